@@ -1,0 +1,267 @@
+// Start-up, new game, scores, settings, the menus' state and the status and feedback texts.
+#include "Game.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+// A number as the status panel prints it: a space where a minus sign would stand, the
+// digits, and a trailing space.
+std::string PrintedNumber(int value) {
+  return (value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " ";
+}
+
+}  // namespace
+
+Game::Game(GameView& view, RandomSource& random) : view_(view), random_(random) {}
+
+void Game::Form_Load() {
+  random_.SeedFromClock();
+  // A size of 1 makes the last step below see a change and start the first real game.
+  s_.BoardSize = 1;
+  // The evaluation tables are compile-time constants (MoveEvaluation.cpp): nothing to fill.
+  Feedback("");
+  SetHumanPc(WhiteMark);
+  SetFirstPlayer(Player1);
+  // Starts a throw-away game on the one-square board; its array runs 0..2, so the fixed
+  // opening written around the middle square 0 stays inside it.
+  SetModernOpening(true);
+  SetSkill(0);
+  SetSkill(3);
+  SetBoardSize(8);
+}
+
+void Game::InitializeBoard(int16_t size) {
+  Feedback("");
+  s_.BoardSize = size;
+  s_.BoardMid = static_cast<int16_t>(size / 2);
+  s_.BoardEdge = static_cast<int16_t>(size + 1);
+  s_.BoardSquares = static_cast<int16_t>(size * size);
+  s_.Cells.Reallocate(s_.BoardEdge);
+  for (int r = 1; r <= s_.BoardSize; ++r) {
+    for (int c = 1; c <= s_.BoardSize; ++c) s_.Cells(r, c) = EmptyMark;
+  }
+  if (s_.UseModern) {
+    const int m = s_.BoardMid;
+    s_.Cells(m, m) = BlackMark;
+    s_.Cells(m + 1, m + 1) = BlackMark;
+    s_.Cells(m, m + 1) = WhiteMark;
+    s_.Cells(m + 1, m) = WhiteMark;
+  } else {
+    DoRandomOpening();
+  }
+  SetScore(Player1, 2);
+  SetScore(Player2, 2);
+  s_.PassCount = 0;
+  s_.TurnNo = 1;
+  s_.GameOver = false;
+  RefreshStatus();
+  s_.Menus.mnuCor.Enabled = true;
+  view_.RefreshMenus();
+  Board_Paint();
+}
+
+void Game::DoRandomOpening() {
+  const int m = s_.BoardMid;
+  char& topLeft = s_.Cells(m, m);
+  char& topRight = s_.Cells(m, m + 1);
+  char& bottomLeft = s_.Cells(m + 1, m);
+  char& bottomRight = s_.Cells(m + 1, m + 1);
+  const bool whiteFirst = random_.Draw() > 0.5f;
+  const char x = whiteFirst ? WhiteMark : BlackMark;
+  const char y = whiteFirst ? BlackMark : WhiteMark;
+  topLeft = x;
+  if (random_.Draw() > 0.5f) {  // rows: the top pair one colour, the bottom pair the other
+    topRight = x;
+    bottomLeft = y;
+    bottomRight = y;
+  } else {
+    topRight = y;
+    if (random_.Draw() > 0.5f) {  // columns
+      bottomLeft = x;
+      bottomRight = y;
+    } else {  // diagonals
+      bottomLeft = y;
+      bottomRight = x;
+    }
+  }
+}
+
+void Game::SetScore(Player p, int16_t score) {
+  s_.Score[p] = score;
+  s_.PcsOnBoard = static_cast<int16_t>(s_.Score[Player1] + s_.Score[Player2]);
+  view_.ShowScore(p, std::to_string(score));
+}
+
+void Game::AdjustScores(Player p, int16_t turned) {
+  SetScore(p, static_cast<int16_t>(s_.Score[p] + turned + 1));
+  SetScore(Other(p), static_cast<int16_t>(s_.Score[Other(p)] - turned));
+  s_.PcsOnBoard = static_cast<int16_t>(s_.Score[Player1] + s_.Score[Player2]);
+}
+
+void Game::SetBoardSize(int16_t size) {
+  MenuState& m = s_.Menus;
+  m.menubar8x8.Checked = size == 8;
+  m.menubar10x10.Checked = size == 10;
+  m.menubar16x16.Checked = size == 16;
+  m.menubar20x20.Checked = size == 20;
+  view_.RefreshMenus();
+  if (size != s_.BoardSize) InitializeBoard(size);
+}
+
+void Game::SetFirstPlayer(Player p) {
+  s_.Menus.menubarHuman.Checked = p == Player1;
+  s_.Menus.menubarComputer.Checked = p != Player1;
+  view_.RefreshMenus();
+  s_.WhoseMove = p;
+  RefreshStatus();
+}
+
+void Game::SetModernOpening(bool modern) {
+  s_.Menus.menubarModern.Checked = modern;
+  s_.Menus.menubarRandom.Checked = !modern;
+  view_.RefreshMenus();
+  s_.UseModern = modern;
+  InitializeBoard(s_.BoardSize);
+}
+
+void Game::SetSkill(int16_t index) {
+  for (size_t i = 0; i < s_.Menus.menubarSkill.size(); ++i) {
+    s_.Menus.menubarSkill[i].Checked = static_cast<int>(i) == index;
+  }
+  view_.RefreshMenus();
+  s_.SkillSpread = static_cast<int16_t>(index * 100);
+}
+
+void Game::SetHumanPc(char pc) {
+  if (pc == s_.PlayerPc[Player1]) return;
+  // The colour to move keeps the move; it now belongs to the other player, and so does
+  // every disc of that colour on the board.
+  s_.WhoseMove = Other(s_.WhoseMove);
+  const int16_t player1Score = s_.Score[Player1];
+  SetScore(Player1, s_.Score[Player2]);
+  SetScore(Player2, player1Score);
+  const bool black = pc == BlackMark;
+  s_.PlayerPc[Player1] = black ? BlackMark : WhiteMark;
+  s_.PlayerPc[Player2] = black ? WhiteMark : BlackMark;
+  s_.PlayerColor[Player1] = black ? "Black" : "White";
+  s_.PlayerColor[Player2] = black ? "White" : "Black";
+  if (s_.TurnNo == 1) SetFirstPlayer(s_.WhoseMove);
+  RefreshStatus();
+}
+
+void Game::mnuCor_Click() {
+  if (s_.Menus.mnuCor.Checked) {
+    SetHumanPc(WhiteMark);
+    s_.Menus.mnuCor.Checked = false;
+  } else {
+    s_.Menus.mnuCor.Checked = true;
+    SetHumanPc(BlackMark);
+  }
+  view_.RefreshMenus();
+}
+
+void Game::mnuPlayerHuman_Click() {
+  MenuState& m = s_.Menus;
+  const bool was = m.mnuPlayerHuman.Checked;
+  m.Label4_1 = was ? "(Computer)" : "(Human)";
+  m.menuSkill.Enabled = was;
+  m.mnuPlayerHuman.Checked = !was;
+  view_.RefreshMenus();
+}
+
+void Game::menuGame_Click() {
+  const bool open = s_.GameOver || s_.TurnNo == 1;
+  MenuState& m = s_.Menus;
+  for (MenuItem* item : {&m.menubarModern, &m.menubarRandom, &m.menubar8x8, &m.menubar10x10,
+                         &m.menubar16x16, &m.menubar20x20}) {
+    item->Enabled = open;
+  }
+  view_.RefreshMenus();
+}
+
+void Game::menuOptions_Click() {
+  const bool open = s_.GameOver || s_.TurnNo == 1;
+  s_.Menus.menubarHuman.Enabled = open;
+  s_.Menus.menubarComputer.Enabled = open;
+  view_.RefreshMenus();
+}
+
+void Game::Form_Click() {
+  Board_Paint();
+  RefreshStatus();
+}
+
+std::vector<std::string> Game::StatusLines() const {
+  if (s_.GameOver) {
+    const int difference = std::abs(s_.Score[Player1] - s_.Score[Player2]);
+    return {"", "", " Score Difference = " + PrintedNumber(difference)};
+  }
+  std::vector<std::string> lines{"Turn # " + PrintedNumber(s_.TurnNo), ""};
+  if (s_.WhoseMove == Player1) {
+    lines.push_back(" Your move for " + s_.PlayerColor[Player1]);
+    lines.push_back(" (point and click on desired square)");
+  } else {
+    lines.push_back(" Computer's move for " + s_.PlayerColor[Player2]);
+  }
+  return lines;
+}
+
+std::vector<std::string> Game::MoveMsg_Paint() {
+  if (!s_.GameOver && s_.WhoseMove != Player1) SetTimer1Enabled(true);
+  return StatusLines();
+}
+
+void Game::RefreshStatus() {
+  MoveMsg_Paint();
+  view_.RepaintStatus();
+}
+
+void Game::Board_Paint() { view_.RepaintBoard(); }
+
+void Game::Feedback(const std::string& text) {
+  view_.ShowFeedback(text);
+  if (!text.empty()) view_.Beep();
+}
+
+float Game::CellSize() const {
+  return std::floor(BoardUnitsHigh / static_cast<float>(s_.BoardSize));
+}
+
+void Game::SetTimer1Enabled(bool enabled) {
+  s_.Timer1Enabled = enabled;
+  view_.SetTimerEnabled(enabled);
+}
+
+void Game::LoadPosition(const std::vector<std::string>& rows) {
+  const auto size = static_cast<int16_t>(rows.size());
+  for (const std::string& row : rows) {
+    if (row.size() != rows.size() || row.find_first_not_of(".BW") != std::string::npos) {
+      throw std::invalid_argument("a position is square and holds only '.', 'B' and 'W'");
+    }
+  }
+  s_.BoardSize = size;
+  s_.BoardMid = static_cast<int16_t>(size / 2);
+  s_.BoardEdge = static_cast<int16_t>(size + 1);
+  s_.BoardSquares = static_cast<int16_t>(size * size);
+  s_.Cells.Reallocate(s_.BoardEdge);
+  PerPlayer<int16_t> discs;
+  for (int r = 1; r <= size; ++r) {
+    for (int c = 1; c <= size; ++c) {
+      const char mark = rows[r - 1][c - 1];
+      s_.Cells(r, c) = mark;
+      for (Player p : {Player1, Player2}) {
+        if (mark == s_.PlayerPc[p]) ++discs[p];
+      }
+    }
+  }
+  SetScore(Player1, discs[Player1]);
+  SetScore(Player2, discs[Player2]);
+  Board_Paint();
+}
+
+}  // namespace engine

@@ -1,0 +1,236 @@
+// Turn flow: clicks, the computer's timed reply, passes, and the end of a game.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "Game.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* GameAlreadyOver = "Game Already Over";
+constexpr uint8_t TicksPerComputerMove = 15;
+
+// A board coordinate from a position in board units. Positions far outside the board (a
+// drag that ended elsewhere) are pinned just outside every valid range, so the narrowing
+// to 16 bits never overflows and the square is refused like any other off-board one.
+int16_t ToRC(float position, float size) {
+  const float rc = 1.0f + std::floor(position / size);
+  if (!(rc >= -1.0f)) return -1;  // also catches NaN
+  if (rc > 1000.0f) return 1000;
+  return static_cast<int16_t>(rc);
+}
+
+// The second person's row arrives as decimal text; anything that is not a number reads as
+// row 0, a frame row, and so as a refused click.
+int16_t RowFromText(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < -1000 || value > 1000) {
+    return 0;
+  }
+  return static_cast<int16_t>(value);
+}
+
+std::string TwoDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
+
+}  // namespace
+
+void Game::Board_MouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
+  if (s_.Menus.mnuCor.Enabled) {
+    s_.Menus.mnuCor.Enabled = false;
+    view_.RefreshMenus();
+  }
+  const float size = CellSize();
+  const int16_t row = ToRC(y, size);
+  const int16_t col = ToRC(x, size);
+  if (s_.WhoseMove != Player2 || !s_.TwoPersonMode()) {
+    MoveForHuman(row, col);
+  } else {
+    s_.PendingRow = std::to_string(row);
+    s_.PendingCol = col;
+    MoveForComputer();
+  }
+}
+
+bool Game::OnBoardArray(int16_t row, int16_t col) const {
+  return row >= 0 && row <= s_.BoardEdge && col >= 0 && col <= s_.BoardEdge;
+}
+
+void Game::PlaceDisc(Player mover, int16_t row, int16_t col) {
+  Feedback("");
+  MoveValue(row, col, true);
+  s_.Cells(row, col) = s_.PlayerPc[mover];
+  view_.DrawPc(s_.PlayerPc[mover], row, col);
+}
+
+void Game::PassFor(Player next, const std::string& feedback) {
+  Feedback(feedback);
+  view_.PlayCue("pass");
+  ++s_.PassCount;
+  s_.WhoseMove = next;
+  RefreshStatus();
+  CheckGameOver();
+}
+
+void Game::MoveForHuman(int16_t row, int16_t col) {
+  if (s_.GameOver) {
+    Feedback(std::string(GameAlreadyOver) + NL + "Select Game, New Game");
+    view_.PlayCue("nomove");
+    return;
+  }
+  if (s_.WhoseMove == Player2) {
+    Feedback("Player2's Move");
+    view_.PlayCue("nomove");
+    SetTimer1Enabled(true);
+    return;
+  }
+  if (ForfeitAllowed()) {
+    PassFor(Player2, std::string("Pass !") + NL + "You have no legal move");
+    return;
+  }
+  if (!OnBoardArray(row, col) || MoveValue(row, col, false) == NoMoveValue) {
+    Feedback(std::string("Invalid move!") + NL + "Try another square");
+    view_.PlayCue("nomove");
+    return;
+  }
+  PlaceDisc(Player1, row, col);
+  s_.WhoseMove = Player2;
+  RefreshStatus();  // arms the timer for Player 2
+  view_.PlayCue("move");
+  CheckGameOver();
+  if (s_.GameOver || !ForfeitAllowed()) return;
+  // Player 2 has no square. The timer armed above still fires, finds Player 1 to move and
+  // says so.
+  PassFor(Player1, std::string("Player2 pass !") + NL + "Move again");
+}
+
+void Game::MoveForComputer() {
+  if (s_.GameOver) {
+    Feedback(std::string(GameAlreadyOver) + NL + "Select Game, New Game");
+    view_.PlayCue("nomove");
+    return;
+  }
+  if (s_.WhoseMove == Player1) {
+    Feedback("It's Player1 turn");
+    return;
+  }
+  if (s_.TwoPersonMode()) {
+    // The second person's click, checked and made like Player 1's.
+    if (ForfeitAllowed()) {
+      PassFor(Player1, std::string("Pass !") + NL + "You have no legal move");
+      return;
+    }
+    const int16_t row = RowFromText(s_.PendingRow);
+    const int16_t col = s_.PendingCol;
+    if (!OnBoardArray(row, col) || MoveValue(row, col, false) == NoMoveValue) {
+      Feedback(std::string("Invalid move!") + NL + "Try another square");
+      view_.PlayCue("nomove");
+      return;
+    }
+    PlaceDisc(Player2, row, col);
+    s_.WhoseMove = Player1;
+    RefreshStatus();
+    view_.PlayCue("move");
+    CheckGameOver();
+    if (s_.GameOver) return;
+    if (!ForfeitAllowed()) {
+      RefreshStatus();
+      CheckGameOver();
+      return;
+    }
+    // Player 1 is left without a square: the pass is counted once and the second person
+    // plays again.
+    PassFor(Player2, std::string("Player1 pass !") + NL + "Player2 move again");
+    return;
+  }
+  const ComputerChoice choice = ChooseComputerMove();
+  if (choice.found) {
+    PlaceDisc(Player2, choice.row, choice.col);
+    view_.PlayCue("move");
+  } else {
+    Feedback(std::string("Player2 pass !") + NL + " Move again");
+    ++s_.PassCount;
+    view_.PlayCue("pass");
+  }
+  s_.WhoseMove = Player1;
+  RefreshStatus();
+  CheckGameOver();
+}
+
+void Game::mnuPass_Click() {
+  if (s_.GameOver) {
+    Feedback(std::string(GameAlreadyOver) + NL + " Select Game, New Game");
+    return;
+  }
+  if (s_.WhoseMove != Player2) {
+    if (!ForfeitAllowed()) {
+      Feedback("You have a valid move");
+      return;
+    }
+    Feedback("");
+    ++s_.PassCount;
+    s_.WhoseMove = Player2;
+    RefreshStatus();
+    CheckGameOver();
+    return;
+  }
+  Feedback("Computer's Move");
+  SetTimer1Enabled(true);
+}
+
+void Game::Timer1_Timer() {
+  if (s_.TwoPersonMode()) return;  // the timer runs on idle; the second person clicks
+  ++s_.Ticks;
+  if (s_.Ticks < TicksPerComputerMove) return;
+  s_.Ticks = 0;
+  SetTimer1Enabled(false);
+  MoveForComputer();
+}
+
+void Game::CheckGameOver() {
+  if (s_.GameOver) {
+    Feedback("(Game already over)");
+    return;
+  }
+  std::string title;
+  if (s_.PassCount > 1) {
+    s_.GameOver = true;
+    title = "Double Forfeit";
+  }
+  if (s_.PcsOnBoard == s_.BoardSquares) {
+    s_.GameOver = true;
+    title = "Board Full";
+  }
+  if (!s_.GameOver) return;
+
+  std::string text;
+  if (s_.Score[Player1] > s_.Score[Player2]) {
+    text = s_.TwoPersonMode() ? "Player1 Won!" : "You Won!";
+    s_.WhoseMove = Player2;
+    s_.Ticks = static_cast<uint8_t>(std::floor(6.8f * random_.Draw()) + 1);
+    view_.PlayCue("Vit" + TwoDigits(s_.Ticks));
+    s_.Ticks = 0;
+  } else if (s_.Score[Player1] == s_.Score[Player2]) {
+    text = "Tie Game";
+  } else if (s_.TwoPersonMode()) {
+    text = "Player2 Won!";
+    view_.PlayCue("Vit02");
+  } else {
+    text = "The Computer is the Winner";
+    s_.Ticks = static_cast<uint8_t>(std::floor(7.8f * random_.Draw()) + 1);
+    view_.PlayCue("Derr" + TwoDigits(s_.Ticks));
+    s_.Ticks = 0;
+    s_.WhoseMove = Player1;
+  }
+  view_.ShowResult(text, title);
+  Feedback("Game Over");
+  RefreshStatus();
+}
+
+}  // namespace engine
