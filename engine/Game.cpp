@@ -221,7 +221,9 @@ void Game::RefreshStatus() {
   view_.RepaintStatus();
 }
 
-void Game::Board_Paint() { view_.RepaintBoard(); }
+void Game::Board_Paint() {
+  view_.RepaintBoard();
+}
 
 void Game::Feedback(const std::string& text) {
   view_.ShowFeedback(text);

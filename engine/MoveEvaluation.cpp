@@ -52,7 +52,8 @@ int32_t Lookup(const Table& table, int16_t rowClass, int16_t colClass) {
 }  // namespace
 
 int16_t Game::HalfRC(int16_t rc) const {
-  if (rc > 4) return rc < s_.BoardSize - 3 ? int16_t{4} : static_cast<int16_t>(s_.BoardSize - rc + 1);
+  if (rc > 4)
+    return rc < s_.BoardSize - 3 ? int16_t{4} : static_cast<int16_t>(s_.BoardSize - rc + 1);
   return rc;
 }
 
@@ -64,7 +65,8 @@ int32_t Game::MoveValue(int16_t row, int16_t col, bool makingMove) {
   const char theirs = s_.PlayerPc[Other(s_.WhoseMove)];
   bool touchesTheirs = false;
   for (int r = row - 1; r <= row + 1; ++r) {
-    for (int c = col - 1; c <= col + 1; ++c) touchesTheirs = touchesTheirs || s_.Cells(r, c) == theirs;
+    for (int c = col - 1; c <= col + 1; ++c)
+      touchesTheirs = touchesTheirs || s_.Cells(r, c) == theirs;
   }
   if (!touchesTheirs) return NoMoveValue;
 

@@ -12,7 +12,9 @@ inline constexpr Player Player1 = -1;
 inline constexpr Player Player2 = 0;
 
 // The other player is the bitwise complement: -1 <-> 0.
-constexpr Player Other(Player p) { return static_cast<Player>(~p); }
+constexpr Player Other(Player p) {
+  return static_cast<Player>(~p);
+}
 
 // Cell marks.
 inline constexpr char FrameMark = 'x';

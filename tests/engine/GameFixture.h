@@ -1,0 +1,46 @@
+// A started game wired to a recording view and a scripted random source.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RecordingView.h"
+#include "ScriptedRandom.h"
+#include "engine/Game.h"
+
+namespace enginetest {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  GameFixture() : game(view, random) {
+    view.Attach(&game);
+    game.Form_Load();
+    view.Clear();
+  }
+
+  const engine::GameState& S() const { return game.State(); }
+
+  // The playing squares as rows of text, for comparing with a drawn position.
+  std::vector<std::string> Board() const {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= S().BoardSize; ++r) {
+      std::string row;
+      for (int c = 1; c <= S().BoardSize; ++c) row += S().Cells(r, c);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  // Runs the 100 ms timer until it has fired `ticks` times or stops.
+  void Tick(int ticks) {
+    for (int i = 0; i < ticks && S().Timer1Enabled; ++i) game.Timer1_Timer();
+  }
+
+  RecordingView view;
+  ScriptedRandom random;
+  engine::Game game;
+};
+
+}  // namespace enginetest

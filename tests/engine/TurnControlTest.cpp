@@ -1,0 +1,363 @@
+// Turn flow: clicks, refusals, passes, the computer's timed reply and the end of a game.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "GameFixture.h"
+
+namespace enginetest {
+namespace {
+
+using engine::Player1;
+using engine::Player2;
+using Rows = std::vector<std::string>;
+
+// What the player notices: the strip's texts, the cues, the result box.
+const std::vector<std::string> Noticed{"feedback", "cue", "result"};
+
+// Positions one move from the end of a game, for White (Player 1) or Black (Player 2).
+const Rows WhiteFillsAndWins{"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW",
+                             "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBB."};
+const Rows WhiteFillsAndTies{"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                             "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWB."};
+const Rows BlackFillsAndWins{"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                             "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWW."};
+// Neither side can play: White's discs only, an empty column on the right.
+const Rows NobodyCanMove(8, "WWWWWWW.");
+
+class TurnTest : public GameFixture {
+ protected:
+  // A release at the centre of square (row, col) on the current board.
+  void ClickSquare(int row, int col) {
+    const float size = game.CellSize();
+    game.Board_MouseUp(1, 0, (col - 1) * size + size / 2, (row - 1) * size + size / 2);
+  }
+};
+
+TEST_F(TurnTest, HumanMoveThenTheComputerRepliesOnTheFifteenthTick) {
+  ClickSquare(3, 4);
+  EXPECT_EQ(view.Calls({"feedback", "draw", "timer", "cue"}),
+            (Rows{"feedback:", "draw:W@4,4", "draw:W@3,4", "timer:on", "cue:move"}));
+  EXPECT_EQ(Board()[2], "...W....");
+  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_EQ(S().TurnNo, 2);
+  EXPECT_FALSE(S().Menus.mnuCor.Enabled);  // the first release fixes the colour
+
+  random.ContinueWithSeed(1);
+  game.SetSkill(0);
+  view.Clear();
+  Tick(14);
+  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_EQ(view.Calls(), Rows{});
+  Tick(1);
+  EXPECT_EQ(S().WhoseMove, Player1);
+  EXPECT_FALSE(S().Timer1Enabled);
+  EXPECT_EQ(S().TurnNo, 3);
+  EXPECT_EQ(S().Score[Player1] + S().Score[Player2], 6);
+  EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:", "cue:move"}));
+  EXPECT_EQ(game.StatusLines()[0], "Turn #  3 ");
+}
+
+TEST_F(TurnTest, ClickDuringTheComputersTurnIsRefusedWithoutRestartingItsCount) {
+  ClickSquare(3, 4);
+  random.ContinueWithSeed(2);
+  Tick(5);
+  view.Clear();
+  ClickSquare(3, 3);
+  EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Player2's Move", "cue:nomove"}));
+  Tick(9);
+  EXPECT_EQ(S().WhoseMove, Player2);
+  Tick(1);
+  EXPECT_EQ(S().WhoseMove, Player1);
+}
+
+TEST_F(TurnTest, RefusedClicks) {
+  struct Case {
+    const char* what;
+    float x, y;
+  };
+  const float big = std::numeric_limits<float>::max();
+  const std::vector<Case> cases{
+      {"an illegal square", 225, 225},
+      {"an occupied square", 3 * 450 + 225, 3 * 450 + 225},
+      {"the strip right of the grid", 3650, 2 * 450 + 225},
+      {"far right", 1e9f, 100},
+      {"far below", 100, 1e9f},
+      {"far left", -1e9f, 100},
+      {"far above", 100, -5000},
+      {"the largest float", big, -big},
+      {"not a number", std::nanf(""), 100},
+  };
+  for (const Case& tc : cases) {
+    view.Clear();
+    game.Board_MouseUp(2, 0, tc.x, tc.y);
+    EXPECT_EQ(view.Calls(Noticed),
+              (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}))
+        << tc.what;
+  }
+  EXPECT_EQ(S().TurnNo, 1);
+  EXPECT_EQ(S().WhoseMove, Player1);
+}
+
+TEST_F(TurnTest, WithoutALegalSquareAnyClickPasses) {
+  game.LoadPosition(NobodyCanMove);
+  game.Board_MouseUp(1, 0, -100, -100);
+  EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Pass !|You have no legal move", "cue:pass"}));
+  EXPECT_EQ(S().PassCount, 1);
+  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_TRUE(S().Timer1Enabled);
+}
+
+TEST_F(TurnTest, Player2PassesAfterPlayer1sMoveAndTheTimerThenReportsPlayer1sTurn) {
+  // White takes the last Black disc on the board: Black has nothing left to play.
+  game.LoadPosition({"........", "........", "..WB....", "........", "........", "........",
+                     "........", "........"});
+  ClickSquare(3, 5);
+  EXPECT_EQ(view.Calls(Noticed),
+            (Rows{"feedback:", "cue:move", "feedback:Player2 pass !|Move again", "cue:pass"}));
+  EXPECT_EQ(S().WhoseMove, Player1);
+  EXPECT_EQ(S().PassCount, 1);
+  view.Clear();
+  Tick(15);
+  EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:It's Player1 turn"});
+  EXPECT_EQ(S().WhoseMove, Player1);
+  EXPECT_EQ(S().PassCount, 1);
+}
+
+TEST_F(TurnTest, TwoPassesInARowEndTheGame) {
+  game.LoadPosition(NobodyCanMove);
+  random.script = {0.99999994f};  // the victory clip: 7
+  ClickSquare(1, 8);
+  Tick(15);
+  EXPECT_EQ(view.Calls(Noticed),
+            (Rows{"feedback:Pass !|You have no legal move", "cue:pass",
+                  "feedback:Player2 pass !| Move again", "cue:pass", "cue:Vit07",
+                  "result:You Won!/Double Forfeit", "feedback:Game Over"}));
+  EXPECT_TRUE(S().GameOver);
+  EXPECT_EQ(game.StatusLines(), (Rows{"", "", " Score Difference =  56 "}));
+}
+
+TEST_F(TurnTest, ResultsAndWhoOpensTheNextGame) {
+  struct Case {
+    const char* what;
+    Rows position;
+    bool twoPerson;
+    engine::Player mover;
+    float clipDraw;
+    Rows noticedAtTheEnd;  // from the result cue on
+    engine::Player opensNext;
+    const char* difference;
+  };
+  const std::vector<Case> cases{
+      {"Player 1 wins",
+       WhiteFillsAndWins,
+       false,
+       Player1,
+       0.0f,
+       {"cue:Vit01", "result:You Won!/Board Full", "feedback:Game Over"},
+       Player2,
+       " 14 "},
+      {"the computer wins",
+       BlackFillsAndWins,
+       false,
+       Player2,
+       0.99999994f,
+       {"cue:Derr08", "result:The Computer is the Winner/Board Full", "feedback:Game Over"},
+       Player1,
+       " 14 "},
+      // A tie and the second person's win leave the move with the side that was to move.
+      {"a tie",
+       WhiteFillsAndTies,
+       false,
+       Player1,
+       -1,
+       {"result:Tie Game/Board Full", "feedback:Game Over"},
+       Player2,
+       " 0 "},
+      {"Player 1 wins against a person",
+       WhiteFillsAndWins,
+       true,
+       Player1,
+       0.5f,
+       {"cue:Vit04", "result:Player1 Won!/Board Full", "feedback:Game Over"},
+       Player2,
+       " 14 "},
+      {"the second person wins",
+       BlackFillsAndWins,
+       true,
+       Player2,
+       -1,
+       {"cue:Vit02", "result:Player2 Won!/Board Full", "feedback:Game Over"},
+       Player1,
+       " 14 "},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    if (S().Menus.mnuPlayerHuman.Checked != tc.twoPerson) game.mnuPlayerHuman_Click();
+    game.SetSkill(0);
+    game.LoadPosition(tc.position);
+    game.SetFirstPlayer(tc.mover);
+    random.script.clear();
+    if (tc.mover == Player2 && !tc.twoPerson) random.script.push_back(0.0f);  // the move's noise
+    if (tc.clipDraw >= 0) random.script.push_back(tc.clipDraw);
+    view.Clear();
+    if (tc.mover == Player2 && !tc.twoPerson) {
+      Tick(15);
+    } else {
+      ClickSquare(8, 8);
+    }
+    ASSERT_TRUE(S().GameOver);
+    EXPECT_TRUE(random.script.empty());
+    const Rows noticed = view.Calls(Noticed);
+    ASSERT_GE(noticed.size(), tc.noticedAtTheEnd.size());
+    EXPECT_EQ(Rows(noticed.end() - static_cast<long>(tc.noticedAtTheEnd.size()), noticed.end()),
+              tc.noticedAtTheEnd);
+    EXPECT_EQ(game.StatusLines().back(), std::string(" Score Difference = ") + tc.difference);
+    game.menubarNewGame_Click();
+    EXPECT_EQ(S().WhoseMove, tc.opensNext);
+    EXPECT_FALSE(S().GameOver);
+  }
+}
+
+TEST_F(TurnTest, TheTimerLeftArmedByAGameEndingMoveFindsTheGameOver) {
+  game.LoadPosition(WhiteFillsAndWins);
+  random.script = {0.3f};
+  ClickSquare(8, 8);
+  ASSERT_TRUE(S().GameOver);
+  ASSERT_TRUE(S().Timer1Enabled);
+  view.Clear();
+  Tick(15);
+  EXPECT_EQ(view.Calls(Noticed),
+            (Rows{"feedback:Game Already Over|Select Game, New Game", "cue:nomove"}));
+  EXPECT_FALSE(S().Timer1Enabled);
+}
+
+TEST_F(TurnTest, AfterTheGameEveryClickAndCommandIsTurnedAway) {
+  game.LoadPosition(WhiteFillsAndWins);
+  random.script = {0.3f};
+  ClickSquare(8, 8);
+  ASSERT_TRUE(S().GameOver);
+  view.Clear();
+  ClickSquare(1, 1);
+  game.mnuPass_Click();
+  game.CheckGameOver();
+  game.MoveForComputer();
+  EXPECT_EQ(
+      view.Calls(Noticed),
+      (Rows{"feedback:Game Already Over|Select Game, New Game", "cue:nomove",
+            "feedback:Game Already Over| Select Game, New Game", "feedback:(Game already over)",
+            "feedback:Game Already Over|Select Game, New Game", "cue:nomove"}));
+}
+
+TEST_F(TurnTest, PassCommand) {
+  game.mnuPass_Click();
+  EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:You have a valid move"});
+  EXPECT_EQ(S().PassCount, 0);
+
+  game.LoadPosition(NobodyCanMove);
+  view.Clear();
+  game.mnuPass_Click();  // a pass with no cue
+  EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:"});
+  EXPECT_EQ(S().PassCount, 1);
+  EXPECT_EQ(S().WhoseMove, Player2);
+
+  view.Clear();
+  game.mnuPass_Click();
+  EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:Computer's Move"});
+  EXPECT_EQ(view.Calls({"timer"}), Rows{"timer:on"});
+}
+
+TEST_F(TurnTest, AfterTheComputersMovePlayer1IsNotTestedForASquare) {
+  // Black's only move takes White's only disc.
+  game.LoadPosition({"........", "........", "..BW....", "........", "........", "........",
+                     "........", "........"});
+  game.SetSkill(0);
+  game.SetFirstPlayer(Player2);
+  random.script = {0.0f};
+  Tick(15);
+  EXPECT_EQ(Board()[2], "..BBB...");
+  EXPECT_EQ(S().WhoseMove, Player1);
+  EXPECT_EQ(S().PassCount, 0);
+  view.Clear();
+  ClickSquare(7, 7);
+  EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Pass !|You have no legal move", "cue:pass"}));
+}
+
+TEST_F(TurnTest, MoveForComputerOnPlayer1sTurnOnlySaysSo) {
+  game.MoveForComputer();
+  EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:It's Player1 turn"});
+  EXPECT_EQ(S().TurnNo, 1);
+}
+
+class TwoPersonTest : public TurnTest {
+ protected:
+  TwoPersonTest() {
+    game.mnuPlayerHuman_Click();
+    view.Clear();
+  }
+};
+
+TEST_F(TwoPersonTest, TheTimerNeverMovesForTheSecondPerson) {
+  ClickSquare(3, 4);
+  ASSERT_EQ(S().WhoseMove, Player2);
+  EXPECT_TRUE(S().Timer1Enabled);
+  Tick(100);
+  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_EQ(S().Ticks, 0);
+  EXPECT_TRUE(S().Timer1Enabled);  // left running, idle
+}
+
+TEST_F(TwoPersonTest, TheSecondPersonsClickIsCheckedAndMadeWithPlayer2sDisc) {
+  ClickSquare(3, 4);
+  view.Clear();
+  ClickSquare(1, 1);
+  EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}));
+  EXPECT_EQ(S().PendingRow, "1");
+  EXPECT_EQ(S().PendingCol, 1);
+  view.Clear();
+  ClickSquare(3, 5);
+  EXPECT_EQ(view.Calls({"feedback", "draw", "cue"}),
+            (Rows{"feedback:", "draw:B@4,5", "draw:B@3,5", "cue:move"}));
+  EXPECT_EQ(S().WhoseMove, Player1);
+  EXPECT_EQ(S().TurnNo, 3);
+  view.Clear();
+  game.Board_MouseUp(1, 0, 1e30f, -1e30f);  // and Player 1's far-off release
+  EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}));
+}
+
+TEST_F(TwoPersonTest, StrandingPlayer1CountsOnePassAndTheSecondPersonPlaysOn) {
+  game.LoadPosition({".WB.....", "........", "........", "........", "........", "........",
+                     "........", "......WB"});
+  game.SetFirstPlayer(Player2);
+  view.Clear();
+  ClickSquare(1, 1);
+  EXPECT_EQ(Board()[0], "BBB.....");
+  EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:", "cue:move",
+                                       "feedback:Player1 pass !|Player2 move again", "cue:pass"}));
+  EXPECT_EQ(S().PassCount, 1);
+  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_FALSE(S().GameOver);
+  ClickSquare(8, 6);  // the second person can still move, and does
+  EXPECT_EQ(Board()[7], ".....BBB");
+  EXPECT_EQ(S().PassCount, 1);  // Player 1 again has no square: passed once more
+  EXPECT_EQ(S().WhoseMove, Player2);
+  ClickSquare(5, 5);  // now nobody can move: the second person's pass ends the game
+  EXPECT_TRUE(S().GameOver);
+  const Rows noticed = view.Calls(Noticed);
+  EXPECT_EQ(Rows(noticed.end() - 5, noticed.end()),
+            (Rows{"feedback:Pass !|You have no legal move", "cue:pass", "cue:Vit02",
+                  "result:Player2 Won!/Double Forfeit", "feedback:Game Over"}));
+}
+
+TEST_F(TwoPersonTest, PassCommandOnTheSecondPersonsTurnOnlyNamesIt) {
+  ClickSquare(3, 4);
+  view.Clear();
+  game.mnuPass_Click();
+  EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:Computer's Move"});
+  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_EQ(S().PassCount, 0);
+}
+
+}  // namespace
+}  // namespace enginetest
