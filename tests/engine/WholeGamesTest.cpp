@@ -4,6 +4,8 @@
 #include <random>
 
 #include "GameFixture.h"
+#include "engine/SelfPlay.h"
+#include "engine/SilentView.h"
 
 namespace enginetest {
 namespace {
@@ -101,6 +103,28 @@ TEST_P(WholeGameTest, PlaysToTheEndWithConsistentBooks) {
   }
   EXPECT_EQ(results, 1);
   EXPECT_TRUE(S().PcsOnBoard == S().BoardSquares || S().PassCount > 1);
+}
+
+TEST(SelfPlay, ExpertAgainstExpertIsTheSameGameEveryTime) {
+  std::vector<std::string> finals;
+  for (int run = 0; run < 2; ++run) {
+    engine::SilentView view;
+    ScriptedRandom random;
+    random.ContinueWithSeed(static_cast<uint32_t>(run));  // noise is 0 at this skill
+    engine::Game game(view, random);
+    game.Form_Load();
+    engine::SelfPlay play(game);
+    play.SetSkills(0, 0);
+    const int turns = play.PlayToEnd();
+    EXPECT_TRUE(game.State().GameOver);
+    EXPECT_GE(turns, 30);  // a real game, not an early double pass
+    std::string final;
+    for (int r = 1; r <= 8; ++r) {
+      for (int c = 1; c <= 8; ++c) final += game.State().Cells(r, c);
+    }
+    finals.push_back(final);
+  }
+  EXPECT_EQ(finals[0], finals[1]);
 }
 
 std::vector<GameCase> AllGames() {

@@ -1,0 +1,35 @@
+// Plays the computer's choice for whichever side is to move, through the game's own turn flow.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Game.h"
+
+namespace engine {
+
+// Drives a game in two-person mode, each side's release being the square the computer's
+// choice picks for it at that side's skill (or any square, which passes, when it has none).
+// For benchmarks, soak runs and strength tables; the game must have been started.
+class SelfPlay {
+ public:
+  explicit SelfPlay(Game& game) : game_(game) {}
+
+  // Skill index 0..4 for each side, indexed by player code.
+  void SetSkills(int16_t player1Skill, int16_t player2Skill) {
+    skills_[Player1] = player1Skill;
+    skills_[Player2] = player2Skill;
+  }
+
+  // Makes one move or pass for the side to move; false once the game is over.
+  bool PlayTurn();
+
+  // Plays to the end of the game; returns the number of turns played.
+  int PlayToEnd();
+
+ private:
+  Game& game_;
+  PerPlayer<int16_t> skills_;
+};
+
+}  // namespace engine
