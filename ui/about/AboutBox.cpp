@@ -1,0 +1,137 @@
+// The About box's behaviour: loading, the link hover effect, opening links and closing.
+#include "ui/about/AboutBox.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <utility>
+
+#include "ui/about/DesktopLinkOpener.h"
+#include "ui/about/LinkLabel.h"
+#include "ui/about/StandInFont.h"
+#include "ui/about/Twips.h"
+#include "ui/about/VersionLine.h"
+#include "ui/about/WrittenPageIcon.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kClientWidthTwips = 5025;
+constexpr int kClientHeightTwips = 5145;
+
+}  // namespace
+
+AboutBox::AboutBox(LinkOpener opener, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      opener_(opener ? std::move(opener) : LinkOpener(OpenLinkOnDesktop)) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(tr("Tavolen, by the Tavolen developers"));
+  setFont(StandInFont(QStringLiteral("Tahoma"), 8.25, false));
+  setFixedSize(TwipsSize(kClientWidthTwips, kClientHeightTwips));
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+  setWindowIcon(QIcon(DrawWrittenPageIcon()));
+  // Without tracking, moves with no button held would never reach the hover handlers.
+  setMouseTracking(true);
+
+  CreateControls();
+  for (int index = 0; index < kLinkCount; ++index) {
+    connect(lblWeb_[index], &LinkLabel::Hovered, this, [this, index] { lblWeb_MouseMove(index); });
+    connect(lblWeb_[index], &LinkLabel::Clicked, this, [this, index] { lblWeb_Click(index); });
+  }
+  for (QLabel* credit : Label1_) credit->installEventFilter(this);
+  connect(cmdOK_, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
+
+  Form_Load();
+}
+
+void AboutBox::Form_Load() {
+  // Centred on the client size: the frame is unknown until the window manager decorates the box.
+  const QScreen* screen =
+      parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+
+  img1_->setPixmap(windowIcon().pixmap(QSize(kWrittenPageIconSize, kWrittenPageIconSize)));
+  lblApp_->setText(FormatVersionLine(QStringLiteral(TAVOLEN_PROGRAM_TITLE), TAVOLEN_VERSION_MAJOR,
+                                     TAVOLEN_VERSION_MINOR, TAVOLEN_VERSION_PATCH));
+  // The picture now lives in img1; the caption bar of a tool window goes without one.
+  setWindowIcon(QIcon());
+}
+
+bool AboutBox::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Form_Activate();
+  return QDialog::event(event);
+}
+
+void AboutBox::Form_Activate() {
+  // Whoever opened the box may have left a busy pointer set; over the box it is the arrow.
+  while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    for (int index = 0; index < kCreditCount; ++index) {
+      if (watched == Label1_[index]) {
+        Label1_MouseMove(index);
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void AboutBox::mouseMoveEvent(QMouseEvent* event) {
+  Form_MouseMove();
+  event->accept();
+}
+
+void AboutBox::Form_MouseMove() {
+  RemoveLinkUnderlines();
+}
+
+void AboutBox::Label1_MouseMove(int /*index*/) {
+  RemoveLinkUnderlines();
+}
+
+void AboutBox::lblWeb_MouseMove(int index) {
+  lblWeb_[index]->SetUnderlined(true);
+}
+
+void AboutBox::RemoveLinkUnderlines() {
+  for (LinkLabel* link : lblWeb_) link->SetUnderlined(false);
+}
+
+void AboutBox::cmdOK_Click() {
+  accept();
+}
+
+void AboutBox::lblWeb_Click(int index) {
+  const LinkOpenResult result = opener_(LinkOpenRequest{lblWeb_[index]->Target(), this, true});
+
+  QString failure;
+  if (result.error.has_value()) {
+    failure = QStringLiteral("%1 (%2)").arg(result.error->description).arg(result.error->number);
+  } else if (IsOpenFailureCode(result.code)) {
+    failure = tr("Unable to open document (%1)").arg(result.code);
+  }
+  if (!failure.isEmpty()) {
+    // The message box runs its own event loop, in which the box may be taken down with its owner.
+    const QPointer<AboutBox> alive(this);
+    QMessageBox::critical(this, tr("Web Access"), failure);
+    if (alive.isNull()) return;
+  }
+  RemoveLinkUnderlines();
+}
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+// The About box: the program's name and version, its credits and three links.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "ui/about/LinkOpener.h"
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+class LinkLabel;
+
+// Builds the About box with the desktop's link opener, shows it modally over `parent` and
+// destroys it once it is closed, so every call builds a fresh box. Touches no game state.
+void ShowAboutBox(QWidget* parent);
+
+// The same with the link opener given by the caller.
+void RunAboutBox(QWidget* parent, LinkOpener opener);
+
+// The window "frmAbout". Its children carry the object names img1, lblApp, lblWeb0 to lblWeb2,
+// Label1_0 to Label1_7, cmdOK, shpAbout0, shpAbout1, lneShad0, lneHigh0 and lneShad1. Clicking
+// a link hands exactly that link's own target to the opener; a failure is reported in a modal
+// message box titled "Web Access".
+class AboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kLinkCount = 3;
+  static constexpr int kCreditCount = 8;
+
+  explicit AboutBox(LinkOpener opener, QWidget* parent = nullptr);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  // Creates every control at its place (AboutBoxControls.cpp).
+  void CreateControls();
+  void Form_Load();
+  void Form_Activate();
+  void Form_MouseMove();
+  void cmdOK_Click();
+  void lblWeb_Click(int index);
+  void lblWeb_MouseMove(int index);
+  void Label1_MouseMove(int index);
+  void RemoveLinkUnderlines();
+
+  LinkOpener opener_;
+  QLabel* img1_ = nullptr;
+  QLabel* lblApp_ = nullptr;
+  std::array<LinkLabel*, kLinkCount> lblWeb_{};
+  std::array<QLabel*, kCreditCount> Label1_{};
+  QPushButton* cmdOK_ = nullptr;
+};
+
+}  // namespace ui
