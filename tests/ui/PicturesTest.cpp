@@ -1,0 +1,65 @@
+// Tests of the program's own pictures: the icon and the board texture.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <set>
+
+#include "ui/Pictures.h"
+
+namespace {
+
+std::set<int> IndicesUsed(const QImage& image) {
+  std::set<int> used;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) used.insert(image.pixelIndex(x, y));
+  }
+  return used;
+}
+
+TEST(Pictures, IconIsASmallSixteenColourBoardWithTheOpeningDiscs) {
+  const QImage icon = ui::MakeProgramIcon();
+  EXPECT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+  EXPECT_LE(icon.colorCount(), 16);
+  EXPECT_LE(IndicesUsed(icon).size(), 16u);
+  // Four squares a side; the centre squares (pixels 9..15 and 17..23) hold the discs, black on
+  // the main diagonal, and an outer square holds none.
+  EXPECT_EQ(icon.pixel(12, 12) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(icon.pixel(20, 20) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(icon.pixel(20, 12) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(icon.pixel(12, 20) & 0xFFFFFF, 0xFFFFFFu);
+  const QRgb outer = icon.pixel(4, 4) & 0xFFFFFF;
+  EXPECT_NE(outer, 0x000000u);
+  EXPECT_NE(outer, 0xFFFFFFu);
+}
+
+TEST(Pictures, TextureIsSixteenShadesOfRedBrownStone) {
+  const QImage texture = ui::MakeBoardTexture();
+  EXPECT_EQ(texture.size(), QSize(300, 300));
+  EXPECT_EQ(texture.format(), QImage::Format_Indexed8);
+  ASSERT_EQ(texture.colorCount(), 16);
+  for (QRgb entry : texture.colorTable()) {
+    const QColor colour(entry);
+    SCOPED_TRACE(colour.name().toStdString());
+    // Red-brown: red leads, then green, then blue.
+    EXPECT_GT(colour.red(), colour.green());
+    EXPECT_GT(colour.green(), colour.blue());
+    // Never a colour the board draws on top of it: discs, grid lines, the grey under it.
+    EXPECT_NE(colour, QColor(Qt::black));
+    EXPECT_NE(colour, QColor(Qt::white));
+    EXPECT_NE(colour, QColor(128, 128, 128));
+  }
+  // A stone, not a flat fill: most shades appear.
+  EXPECT_GE(IndicesUsed(texture).size(), 12u);
+}
+
+TEST(Pictures, AreTheSameOnEveryRunAndMadeOnce) {
+  EXPECT_EQ(ui::MakeBoardTexture(), ui::MakeBoardTexture());
+  EXPECT_EQ(ui::MakeProgramIcon(), ui::MakeProgramIcon());
+  EXPECT_EQ(&ui::BoardTexture(), &ui::BoardTexture());
+  EXPECT_EQ(&ui::ProgramIcon(), &ui::ProgramIcon());
+  EXPECT_EQ(ui::BoardTexture(), ui::MakeBoardTexture());
+}
+
+}  // namespace

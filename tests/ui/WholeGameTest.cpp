@@ -1,0 +1,139 @@
+// Plays whole games against the computer through the window, as a person would.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "WindowTestSupport.h"
+
+namespace {
+
+using window_tests::CompareDiscs;
+using window_tests::ModalCloser;
+using window_tests::WindowHarness;
+
+// Player 1's turn: clicks the empty squares in reading order until the game takes one. When
+// Player 1 has no legal square, the first click passes. Returns false if no click was taken.
+bool PlayOneHumanTurn(WindowHarness& h) {
+  const engine::GameState& s = h.State();
+  const int turn = s.TurnNo;
+  const int passes = s.PassCount;
+  for (int row = 1; row <= s.BoardSize; ++row) {
+    for (int col = 1; col <= s.BoardSize; ++col) {
+      if (s.Cells(row, col) != engine::EmptyMark) continue;
+      h.ClickSquare(row, col);
+      if (s.TurnNo != turn) {
+        EXPECT_EQ(s.Cells(row, col), s.PlayerPc[engine::Player1]);
+        return true;
+      }
+      if (s.PassCount != passes || s.GameOver) return true;
+    }
+  }
+  return false;
+}
+
+struct GameCase {
+  const char* name;
+  std::vector<const char*> setup;  // menu items chosen before the first move
+};
+
+TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
+  const std::vector<GameCase> cases{
+      {"8 x 8, modern opening", {}},
+      {"10 x 10, random opening, expert computer",
+       {"menubar10x10", "menubarRandom", "menubarSkill0"}},
+  };
+  for (const GameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowHarness h;
+    h.Show();
+    for (const char* item : c.setup) h.Trigger(item);
+    // Fifteen ticks still make the computer's move; they just come quicker.
+    h.Timer1()->setInterval(1);
+    const engine::GameState& s = h.State();
+    ModalCloser closer;
+
+    int humanTurns = 0;
+    int computerMoves = 0;
+    while (!s.GameOver) {
+      ASSERT_LT(humanTurns, s.BoardSquares) << "the game does not end";
+      if (s.WhoseMove == engine::Player1) {
+        ASSERT_TRUE(PlayOneHumanTurn(h)) << "no click was taken";
+        ++humanTurns;
+      } else {
+        const int turn = s.TurnNo;
+        const int passes = s.PassCount;
+        ASSERT_TRUE(h.Timer1()->isActive());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return s.WhoseMove == engine::Player1 || s.GameOver; }, 20000));
+        EXPECT_TRUE(s.TurnNo == turn + 1 || s.PassCount == passes + 1);
+        ++computerMoves;
+      }
+      // After every move the screen shows exactly the game's discs.
+      const std::string difference = CompareDiscs(h, h.BoardOnScreen());
+      ASSERT_EQ(difference, "") << "after turn " << s.TurnNo;
+    }
+    EXPECT_GT(computerMoves, 0);
+
+    // The result box was shown once, and closed.
+    ASSERT_EQ(closer.Boxes().size(), 1u);
+    EXPECT_TRUE(closer.OtherModals().empty());
+    const ModalCloser::Box& box = closer.Boxes().front();
+    EXPECT_TRUE(box.title == "Board Full" || box.title == "Double Forfeit")
+        << box.title.toStdString();
+    const int mine = s.Score[engine::Player1];
+    const int theirs = s.Score[engine::Player2];
+    const QString expected = mine > theirs   ? QStringLiteral("You Won!")
+                             : mine < theirs ? QStringLiteral("The Computer is the Winner")
+                                             : QStringLiteral("Tie Game");
+    EXPECT_EQ(box.text, expected);
+    EXPECT_EQ(h.Label("HumanScore")->text(), QString::number(mine));
+    EXPECT_EQ(h.Label("ComputerScore")->text(), QString::number(theirs));
+
+    // The end is told on the strip, by a clip, and on the status panel.
+    EXPECT_EQ(h.Label("FeedbackMsg")->text(), QStringLiteral("Game Over"));
+    EXPECT_TRUE(h.Label("FeedbackMsg")->isVisible());
+    const QString lastResultCue = [&] {
+      for (auto it = h.Cues().rbegin(); it != h.Cues().rend(); ++it) {
+        const QString cue = QString::fromStdString(*it);
+        if (cue.startsWith("Vit") || cue.startsWith("Derr")) return cue;
+      }
+      return QString();
+    }();
+    if (mine > theirs) {
+      EXPECT_TRUE(QRegularExpression("^Vit0[1-7]$").match(lastResultCue).hasMatch());
+    } else if (mine < theirs) {
+      EXPECT_TRUE(QRegularExpression("^Derr0[1-8]$").match(lastResultCue).hasMatch());
+    }
+    const std::vector<std::string> status = h.Window().game().StatusLines();
+    ASSERT_EQ(status.size(), 3u);
+    EXPECT_EQ(status[2], " Score Difference =  " + std::to_string(std::abs(mine - theirs)) + " ");
+    // On the screen: two empty lines, then the difference; no "Turn #" line.
+    QWidget* panel = h.Control("MoveMsg");
+    const window_tests::StatusInk ink = window_tests::InkOf(h.OnScreen(panel), panel, 4);
+    EXPECT_EQ(ink.linesInked, (std::vector<bool>{false, false, true, false}));
+
+    // A click now is refused, and the settings are free again without a new game.
+    h.ClickSquare(1, 1);
+    EXPECT_EQ(h.Cues().back(), "nomove");
+    h.OpenMenu("menuGame");
+    EXPECT_TRUE(h.Action("menubar20x20")->isEnabled());
+    h.OpenMenu("menuOptions");
+    EXPECT_TRUE(h.Action("menubarComputer")->isEnabled());
+
+    // New Game is opened by the loser after a win, by the side that was to move after a tie.
+    h.Trigger("menubarNewGame");
+    EXPECT_EQ(s.TurnNo, 1);
+    EXPECT_FALSE(h.Label("FeedbackMsg")->isVisible());
+    if (mine > theirs) {
+      EXPECT_EQ(s.WhoseMove, engine::Player2);
+    } else if (mine < theirs) {
+      EXPECT_EQ(s.WhoseMove, engine::Player1);
+    }
+    EXPECT_EQ(CompareDiscs(h, h.BoardOnScreen()), "");
+    h.Timer1()->stop();
+  }
+}
+
+}  // namespace

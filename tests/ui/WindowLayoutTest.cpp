@@ -1,0 +1,237 @@
+// Tests of the window's frame and layout: size, place, controls, colours, fonts, stacking.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+#include "WindowTestSupport.h"
+
+namespace {
+
+using window_tests::WindowHarness;
+
+constexpr int TwipsPerPixel = 15;
+QRect Twips(int left, int top, int width, int height) {
+  return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
+}
+
+TEST(WindowFrame, HasTheCaptionIconFixedClientAreaAndFirstPlace) {
+  WindowHarness h;
+  ui::GameWindow& w = h.Window();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Tavolen"));
+  EXPECT_FALSE(w.windowIcon().isNull());
+  EXPECT_EQ(w.pos(), QPoint(3795 / 15, 1800 / 15));
+  h.Show();
+  QWidget* client = w.centralWidget();
+  EXPECT_EQ(client->size(), QSize(3750 / 15, 5520 / 15));
+  // The client area lies right below the menu bar, which is not squeezed into two rows.
+  EXPECT_EQ(client->geometry().top(), w.menuBar()->geometry().bottom() + 1);
+  EXPECT_EQ(w.menuBar()->height(), w.menuBar()->sizeHint().height());
+  EXPECT_EQ(w.size(), QSize(250, 368 + w.menuBar()->height()));
+  // Fixed: no sizing, no maximize button, but minimize and close.
+  EXPECT_EQ(w.minimumSize(), w.maximumSize());
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST(WindowFrame, MaximizeSnapsBackAndMinimizeKeepsTheSize) {
+  struct Case {
+    const char* name;
+    std::vector<Qt::WindowState> states;
+  };
+  const std::vector<Case> cases{
+      {"maximize", {Qt::WindowMaximized}},
+      {"maximize twice", {Qt::WindowMaximized, Qt::WindowMaximized}},
+      {"maximize, restore, maximize",
+       {Qt::WindowMaximized, Qt::WindowNoState, Qt::WindowMaximized}},
+      {"minimize then restore", {Qt::WindowMinimized, Qt::WindowNoState}},
+      {"minimize then maximize", {Qt::WindowMinimized, Qt::WindowMaximized}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowHarness h;
+    h.Show();
+    ui::GameWindow& w = h.Window();
+    const QSize fixed = w.size();
+    const auto normalAtFixedSize = [&] {
+      return w.windowState() == Qt::WindowNoState && w.size() == fixed;
+    };
+    for (Qt::WindowState state : c.states) {
+      w.setWindowState(state);
+      if (state == Qt::WindowMinimized) {
+        WindowHarness::Settle();
+        EXPECT_EQ(w.size(), fixed);
+      } else {
+        EXPECT_TRUE(QTest::qWaitFor(normalAtFixedSize, 5000));
+      }
+    }
+    // Nothing undoes the snap-back later.
+    QTest::qWait(20);
+    EXPECT_TRUE(normalAtFixedSize());
+    EXPECT_EQ(w.centralWidget()->size(), QSize(250, 368));
+  }
+}
+
+TEST(WindowLayout, ControlsSitWhereTheLayoutPutsThem) {
+  // Controls of fixed size: their whole rectangle; captions that size themselves: their
+  // top-left corner.
+  struct Fixed {
+    const char* name;
+    QRect twips;
+  };
+  const std::vector<Fixed> fixed{
+      {"MoveMsg", Twips(105, 4155, 3510, 885)},
+      {"Board", Twips(45, 30, 3660, 3600)},
+      {"FeedbackMsg", Twips(90, 5010, 3555, 435)},
+      {"Label3", Twips(45, 3660, 3660, 1830)},
+  };
+  struct Caption {
+    const char* name;
+    QPoint twips;
+    const char* text;
+  };
+  const std::vector<Caption> captions{
+      {"Label4_1", {2040, 3945}, "(Computer)"}, {"Label4_0", {315, 3945}, "(Human)"},
+      {"HumanScore", {1095, 3645}, "2"},        {"ComputerScore", {2865, 3645}, "2"},
+      {"Label2", {165, 3705}, "Player 1:"},     {"Label1", {1905, 3705}, "Player 2:"},
+  };
+  WindowHarness h;
+  h.Show();
+  for (const Fixed& f : fixed) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(h.Control(f.name)->geometry(), f.twips);
+  }
+  for (const Caption& c : captions) {
+    SCOPED_TRACE(c.name);
+    QLabel* label = h.Label(c.name);
+    EXPECT_EQ(label->pos(), QPoint(c.twips.x() / 15, c.twips.y() / 15));
+    EXPECT_EQ(label->text(), QString::fromLatin1(c.text));
+    EXPECT_EQ(label->size(), label->sizeHint());
+  }
+  // The board's inside is what its two-pixel sunken border leaves.
+  EXPECT_EQ(h.Board()->contentsRect(), h.Board()->rect().adjusted(2, 2, -2, -2));
+  EXPECT_EQ(h.Board()->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST(WindowLayout, ColoursAndFontsAreThoseOfTheControlsTable) {
+  struct Look {
+    const char* name;
+    QColor text;
+    int pixelSize;  // at 96 dots per inch: 8.25 pt is 11 px, 9.75 pt 13 px, 24 pt 32 px
+    bool bold;
+    bool opaque;
+    QColor background;
+  };
+  const QColor cyan(0, 255, 255), yellow(255, 255, 0);
+  const std::vector<Look> looks{
+      {"Label4_1", yellow, 11, false, false, {}},
+      {"Label4_0", cyan, 11, false, false, {}},
+      {"HumanScore", cyan, 32, true, false, {}},
+      {"ComputerScore", yellow, 32, true, false, {}},
+      {"Label2", cyan, 13, true, false, {}},
+      {"Label1", yellow, 13, true, false, {}},
+      {"FeedbackMsg", QColor(192, 0, 0), 11, true, true, QColor(255, 255, 192)},
+      {"Label3", Qt::black, -1, false, true, Qt::black},
+  };
+  WindowHarness h;
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.name);
+    QLabel* label = h.Label(look.name);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), look.text);
+    if (look.pixelSize > 0) {
+      EXPECT_EQ(label->font().pixelSize(), look.pixelSize);
+      EXPECT_EQ(label->font().bold(), look.bold);
+    }
+    EXPECT_EQ(label->autoFillBackground(), look.opaque);
+    if (look.opaque) {
+      EXPECT_EQ(label->palette().color(QPalette::Window), look.background);
+    }
+  }
+  EXPECT_EQ(h.Control("MoveMsg")->font().pixelSize(), 11);
+  EXPECT_FALSE(h.Control("MoveMsg")->font().bold());
+  EXPECT_EQ(h.Label("FeedbackMsg")->alignment(), Qt::AlignCenter);
+  EXPECT_NE(h.Label("FeedbackMsg")->frameShape(), QFrame::NoFrame);
+  EXPECT_NE(h.Label("Label3")->frameShape(), QFrame::NoFrame);
+}
+
+TEST(WindowLayout, StackingPutsThePanelLowestAndThePictureBoxesOnTop) {
+  WindowHarness h;
+  h.Show();
+  h.Trigger("mnuPass");  // shows the feedback strip, so that it can be hit
+  ASSERT_TRUE(h.Label("FeedbackMsg")->isVisible());
+  QWidget* client = h.Window().centralWidget();
+  struct Probe {
+    const char* where;
+    QPoint point;
+    const char* expected;
+  };
+  const std::vector<Probe> probes{
+      {"a caption over the black panel", h.Label("Label2")->geometry().center(), "Label2"},
+      {"a score over the black panel", h.Label("HumanScore")->geometry().center(), "HumanScore"},
+      {"the black panel between captions", {120, 250}, "Label3"},
+      {"the strip where the status panel overlaps it", {120, 335}, "MoveMsg"},
+      {"the strip below the overlap", {120, 345}, "FeedbackMsg"},
+      {"the status panel", {120, 300}, "MoveMsg"},
+      {"the board", {120, 120}, "Board"},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.where);
+    QWidget* hit = client->childAt(p.point);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->objectName().toStdString(), p.expected);
+  }
+}
+
+TEST(WindowLayout, EveryTextFitsWhereItMust) {
+  WindowHarness h;
+  QWidget* status = h.Control("MoveMsg");
+  const QFontMetrics statusFont(status->font());
+  const std::vector<QString> statusLines{QStringLiteral("Turn #  400 "),
+                                         QStringLiteral(" Your move for White"),
+                                         QStringLiteral(" Your move for Black"),
+                                         QStringLiteral(" (point and click on desired square)"),
+                                         QStringLiteral(" Computer's move for White"),
+                                         QStringLiteral(" Score Difference =  400 ")};
+  for (const QString& line : statusLines) {
+    SCOPED_TRACE(line.toStdString());
+    EXPECT_LE(statusFont.horizontalAdvance(line), status->width());
+  }
+  EXPECT_LE(4 * statusFont.height(), status->height());
+
+  QLabel* strip = h.Label("FeedbackMsg");
+  const QFontMetrics stripFont(strip->font());
+  const std::vector<std::pair<QString, QString>> messages{
+      {"Game Already Over", " Select Game, New Game"},
+      {"Pass !", "You have no legal move"},
+      {"Invalid move!", "Try another square"},
+      {"Player2 pass !", " Move again"},
+      {"You have a valid move", ""},
+      {"(Game already over)", ""},
+  };
+  for (const auto& [first, second] : messages) {
+    SCOPED_TRACE(first.toStdString());
+    EXPECT_LE(stripFont.horizontalAdvance(first), strip->contentsRect().width());
+    EXPECT_LE(stripFont.horizontalAdvance(second), strip->contentsRect().width());
+  }
+  EXPECT_LE(2 * stripFont.height(), strip->contentsRect().height());
+
+  // Neighbouring captions never run into each other, whatever Player 2 is and however many
+  // digits the scores have (400 squares on the largest board).
+  h.Label("HumanScore")->setText(QStringLiteral("400"));
+  h.Label("HumanScore")->adjustSize();
+  h.Label("ComputerScore")->setText(QStringLiteral("400"));
+  h.Label("ComputerScore")->adjustSize();
+  const auto right = [&](const char* name) { return h.Label(name)->geometry().right(); };
+  const auto left = [&](const char* name) { return h.Label(name)->geometry().left(); };
+  EXPECT_LT(right("Label2"), left("HumanScore"));
+  EXPECT_LT(right("Label4_0"), left("HumanScore"));
+  EXPECT_LT(right("HumanScore"), left("Label1"));
+  EXPECT_LT(right("Label1"), left("ComputerScore"));
+  EXPECT_LE(right("Label4_1"), left("ComputerScore"));
+  EXPECT_LE(right("ComputerScore"), h.Label("Label3")->geometry().right());
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Window test helpers: a game window with recorded cues and beeps, board pixels, modal boxes.
+#include "WindowTestSupport.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "sound/CuePlayer.h"
+
+namespace window_tests {
+
+namespace {
+
+class RecordingCuePlayer final : public sound::CuePlayer {
+ public:
+  explicit RecordingCuePlayer(std::shared_ptr<std::vector<std::string>> log)
+      : log_(std::move(log)) {}
+  void Play(const std::string& name) override { log_->push_back(name); }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> log_;
+};
+
+template <class T>
+T* FindNamed(const QObject& root, const char* name) {
+  T* found = root.findChild<T*>(QString::fromLatin1(name));
+  if (found == nullptr) throw std::runtime_error(std::string("no child named ") + name);
+  return found;
+}
+
+}  // namespace
+
+int SquareUnits(int boardSize) {
+  switch (boardSize) {
+    case 8:
+      return 450;
+    case 10:
+      return 360;
+    case 16:
+      return 225;
+    case 20:
+      return 180;
+    default:
+      throw std::invalid_argument("no such board size");
+  }
+}
+
+WindowHarness::WindowHarness()
+    : cues_(std::make_shared<std::vector<std::string>>()), beeps_(std::make_shared<int>(0)) {
+  window_ = std::make_unique<ui::GameWindow>(std::make_unique<RecordingCuePlayer>(cues_),
+                                             [beeps = beeps_] { ++*beeps; });
+}
+
+void WindowHarness::Show() {
+  window_->show();
+  if (!QTest::qWaitForWindowExposed(window_.get())) throw std::runtime_error("window not exposed");
+  Settle();
+}
+
+QAction* WindowHarness::Action(const char* name) const {
+  return FindNamed<QAction>(*window_, name);
+}
+QMenu* WindowHarness::Menu(const char* name) const {
+  return FindNamed<QMenu>(*window_, name);
+}
+QLabel* WindowHarness::Label(const char* name) const {
+  return FindNamed<QLabel>(*window_, name);
+}
+ui::BoardView* WindowHarness::Board() const {
+  return FindNamed<ui::BoardView>(*window_, "Board");
+}
+QWidget* WindowHarness::Control(const char* name) const {
+  return FindNamed<QWidget>(*window_, name);
+}
+QTimer* WindowHarness::Timer1() const {
+  return FindNamed<QTimer>(*window_, "Timer1");
+}
+
+void WindowHarness::Trigger(const char* actionName) {
+  Action(actionName)->trigger();
+}
+
+void WindowHarness::OpenMenu(const char* menuName) {
+  QMenu* menu = Menu(menuName);
+  menu->popup(window_->mapToGlobal(QPoint(10, 10)));
+  menu->hide();
+}
+
+QPoint WindowHarness::SquareCentre(int row, int col) const {
+  const QRect inside = Board()->contentsRect();
+  const double size = SquareUnits(State().BoardSize);
+  const double x = (col - 0.5) * size * inside.width() / 3660.0;
+  const double y = (row - 0.5) * size * inside.height() / 3600.0;
+  return {inside.left() + static_cast<int>(std::floor(x)),
+          inside.top() + static_cast<int>(std::floor(y))};
+}
+
+void WindowHarness::ClickBoard(QPoint pixel, Qt::MouseButton button) {
+  QTest::mousePress(Board(), button, Qt::NoModifier, pixel);
+  QTest::mouseRelease(Board(), button, Qt::NoModifier, pixel);
+}
+
+QImage WindowHarness::RenderBoard() const {
+  return Board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage WindowHarness::OnScreen(QWidget* control) {
+  Settle();
+  const QPoint origin = control->mapTo(window_.get(), QPoint(0, 0));
+  QScreen* screen = window_->windowHandle()->screen();
+  return screen
+      ->grabWindow(window_->winId(), origin.x(), origin.y(), control->width(), control->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+void WindowHarness::Settle() {
+  QApplication::sendPostedEvents();
+  QApplication::processEvents();
+}
+
+char DiscAt(const QImage& board, QPoint pixel) {
+  const QRgb colour = board.pixel(pixel) & 0xFFFFFF;
+  if (colour == 0x000000) return engine::BlackMark;
+  if (colour == 0xFFFFFF) return engine::WhiteMark;
+  return engine::EmptyMark;
+}
+
+std::string CompareDiscs(const WindowHarness& harness, const QImage& board) {
+  const engine::GameState& state = harness.State();
+  for (int row = 1; row <= state.BoardSize; ++row) {
+    for (int col = 1; col <= state.BoardSize; ++col) {
+      const char expected = state.Cells(row, col);
+      const char drawn = DiscAt(board, harness.SquareCentre(row, col));
+      if (drawn != expected) {
+        return "square (" + std::to_string(row) + ", " + std::to_string(col) + ") holds '" +
+               std::string(1, expected) + "' but shows '" + std::string(1, drawn) + "'";
+      }
+    }
+  }
+  return "";
+}
+
+StatusInk InkOf(const QImage& image, const QWidget* panel, int lines) {
+  const int lineHeight = QFontMetrics(panel->font()).height();
+  StatusInk ink;
+  ink.linesInked.assign(static_cast<size_t>(lines), false);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor colour(image.pixel(x, y));
+      if (colour.green() > 100 && colour.red() < 60 && colour.blue() < 60) {
+        const int line = y / lineHeight;
+        if (line < lines) ink.linesInked[static_cast<size_t>(line)] = true;
+        ink.rightmost = std::max(ink.rightmost, x);
+      } else if (colour != QColor(Qt::black) && colour.green() <= colour.red()) {
+        ++ink.strayPixels;
+      }
+    }
+  }
+  return ink;
+}
+
+ModalCloser::ModalCloser(std::function<void(const Box&)> onBox) : onBox_(std::move(onBox)) {
+  // A zero-interval timer also fires inside a modal window's own event loop.
+  timer_.setInterval(0);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+  timer_.start();
+}
+
+void ModalCloser::Look() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || !modal->isVisible()) return;
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    const Box seen{box->windowTitle(), box->text(), static_cast<int>(box->icon()),
+                   static_cast<int>(box->standardButtons())};
+    boxes_.push_back(seen);
+    // Stop looking while the handler runs its own event loops inside the box.
+    timer_.stop();
+    if (onBox_) onBox_(seen);
+    timer_.start();
+    box->done(QMessageBox::Ok);
+    return;
+  }
+  otherModals_.push_back(modal->objectName());
+  modal->close();
+}
+
+}  // namespace window_tests

@@ -1,0 +1,14 @@
+// The window's fonts: the classic MS Sans Serif sizes, drawn with the nearest face at hand.
+#pragma once
+
+#include <QFont>
+
+namespace ui {
+
+// A font of `points` at the 96 dots per inch the window was laid out for. MS Sans Serif is
+// not found on Linux; Liberation Sans is the nearest sans face that is narrow enough for the
+// texts to fit where they must. The size is fixed in pixels so that the texts keep their
+// places in the pixel layout whatever the desktop's font DPI says.
+QFont ClassicFont(double points, bool bold = false);
+
+}  // namespace ui

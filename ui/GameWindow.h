@@ -1,0 +1,97 @@
+// The program's main window: the game, its controls, its menus and Timer1.
+#pragma once
+
+#include <QMainWindow>
+#include <QSize>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ClockRandom.h"
+#include "engine/Game.h"
+#include "engine/GameView.h"
+#include "sound/CuePlayer.h"
+#include "ui/GameMenus.h"
+
+class QLabel;
+class QTimer;
+
+namespace ui {
+
+class BoardView;
+class FormSurface;
+class StatusPanel;
+
+// Owns the game for the whole run and shows it: the window holds no rule of its own, turns
+// clicks, menu commands and timer ticks into calls on the game, and redraws everything from
+// Game::State() when the game reports a change through GameView. Construction runs the
+// game's start-up, so a new window already shows the first game; showing it is the caller's.
+//
+// The controls carry the names of the game's controls as object names (Board, MoveMsg,
+// FeedbackMsg, HumanScore, ComputerScore, Label1 to Label3, Label4_0, Label4_1, Timer1 and
+// the menu items of GameMenus), so tests can find them.
+class GameWindow final : public QMainWindow, public engine::GameView {
+  Q_OBJECT
+
+ public:
+  using BeepFunction = std::function<void()>;
+
+  // `beep` sounds with every non-empty feedback text; empty means the system beep.
+  explicit GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep = {},
+                      QWidget* parent = nullptr);
+  ~GameWindow() override;
+
+  const engine::Game& game() const { return game_; }
+
+  // The one size of the whole window: the client area and the menu bar above it.
+  QSize FixedWindowSize() const { return fixedSize_; }
+
+  // engine::GameView.
+  void ShowFeedback(const std::string& text) override;
+  void Beep() override;
+  void DrawPc(char pc, int16_t row, int16_t col) override;
+  void RepaintBoard() override;
+  void RepaintStatus() override;
+  void ShowScore(engine::Player p, const std::string& caption) override;
+  void RefreshMenus() override;
+  void SetTimerEnabled(bool enabled) override;
+  void PlayCue(const std::string& name) override;
+  void ShowResult(const std::string& text, const std::string& title) override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private slots:
+  void mnuAbout_Click();
+  void Timer1_Timer();
+
+ private:
+  void BuildControls();
+  void ConnectMenus();
+  // Runs one menu command, then puts every check mark back as the game has it: a checkable
+  // action flips its own mark when triggered, and only the game may decide it.
+  void ConnectCommand(QAction* action, std::function<void()> command);
+  void HoldFixedSizeLater();
+  void HoldFixedSize();
+
+  std::unique_ptr<sound::CuePlayer> cues_;
+  BeepFunction beep_;
+  engine::ClockRandom random_;
+  engine::Game game_;
+  QSize fixedSize_;
+  bool resultBoxOpen_ = false;
+  bool holdPending_ = false;
+
+  GameMenus menus_;
+  QTimer* timer1_ = nullptr;
+  FormSurface* surface_ = nullptr;
+  QLabel* label4Computer_ = nullptr;
+  QLabel* humanScore_ = nullptr;
+  QLabel* computerScore_ = nullptr;
+  QLabel* feedbackMsg_ = nullptr;
+  StatusPanel* moveMsg_ = nullptr;
+  BoardView* board_ = nullptr;
+};
+
+}  // namespace ui

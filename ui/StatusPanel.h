@@ -1,0 +1,28 @@
+// The status panel: green lines of text on black naming the turn and the side to move.
+#pragma once
+
+#include <QWidget>
+
+namespace engine {
+class Game;
+}
+
+namespace ui {
+
+// Its paint event is the game's MoveMsg_Paint, which hands over the lines to print and, when
+// Player 2 is to move, arms the computer's timer: so any repaint, the system's included, arms
+// it. The game is borrowed and must outlive the panel.
+class StatusPanel final : public QWidget {
+  Q_OBJECT
+
+ public:
+  StatusPanel(engine::Game& game, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  engine::Game& game_;
+};
+
+}  // namespace ui
