@@ -2,13 +2,14 @@
 #include <QApplication>
 #include <memory>
 
-#include "sound/CuePlayer.h"
+#include "sound/ClipPlayer.h"
 #include "ui/GameWindow.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavolen"));
-  ui::GameWindow window(std::make_unique<sound::SilentCuePlayer>());
+  // The player lives inside the window, so it goes before the application object does.
+  ui::GameWindow window(std::make_unique<sound::ClipPlayer>());
   QApplication::setWindowIcon(window.windowIcon());
   window.show();
   return QApplication::exec();

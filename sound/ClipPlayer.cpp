@@ -1,0 +1,30 @@
+// Name look-up, lazy opening of the output, and the fire-and-forget guarantee.
+#include "ClipPlayer.h"
+
+#include <exception>
+
+#include "AudioSinkOutput.h"
+
+namespace sound {
+
+ClipPlayer::ClipPlayer()
+    : ClipPlayer(
+          []() -> std::unique_ptr<ClipOutput> { return std::make_unique<AudioSinkOutput>(); }) {}
+
+ClipPlayer::ClipPlayer(OutputFactory makeOutput) : makeOutput_(std::move(makeOutput)) {}
+
+ClipPlayer::~ClipPlayer() = default;
+
+void ClipPlayer::Play(const std::string& name) {
+  // The game must behave the same with or without sound, so nothing that goes wrong here
+  // may escape into the turn logic that asked for the cue.
+  try {
+    const Clip* clip = library_.Find(name);
+    if (clip == nullptr) return;
+    if (!output_) output_ = makeOutput_();
+    if (output_) output_->Start(*clip);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace sound

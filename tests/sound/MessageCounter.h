@@ -1,0 +1,10 @@
+// Counting of Qt's messages, so that a test can tell a quiet failure from a noisy one.
+#pragma once
+
+namespace soundtest {
+
+// Installs a message handler that counts every message; call before anything prints.
+void StartCountingMessages();
+int MessagesSoFar();
+
+}  // namespace soundtest

@@ -1,0 +1,43 @@
+// The real player with no sound server: every Play returns, nothing else changes, and the
+// program does not fill its log with complaints.
+#include <gtest/gtest.h>
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QTest>
+#include <QTimer>
+
+#include "MessageCounter.h"
+#include "sound/ClipPlayer.h"
+
+namespace soundtest {
+
+namespace {
+
+TEST(NoSoundServer, PlayingEveryCueReturnsQuietlyAndTheEventLoopGoesOn) {
+  // The first look at the devices connects the client library, which says once that it
+  // found no server; the player must add nothing to that, however often it is asked.
+  ASSERT_TRUE(QMediaDevices::defaultAudioOutput().isNull())
+      << "this test needs a machine where no sound server can be reached";
+  const int before = MessagesSoFar();
+
+  sound::ClipPlayer player;
+  bool timerFired = false;
+  QTimer::singleShot(200, [&timerFired] { timerFired = true; });
+  for (int round = 0; round < 5; ++round) {
+    for (const char* name : {"move", "nomove", "pass", "Vit01", "Vit02", "Vit03", "Vit04", "Vit05",
+                             "Vit06", "Vit07", "Derr01", "Derr02", "Derr03", "Derr04", "Derr05",
+                             "Derr06", "Derr07", "Derr08", "NoSuchCue"}) {
+      player.Play(name);
+    }
+    QTest::qWait(50);
+  }
+  QTest::qWait(300);
+
+  EXPECT_TRUE(timerFired);
+  EXPECT_EQ(MessagesSoFar() - before, 0);
+}
+
+}  // namespace
+
+}  // namespace soundtest
