@@ -102,6 +102,11 @@ class Game {
   bool OnBoardArray(int16_t row, int16_t col) const;
   // Makes a legal move for `mover`: turns and books the captured discs, then places its own.
   void PlaceDisc(Player mover, int16_t row, int16_t col);
+  // A person's click on (row, col) for `mover`: refused unless legal, else made, with the
+  // turn handed over, the status redrawn, the "move" cue and the end test. False if refused.
+  bool PlayClickedSquare(Player mover, int16_t row, int16_t col);
+  // A refused click: the reason in the strip and the "nomove" cue.
+  void Refuse(const std::string& feedback);
   // A pass made by a click: message, cue, count, turn to `next`, status and end test.
   void PassFor(Player next, const std::string& feedback);
 

@@ -69,6 +69,24 @@ void Game::PlaceDisc(Player mover, int16_t row, int16_t col) {
   view_.DrawPc(s_.PlayerPc[mover], row, col);
 }
 
+bool Game::PlayClickedSquare(Player mover, int16_t row, int16_t col) {
+  if (!OnBoardArray(row, col) || MoveValue(row, col, false) == NoMoveValue) {
+    Refuse(std::string("Invalid move!") + NL + "Try another square");
+    return false;
+  }
+  PlaceDisc(mover, row, col);
+  s_.WhoseMove = Other(mover);
+  RefreshStatus();  // when Player 2 is next, this arms the timer
+  view_.PlayCue("move");
+  CheckGameOver();
+  return true;
+}
+
+void Game::Refuse(const std::string& feedback) {
+  Feedback(feedback);
+  view_.PlayCue("nomove");
+}
+
 void Game::PassFor(Player next, const std::string& feedback) {
   Feedback(feedback);
   view_.PlayCue("pass");
@@ -80,13 +98,11 @@ void Game::PassFor(Player next, const std::string& feedback) {
 
 void Game::MoveForHuman(int16_t row, int16_t col) {
   if (s_.GameOver) {
-    Feedback(std::string(GameAlreadyOver) + NL + "Select Game, New Game");
-    view_.PlayCue("nomove");
+    Refuse(std::string(GameAlreadyOver) + NL + "Select Game, New Game");
     return;
   }
   if (s_.WhoseMove == Player2) {
-    Feedback("Player2's Move");
-    view_.PlayCue("nomove");
+    Refuse("Player2's Move");
     SetTimer1Enabled(true);
     return;
   }
@@ -94,16 +110,7 @@ void Game::MoveForHuman(int16_t row, int16_t col) {
     PassFor(Player2, std::string("Pass !") + NL + "You have no legal move");
     return;
   }
-  if (!OnBoardArray(row, col) || MoveValue(row, col, false) == NoMoveValue) {
-    Feedback(std::string("Invalid move!") + NL + "Try another square");
-    view_.PlayCue("nomove");
-    return;
-  }
-  PlaceDisc(Player1, row, col);
-  s_.WhoseMove = Player2;
-  RefreshStatus();  // arms the timer for Player 2
-  view_.PlayCue("move");
-  CheckGameOver();
+  if (!PlayClickedSquare(Player1, row, col)) return;
   if (s_.GameOver || !ForfeitAllowed()) return;
   // Player 2 has no square. The timer armed above still fires, finds Player 1 to move and
   // says so.
@@ -112,8 +119,7 @@ void Game::MoveForHuman(int16_t row, int16_t col) {
 
 void Game::MoveForComputer() {
   if (s_.GameOver) {
-    Feedback(std::string(GameAlreadyOver) + NL + "Select Game, New Game");
-    view_.PlayCue("nomove");
+    Refuse(std::string(GameAlreadyOver) + NL + "Select Game, New Game");
     return;
   }
   if (s_.WhoseMove == Player1) {
@@ -126,18 +132,7 @@ void Game::MoveForComputer() {
       PassFor(Player1, std::string("Pass !") + NL + "You have no legal move");
       return;
     }
-    const int16_t row = RowFromText(s_.PendingRow);
-    const int16_t col = s_.PendingCol;
-    if (!OnBoardArray(row, col) || MoveValue(row, col, false) == NoMoveValue) {
-      Feedback(std::string("Invalid move!") + NL + "Try another square");
-      view_.PlayCue("nomove");
-      return;
-    }
-    PlaceDisc(Player2, row, col);
-    s_.WhoseMove = Player1;
-    RefreshStatus();
-    view_.PlayCue("move");
-    CheckGameOver();
+    if (!PlayClickedSquare(Player2, RowFromText(s_.PendingRow), s_.PendingCol)) return;
     if (s_.GameOver) return;
     if (!ForfeitAllowed()) {
       RefreshStatus();
