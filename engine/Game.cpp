@@ -12,7 +12,10 @@ namespace {
 // A number as the status panel prints it: a space where a minus sign would stand, the
 // digits, and a trailing space.
 std::string PrintedNumber(int value) {
-  return (value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " ";
+  std::string printed(1, value < 0 ? '-' : ' ');
+  printed += std::to_string(std::abs(value));
+  printed += ' ';
+  return printed;
 }
 
 }  // namespace
