@@ -17,7 +17,7 @@
 #include "ui/FormSurface.h"
 #include "ui/Pictures.h"
 #include "ui/StatusPanel.h"
-#include "ui/WindowTwips.h"
+#include "ui/Twips.h"
 #include "ui/about/AboutBox.h"
 
 namespace ui {

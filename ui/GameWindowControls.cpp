@@ -7,7 +7,7 @@
 #include "ui/FormSurface.h"
 #include "ui/GameWindow.h"
 #include "ui/StatusPanel.h"
-#include "ui/WindowTwips.h"
+#include "ui/Twips.h"
 
 namespace ui {
 

@@ -12,10 +12,10 @@
 #include <QScreen>
 #include <utility>
 
+#include "ui/Twips.h"
 #include "ui/about/DesktopLinkOpener.h"
 #include "ui/about/LinkLabel.h"
 #include "ui/about/StandInFont.h"
-#include "ui/about/Twips.h"
 #include "ui/about/VersionLine.h"
 #include "ui/about/WrittenPageIcon.h"
 
@@ -35,7 +35,7 @@ AboutBox::AboutBox(LinkOpener opener, QWidget* parent)
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(tr("Tavolen, by the Tavolen developers"));
   setFont(StandInFont(QStringLiteral("Tahoma"), 8.25, false));
-  setFixedSize(TwipsSize(kClientWidthTwips, kClientHeightTwips));
+  setFixedSize(twips::Size(kClientWidthTwips, kClientHeightTwips));
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
   setWindowIcon(QIcon(DrawWrittenPageIcon()));

@@ -5,11 +5,11 @@
 #include <QUrl>
 #include <array>
 
+#include "ui/Twips.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/AboutLinks.h"
 #include "ui/about/LinkLabel.h"
 #include "ui/about/StandInFont.h"
-#include "ui/about/Twips.h"
 
 namespace ui {
 
@@ -99,19 +99,19 @@ constexpr std::array<LinkPlacement, AboutBox::kLinkCount> kLinkPlacements{{
 
 void AboutBox::CreateControls() {
   // Created first so that everything else is drawn over them.
-  CreateColourBlock(this, "shpAbout0", TwipsRect(0, 4620, 5025, 525), QPalette::Button);
-  CreateColourBlock(this, "shpAbout1", TwipsRect(0, 0, 750, 4590), QPalette::Button);
-  CreateColourBlock(this, "lneShad0", TwipsRect(0, 4590, 5025, 15), QPalette::Dark);
-  CreateColourBlock(this, "lneHigh0", TwipsRect(0, 4605, 5025, 15), QPalette::Light);
-  CreateColourBlock(this, "lneShad1", TwipsRect(750, 0, 15, 4590), QPalette::Dark);
+  CreateColourBlock(this, "shpAbout0", twips::Rect(0, 4620, 5025, 525), QPalette::Button);
+  CreateColourBlock(this, "shpAbout1", twips::Rect(0, 0, 750, 4590), QPalette::Button);
+  CreateColourBlock(this, "lneShad0", twips::Rect(0, 4590, 5025, 15), QPalette::Dark);
+  CreateColourBlock(this, "lneHigh0", twips::Rect(0, 4605, 5025, 15), QPalette::Light);
+  CreateColourBlock(this, "lneShad1", twips::Rect(750, 0, 15, 4590), QPalette::Dark);
 
   // The picture, the title and the button do not track the mouse, so Qt drops a plain move over
   // them: the links stay as they are there, while the credits and the background clear them.
-  img1_ = CreateLabel(this, QStringLiteral("img1"), QString(), TwipsRect(135, 180, 480, 480));
+  img1_ = CreateLabel(this, QStringLiteral("img1"), QString(), twips::Rect(135, 180, 480, 480));
   img1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   lblApp_ = CreateLabel(this, QStringLiteral("lblApp"), tr("Application Name and Version"),
-                        TwipsRect(930, 120, kTextWidth, 270));
+                        twips::Rect(930, 120, kTextWidth, 270));
   lblApp_->setFont(StandInFont(QStringLiteral("Arial"), 8.25, true));
 
   const std::array<QUrl, kLinkCount> targets{
@@ -123,7 +123,7 @@ void AboutBox::CreateControls() {
     const LinkPlacement& place = kLinkPlacements[index];
     auto* link = new LinkLabel(LinkCaption(targets[index]), targets[index], this);
     link->setObjectName(QStringLiteral("lblWeb%1").arg(index));
-    link->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));
+    link->setGeometry(twips::Rect(place.left, place.top, place.width, place.height));
     link->setFont(StandInFont(QLatin1String(place.family), 8.25, true));
     SetTextColour(link, kLinkBlue);
     lblWeb_[index] = link;
@@ -143,7 +143,7 @@ void AboutBox::CreateControls() {
   for (int index = 0; index < kCreditCount; ++index) {
     const CreditPlacement& place = kCreditPlacements[index];
     QLabel* credit = CreateLabel(this, QStringLiteral("Label1_%1").arg(index), credits[index],
-                                 TwipsRect(place.left, place.top, place.width, place.height));
+                                 twips::Rect(place.left, place.top, place.width, place.height));
     credit->setWordWrap(place.wraps);
     credit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     credit->setMouseTracking(true);
@@ -157,7 +157,7 @@ void AboutBox::CreateControls() {
 
   cmdOK_ = new QPushButton(tr("OK"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK_->setGeometry(TwipsRect(3600, 4710, 1320, 360));
+  cmdOK_->setGeometry(twips::Rect(3600, 4710, 1320, 360));
   cmdOK_->setFont(StandInFont(QStringLiteral("MS Sans Serif"), 8.25, true));
   cmdOK_->setDefault(true);
   cmdOK_->setAutoDefault(true);

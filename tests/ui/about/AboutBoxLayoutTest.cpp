@@ -9,8 +9,8 @@
 #include <QScreen>
 
 #include "AboutBoxTestSupport.h"
+#include "ui/Twips.h"
 #include "ui/about/AboutLinks.h"
-#include "ui/about/Twips.h"
 #include "ui/about/VersionLine.h"
 #include "ui/about/WrittenPageIcon.h"
 
@@ -28,7 +28,7 @@ class AboutBoxLayoutTest : public ::testing::Test {
 
 TEST_F(AboutBoxLayoutTest, IsAFixedSizeToolWindowWithoutMinimizeOrMaximize) {
   EXPECT_EQ(box.objectName(), "frmAbout");
-  EXPECT_EQ(box.size(), TwipsSize(5025, 5145));
+  EXPECT_EQ(box.size(), twips::Size(5025, 5145));
   EXPECT_EQ(box.minimumSize(), box.maximumSize());
   const Qt::WindowFlags flags = box.windowFlags();
   EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
@@ -57,7 +57,7 @@ TEST_P(AboutBoxFixedPlaceTest, SitsAtItsPlace) {
   const FixedPlace& place = GetParam();
   const QWidget* control = FindControl(box, QLatin1String(place.name));
   ASSERT_NE(control, nullptr);
-  const QRect expected = TwipsRect(place.left, place.top, place.width, place.height);
+  const QRect expected = twips::Rect(place.left, place.top, place.width, place.height);
   EXPECT_EQ(control->pos(), expected.topLeft());
   if (place.width > 0) {
     EXPECT_EQ(control->size(), expected.size());

@@ -1,11 +1,10 @@
-// Converts the main window's design measures, kept in twips, to device-independent pixels.
+// Converts the windows' design measures, kept in twips, to device-independent pixels.
 #pragma once
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-// A namespace of its own keeps these apart from the About box's twips helpers.
 namespace ui::twips {
 
 // The window was laid out at 96 dots per inch, where one pixel is 15 twips; Qt's own
