@@ -3,13 +3,11 @@
 
 #include <exception>
 
-#include "AudioSinkOutput.h"
+#include "AudioModule.h"
 
 namespace sound {
 
-ClipPlayer::ClipPlayer()
-    : ClipPlayer(
-          []() -> std::unique_ptr<ClipOutput> { return std::make_unique<AudioSinkOutput>(); }) {}
+ClipPlayer::ClipPlayer() : ClipPlayer(&LoadAudioSinkOutput) {}
 
 ClipPlayer::ClipPlayer(OutputFactory makeOutput) : makeOutput_(std::move(makeOutput)) {}
 

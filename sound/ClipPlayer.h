@@ -20,7 +20,8 @@ class ClipPlayer final : public CuePlayer {
  public:
   using OutputFactory = std::function<std::unique_ptr<ClipOutput>()>;
 
-  // Plays on the system's default audio output.
+  // Plays on the system's default audio output, through the audio module that the first
+  // Play finding a clip loads (AudioModule.h); without the module it plays nothing.
   ClipPlayer();
   // Plays on the output `makeOutput` returns, called once, on the first Play that finds
   // a clip.

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
+
+#include "ui/StoneNoise.h"
+#include "ui/StoneTextureData.h"
 
 namespace ui {
 
 namespace {
 
 constexpr int IconSide = 32;
-constexpr int TextureSide = 300;
-constexpr int PaletteSize = 16;
-constexpr uint32_t StoneSeed = 0x7A501E4u;
+constexpr int PaletteSize = StoneShades;
 
 // The classic 16-colour palette the icon is painted in.
 const QList<QRgb>& ClassicPalette() {
@@ -42,63 +42,15 @@ QList<QRgb> StonePalette() {
   return palette;
 }
 
-// A well-mixed 32-bit hash of a lattice point: the same seed always gives the same stone,
-// on every compiler and library, which a standard distribution does not promise.
-uint32_t LatticeHash(int x, int y, uint32_t seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^
-               seed * 0xCB1AB31Fu;
-  h ^= h >> 15;
-  h *= 0x2C1B3C6Du;
-  h ^= h >> 12;
-  h *= 0x297A2D39u;
-  h ^= h >> 15;
-  return h;
-}
-
-double LatticeValue(int x, int y, uint32_t seed) {
-  return static_cast<double>(LatticeHash(x, y, seed)) / 4294967296.0;
-}
-
-double SmoothStep(double t) {
-  return t * t * (3.0 - 2.0 * t);
-}
-
-// Value noise in [0, 1): random values on a lattice of `cell` pixels, blended smoothly.
-double ValueNoise(double x, double y, double cell, uint32_t seed) {
-  const double gx = x / cell;
-  const double gy = y / cell;
-  const int x0 = static_cast<int>(std::floor(gx));
-  const int y0 = static_cast<int>(std::floor(gy));
-  const double fx = SmoothStep(gx - x0);
-  const double fy = SmoothStep(gy - y0);
-  const double top = std::lerp(LatticeValue(x0, y0, seed), LatticeValue(x0 + 1, y0, seed), fx);
-  const double bottom =
-      std::lerp(LatticeValue(x0, y0 + 1, seed), LatticeValue(x0 + 1, y0 + 1, seed), fx);
-  return std::lerp(top, bottom, fy);
-}
-
-// Several octaves of value noise, coarse to fine, each half as strong as the one before.
-double FractalNoise(double x, double y, uint32_t seed) {
-  double sum = 0.0;
-  double weight = 0.5;
-  double total = 0.0;
-  for (double cell = 96.0; cell >= 3.0; cell /= 2.0) {
-    sum += weight * ValueNoise(x, y, cell, seed++);
-    total += weight;
-    weight *= 0.55;
+// The stone the build computed, in the palette's colours.
+QImage BuiltBoardTexture() {
+  QImage texture(StoneSide, StoneSide, QImage::Format_Indexed8);
+  texture.setColorTable(StonePalette());
+  for (int y = 0; y < StoneSide; ++y) {
+    std::copy_n(StoneTextureShades + static_cast<ptrdiff_t>(y) * StoneSide, StoneSide,
+                texture.scanLine(y));
   }
-  return sum / total;
-}
-
-// The brightness of the stone at one pixel, in [0, 1]: a mottled ground crossed by a few
-// darker veins where a second noise field passes through its middle value.
-double StoneBrightness(int x, int y) {
-  const double ground = FractalNoise(x, y, StoneSeed);
-  const double veinField = FractalNoise(x * 0.8 + 17.0, y * 1.3 + 5.0, StoneSeed + 101u);
-  const double vein = std::clamp(1.0 - std::abs(veinField - 0.5) * 28.0, 0.0, 1.0);
-  const double speck = ValueNoise(x, y, 1.5, StoneSeed + 211u);
-  const double contrasted = std::clamp((ground - 0.5) * 2.4 + 0.55, 0.0, 1.0);
-  return std::clamp(contrasted - 0.35 * vein + 0.12 * (speck - 0.5), 0.0, 1.0);
+  return texture;
 }
 
 }  // namespace
@@ -142,14 +94,11 @@ QImage MakeProgramIcon() {
 }
 
 QImage MakeBoardTexture() {
-  QImage texture(TextureSide, TextureSide, QImage::Format_Indexed8);
+  QImage texture(StoneSide, StoneSide, QImage::Format_Indexed8);
   texture.setColorTable(StonePalette());
-  for (int y = 0; y < TextureSide; ++y) {
+  for (int y = 0; y < StoneSide; ++y) {
     uchar* line = texture.scanLine(y);
-    for (int x = 0; x < TextureSide; ++x) {
-      const int shade = static_cast<int>(StoneBrightness(x, y) * PaletteSize);
-      line[x] = static_cast<uchar>(std::clamp(shade, 0, PaletteSize - 1));
-    }
+    for (int x = 0; x < StoneSide; ++x) line[x] = static_cast<uchar>(StoneShade(x, y));
   }
   return texture;
 }
@@ -160,7 +109,7 @@ const QImage& ProgramIcon() {
 }
 
 const QImage& BoardTexture() {
-  static const QImage texture = MakeBoardTexture();
+  static const QImage texture = BuiltBoardTexture();
   return texture;
 }
 

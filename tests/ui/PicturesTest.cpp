@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCryptographicHash>
 #include <QImage>
 #include <set>
 
@@ -15,6 +16,22 @@ std::set<int> IndicesUsed(const QImage& image) {
     for (int x = 0; x < image.width(); ++x) used.insert(image.pixelIndex(x, y));
   }
   return used;
+}
+
+// SHA-256 of an indexed picture: its colour table (red, green, blue, alpha per entry), then
+// its pixel indices row by row.
+QByteArray Digest(const QImage& image) {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  for (QRgb entry : image.colorTable()) {
+    const char bytes[4] = {static_cast<char>(qRed(entry)), static_cast<char>(qGreen(entry)),
+                           static_cast<char>(qBlue(entry)), static_cast<char>(qAlpha(entry))};
+    hash.addData(QByteArrayView(bytes, 4));
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    hash.addData(
+        QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width()));
+  }
+  return hash.result().toHex();
 }
 
 TEST(Pictures, IconIsASmallSixteenColourBoardWithTheOpeningDiscs) {
@@ -60,6 +77,16 @@ TEST(Pictures, AreTheSameOnEveryRunAndMadeOnce) {
   EXPECT_EQ(&ui::BoardTexture(), &ui::BoardTexture());
   EXPECT_EQ(&ui::ProgramIcon(), &ui::ProgramIcon());
   EXPECT_EQ(ui::BoardTexture(), ui::MakeBoardTexture());
+}
+
+// The digests of the pictures as the program drew them when the texture was still grown at
+// every start: the copy the build now makes, and the noise itself, must keep every pixel.
+TEST(Pictures, KeepEveryPixelTheyHadWhenTheTextureWasGrownAtStartUp) {
+  const QByteArray stone = "46f157d5ce1b63f60b9022bfcad2368b90642daf9f36951c4ab5554c8bd6d869";
+  EXPECT_EQ(Digest(ui::MakeBoardTexture()), stone);
+  EXPECT_EQ(Digest(ui::BoardTexture()), stone);
+  EXPECT_EQ(Digest(ui::MakeProgramIcon()),
+            "1bf64c6a39b6ca845cbeb669e0aab60be30a9ff87e94270ed1d86659947e05b2");
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+// The audio module's entry point: makes the AudioSinkOutput that lives in this module.
+#include "AudioModuleEntry.h"
+
+#include <new>
+#include <type_traits>
+
+#include "AudioSinkOutput.h"
+
+extern "C" __attribute__((visibility("default"))) sound::ClipOutput* tavolen_audio_make_output() {
+  return new (std::nothrow) sound::AudioSinkOutput();
+}
+
+// The loader looks the entry point up by its name and calls it as this type.
+static_assert(std::is_same_v<decltype(tavolen_audio_make_output), sound::AudioModuleFactory>);
