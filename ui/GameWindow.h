@@ -43,6 +43,11 @@ class GameWindow final : public QMainWindow, public engine::GameView {
 
   const engine::Game& game() const { return game_; }
 
+  // Reseeds the game's random source with a fixed value, for tools and tests that must
+  // repeat themselves: random openings, the computer's noise and the result clips then
+  // follow the seed. Start-up draws nothing, so seeding right after construction fixes all.
+  void SeedRandom(uint32_t seed) { random_.Seed(seed); }
+
   // The one size of the whole window: the client area and the menu bar above it.
   QSize FixedWindowSize() const { return fixedSize_; }
 

@@ -1,0 +1,64 @@
+// A GameView for the engine's fuzzer that checks every report against the game it comes from.
+#include "CheckingView.h"
+
+#include <set>
+
+namespace enginefuzz {
+
+void CheckingView::ShowFeedback(const std::string& text) {
+  if (beepOwed_) failures_.push_back("a feedback text was shown without its beep");
+  beepOwed_ = !text.empty();
+}
+
+void CheckingView::Beep() {
+  if (!beepOwed_) failures_.push_back("a beep came without a feedback text");
+  beepOwed_ = false;
+}
+
+void CheckingView::DrawPc(char pc, int16_t row, int16_t col) {
+  const engine::GameState& s = game_->State();
+  if (row < 1 || row > s.BoardSize || col < 1 || col > s.BoardSize) {
+    failures_.push_back("a disc was drawn off the board at (" + std::to_string(row) + ", " +
+                        std::to_string(col) + ")");
+    return;
+  }
+  if (s.Cells(row, col) != pc || (pc != engine::BlackMark && pc != engine::WhiteMark)) {
+    failures_.push_back("a '" + std::string(1, pc) + "' was drawn where the board holds '" +
+                        std::string(1, s.Cells(row, col)) + "'");
+  }
+}
+
+void CheckingView::RepaintStatus() {
+  // The panel redraws from these lines; reading them must work in every state.
+  if (game_->StatusLines().empty()) failures_.push_back("the status panel has no text");
+}
+
+void CheckingView::ShowScore(engine::Player p, const std::string& caption) {
+  if (caption != std::to_string(game_->State().Score[p])) {
+    failures_.push_back("a score label was given \"" + caption + "\" for a score of " +
+                        std::to_string(game_->State().Score[p]));
+  }
+}
+
+void CheckingView::PlayCue(const std::string& name) {
+  static const std::set<std::string> clips{
+      "move",  "pass",   "nomove", "Vit01",  "Vit02",  "Vit03",  "Vit04",  "Vit05",  "Vit06",
+      "Vit07", "Derr01", "Derr02", "Derr03", "Derr04", "Derr05", "Derr06", "Derr07", "Derr08"};
+  if (clips.count(name) == 0) failures_.push_back("the cue \"" + name + "\" has no clip");
+}
+
+void CheckingView::ShowResult(const std::string& text, const std::string& title) {
+  ++resultBoxes_;
+  resultTitle_ = title;
+  resultText_ = text;
+}
+
+std::vector<std::string> CheckingView::TakeFailures() {
+  if (beepOwed_) failures_.push_back("a feedback text was shown without its beep");
+  beepOwed_ = false;
+  std::vector<std::string> taken;
+  taken.swap(failures_);
+  return taken;
+}
+
+}  // namespace enginefuzz

@@ -1,0 +1,205 @@
+// One seeded run of random user events against the real game window, checked after each.
+#include "FuzzSession.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "CountingCuePlayer.h"
+#include "WeightedChoice.h"
+#include "WindowChecks.h"
+
+namespace window_driving {
+
+namespace {
+
+using invariants::Command;
+using invariants::EventReport;
+
+constexpr double QuitChance = 1.0 / 5000;
+constexpr double RestartMidGameChance = 1.0 / 1500;
+constexpr double NewGameAfterEndChance = 0.25;
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
+enum class EventKind { Play, Tick, Release, Command, OpenMenus, Repaint, FormClick };
+
+}  // namespace
+
+FuzzSession::FuzzSession(uint32_t seed)
+    : random_(seed),
+      cues_(std::make_shared<long>(0)),
+      answerer_([this](QWidget* /*modal*/) { WhileModalOpen(); }) {}
+
+void FuzzSession::WhileModalOpen() {
+  // The user reads the box for a while: Timer1 goes on ticking behind it.
+  if (!driver_ || !Chance(0.5)) return;
+  const int ticks = Between(1, 20);
+  for (int i = 0; i < ticks && driver_->Tick(); ++i) {
+    ++ticksInModals_;
+    ++closed_.ticksWithBoxOpen;
+  }
+}
+
+FuzzSession::~FuzzSession() {
+  CloseWindow();
+}
+
+std::vector<std::string> FuzzSession::OpenWindow() {
+  window_ = std::make_unique<ui::GameWindow>(std::make_unique<CountingCuePlayer>(cues_), [] {});
+  // The game's own draws follow the run's seed too; start-up draws nothing before this.
+  window_->SeedRandom(static_cast<uint32_t>(random_()));
+  window_->show();
+  if (!QTest::qWaitForWindowExposed(window_.get())) return {"the window was never exposed"};
+  driver_ = std::make_unique<WindowDriver>(*window_);
+  model_ = invariants::MenuModel();
+  checker_ = invariants::GameChecker();
+  WindowDriver::Settle();
+  std::vector<std::string> failures = checker_.StartUp(driver_->State());
+  Append(failures, model_.Compare(ShownMenus(*driver_), driver_->State()));
+  Append(failures, CheckAlwaysAvailable(*driver_));
+  Append(failures, CheckLabels(*driver_, false));
+  ++closed_.windows;
+  return failures;
+}
+
+void FuzzSession::CloseWindow() {
+  if (!window_) return;
+  closed_.gamesFinished += checker_.GamesFinished();
+  closed_.doubleForfeits += checker_.DoubleForfeits();
+  closed_.gamesStarted += checker_.GamesStarted();
+  closed_.moves += checker_.MovesChecked();
+  closed_.passes += checker_.PassesChecked();
+  driver_.reset();
+  window_.reset();
+  WindowDriver::Settle();
+}
+
+RunTotals FuzzSession::Totals() const {
+  RunTotals totals = closed_;
+  totals.events = events_;
+  if (window_) {
+    totals.gamesFinished += checker_.GamesFinished();
+    totals.doubleForfeits += checker_.DoubleForfeits();
+    totals.gamesStarted += checker_.GamesStarted();
+    totals.moves += checker_.MovesChecked();
+    totals.passes += checker_.PassesChecked();
+  }
+  return totals;
+}
+
+bool FuzzSession::Chance(double p) {
+  return std::uniform_real_distribution<double>(0, 1)(random_) < p;
+}
+
+int FuzzSession::Between(int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(random_);
+}
+
+Qt::MouseButton FuzzSession::AnyButton() {
+  return PickWeighted<Qt::MouseButton>(random_, {{60, Qt::LeftButton},
+                                                 {18, Qt::RightButton},
+                                                 {12, Qt::MiddleButton},
+                                                 {5, Qt::BackButton},
+                                                 {5, Qt::ForwardButton}});
+}
+
+Qt::KeyboardModifiers FuzzSession::AnyModifiers() {
+  Qt::KeyboardModifiers modifiers;
+  for (const Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+    if (Chance(0.2)) modifiers |= m;
+  }
+  return modifiers;
+}
+
+QPoint FuzzSession::AnyPointIn(const QRect& rect) {
+  return {Between(rect.left(), rect.right()), Between(rect.top(), rect.bottom())};
+}
+
+void FuzzSession::Release(QPoint press, QPoint release, Qt::MouseButton button,
+                          Qt::KeyboardModifiers modifiers) {
+  // The release goes where the press went; one on the board fixes Player 1's colour.
+  if (driver_->OnBoard(press)) model_.BoardReleased();
+  driver_->PressAndRelease(press, release, button, modifiers);
+}
+
+std::vector<std::string> FuzzSession::Step(std::string& done) {
+  if (!window_) {
+    done = "start the program";
+    return OpenWindow();
+  }
+  ++events_;
+  const engine::GameState& s = driver_->State();
+  const bool wasOver = s.GameOver;
+  const long boxesBefore = answerer_.MessageBoxes();
+  ticksInModals_ = 0;
+  WindowEvent report;
+
+  if (hesitating_) {
+    const Command command = *hesitating_;
+    hesitating_.reset();
+    FinishChoice(command, report, done);
+  } else if (Chance(QuitChance)) {
+    return QuitAndStartAgain(done);
+  } else if ((wasOver && Chance(NewGameAfterEndChance)) || Chance(RestartMidGameChance)) {
+    GiveCommand(PickCommand(true), report, done);
+  } else {
+    const bool computerWaits = driver_->Timer1()->isActive() && !s.GameOver &&
+                               s.WhoseMove == engine::Player2 && !s.TwoPersonMode();
+    const EventKind kind =
+        PickWeighted<EventKind>(random_, {{30, EventKind::Play},
+                                          {computerWaits ? 60.0 : 3.0, EventKind::Tick},
+                                          {14, EventKind::Release},
+                                          {12, EventKind::Command},
+                                          {4, EventKind::OpenMenus},
+                                          {3, EventKind::Repaint},
+                                          {2, EventKind::FormClick}});
+    switch (kind) {
+      case EventKind::Play:
+        PlaySquare(report, done);
+        break;
+      case EventKind::Tick:
+        report.ticksDelivered = driver_->Tick() ? 1 : 0;
+        done = report.ticksDelivered ? "tick" : "wait (Timer1 stopped)";
+        break;
+      case EventKind::Release:
+        RandomRelease(done);
+        break;
+      case EventKind::Command:
+        GiveCommand(PickCommand(false), report, done);
+        break;
+      case EventKind::OpenMenus:
+        OpenMenusOnly(done);
+        break;
+      case EventKind::Repaint:
+        return RepaintAndCompare(done);
+      case EventKind::FormClick:
+        ClickWindowSurface(done);
+        break;
+    }
+  }
+  WindowDriver::Settle();
+  report.ticksDelivered += ticksInModals_;
+  if (ticksInModals_ > 0) done += " (" + std::to_string(ticksInModals_) + " ticks with a box open)";
+  report.resultBoxes = static_cast<int>(answerer_.MessageBoxes() - boxesBefore);
+  report.resultTitle = answerer_.LastTitle().toStdString();
+  report.resultText = answerer_.LastText().toStdString();
+  std::vector<std::string> failures = Check(report, wasOver);
+  if (!report.otherFailure.empty()) failures.push_back(report.otherFailure);
+  return failures;
+}
+
+std::vector<std::string> FuzzSession::Check(const EventReport& given, bool wasOver) {
+  EventReport report = given;
+  report.timerActive = driver_->Timer1()->isActive();
+  const engine::GameState& s = driver_->State();
+  std::vector<std::string> failures = checker_.AfterEvent(s, report);
+  Append(failures, model_.Compare(ShownMenus(*driver_), s));
+  Append(failures, CheckAlwaysAvailable(*driver_));
+  Append(failures, CheckLabels(*driver_, !wasOver && s.GameOver));
+  return failures;
+}
+
+}  // namespace window_driving

@@ -1,0 +1,104 @@
+// Reads what the real window shows and compares it with the game it owns.
+#include "WindowChecks.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QWindow>
+
+namespace window_driving {
+
+namespace {
+
+using invariants::Command;
+
+engine::MenuItem Shown(const WindowDriver& driver, Command command) {
+  const QAction* action = driver.Action(command);
+  return {action->isChecked(), action->isEnabled()};
+}
+
+}  // namespace
+
+engine::MenuState ShownMenus(const WindowDriver& driver) {
+  engine::MenuState m;
+  m.menubarModern = Shown(driver, Command::ModernOpening);
+  m.menubarRandom = Shown(driver, Command::RandomOpening);
+  m.menubar8x8 = Shown(driver, Command::Board8);
+  m.menubar10x10 = Shown(driver, Command::Board10);
+  m.menubar16x16 = Shown(driver, Command::Board16);
+  m.menubar20x20 = Shown(driver, Command::Board20);
+  m.menubarHuman = Shown(driver, Command::Player1First);
+  m.menubarComputer = Shown(driver, Command::Player2First);
+  m.mnuPlayerHuman = Shown(driver, Command::TwoPerson);
+  m.mnuCor = Shown(driver, Command::BlackForPlayer1);
+  m.menuSkill = {false, driver.SkillMenu()->menuAction()->isEnabled()};
+  for (size_t i = 0; i < m.menubarSkill.size(); ++i) {
+    m.menubarSkill[i] = Shown(
+        driver, static_cast<Command>(static_cast<int>(Command::Skill0) + static_cast<int>(i)));
+  }
+  m.Label4_1 = driver.Labels().player2->text().toStdString();
+  return m;
+}
+
+std::vector<std::string> CheckAlwaysAvailable(const WindowDriver& driver) {
+  std::vector<std::string> greyed;
+  for (const Command command :
+       {Command::NewGame, Command::Quit, Command::TwoPerson, Command::About, Command::Pass,
+        Command::Skill0, Command::Skill1, Command::Skill2, Command::Skill3, Command::Skill4}) {
+    if (!driver.Action(command)->isEnabled()) {
+      greyed.push_back(std::string(invariants::CommandName(command)) + " is greyed");
+    }
+  }
+  return greyed;
+}
+
+std::vector<std::string> CheckLabels(const WindowDriver& driver, bool gameJustEnded) {
+  std::vector<std::string> differences;
+  const engine::GameState& s = driver.State();
+  const QString human = driver.Labels().humanScore->text();
+  const QString computer = driver.Labels().computerScore->text();
+  if (human != QString::number(s.Score[engine::Player1]) ||
+      computer != QString::number(s.Score[engine::Player2])) {
+    differences.push_back("the score labels read " + human.toStdString() + " and " +
+                          computer.toStdString());
+  }
+  const QLabel* strip = driver.Labels().feedback;
+  if (strip->isHidden() != strip->text().isEmpty()) {
+    differences.push_back(std::string("the feedback strip is ") +
+                          (strip->isHidden() ? "hidden with" : "shown without") + " a text");
+  }
+  if (gameJustEnded && (strip->isHidden() || strip->text() != QStringLiteral("Game Over"))) {
+    differences.push_back("the feedback strip reads \"" + strip->text().toStdString() +
+                          "\" after the end of a game");
+  }
+  return differences;
+}
+
+std::string CompareBoardOnScreen(const WindowDriver& driver) {
+  WindowDriver::Settle();
+  ui::GameWindow& window = driver.Window();
+  const QRect control = driver.BoardControl();
+  const QImage image =
+      window.windowHandle()
+          ->screen()
+          ->grabWindow(window.winId(), control.x(), control.y(), control.width(), control.height())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+  const engine::GameState& s = driver.State();
+  for (int row = 1; row <= s.BoardSize; ++row) {
+    for (int col = 1; col <= s.BoardSize; ++col) {
+      const QPoint pixel = driver.SquareCentre(row, col) - control.topLeft();
+      const QRgb colour = image.pixel(pixel) & 0xFFFFFF;
+      const char shown = colour == 0x000000 ? 'B' : colour == 0xFFFFFF ? 'W' : '.';
+      if (shown != s.Cells(row, col)) {
+        return "square (" + std::to_string(row) + ", " + std::to_string(col) + ") holds '" +
+               std::string(1, s.Cells(row, col)) + "' but the screen shows '" +
+               std::string(1, shown) + "'";
+      }
+    }
+  }
+  return "";
+}
+
+}  // namespace window_driving

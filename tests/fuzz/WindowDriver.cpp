@@ -1,0 +1,195 @@
+// Does to the real game window what a user can do with the mouse and the menus.
+#include "WindowDriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QWindow>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace window_driving {
+
+namespace {
+
+using invariants::Command;
+
+// Long enough that Timer1 never runs out by itself during a run.
+constexpr int NeverMs = 24 * 60 * 60 * 1000;
+
+template <class T>
+T* Named(const QObject& root, const char* name) {
+  T* found = root.findChild<T*>(QString::fromLatin1(name));
+  if (found == nullptr) throw std::runtime_error(std::string("the window has no ") + name);
+  return found;
+}
+
+}  // namespace
+
+WindowDriver::WindowDriver(ui::GameWindow& window)
+    : window_(window),
+      board_(Named<QWidget>(window, "Board")),
+      timer1_(Named<QTimer>(window, "Timer1")),
+      menuGame_(Named<QMenu>(window, "menuGame")),
+      menuOptions_(Named<QMenu>(window, "menuOptions")),
+      menuSkill_(Named<QMenu>(window, "menuSkill")) {
+  timer1_->setInterval(NeverMs);
+  for (int i = 0; i < invariants::CommandCount; ++i) {
+    actions_[static_cast<size_t>(i)] =
+        Named<QAction>(window, invariants::CommandName(static_cast<Command>(i)));
+  }
+  labels_ = {Named<QLabel>(window, "HumanScore"), Named<QLabel>(window, "ComputerScore"),
+             Named<QLabel>(window, "Label4_1"), Named<QLabel>(window, "FeedbackMsg")};
+  QWidget* surface = window_.centralWidget();
+  for (int y = 0; y < surface->height(); ++y) {
+    for (int x = 0; x < surface->width(); ++x) {
+      if (surface->childAt(x, y) == nullptr)
+        bareSurface_.push_back(surface->mapTo(&window_, QPoint(x, y)));
+    }
+  }
+}
+
+QAction* WindowDriver::Action(Command command) const {
+  return actions_[static_cast<size_t>(command)];
+}
+
+QRect WindowDriver::BoardInside() const {
+  const QRect inside = board_->contentsRect();
+  return {board_->mapTo(&window_, inside.topLeft()), inside.size()};
+}
+
+QRect WindowDriver::BoardControl() const {
+  return {board_->mapTo(&window_, QPoint(0, 0)), board_->size()};
+}
+
+QRect WindowDriver::Client() const {
+  QWidget* surface = window_.centralWidget();
+  return {surface->mapTo(&window_, QPoint(0, 0)), surface->size()};
+}
+
+QPoint WindowDriver::SquareCentre(int row, int col) const {
+  // The grid is 3600 board units each way on every size; the drawing area is 3660 wide.
+  const QRect inside = BoardInside();
+  const double side = 3600.0 / State().BoardSize;
+  const double x = (col - 0.5) * side * inside.width() / 3660.0;
+  const double y = (row - 0.5) * side * inside.height() / 3600.0;
+  return {inside.left() + static_cast<int>(std::floor(x)),
+          inside.top() + static_cast<int>(std::floor(y))};
+}
+
+bool WindowDriver::OnBoard(QPoint point) const {
+  return window_.childAt(point) == board_;
+}
+
+void WindowDriver::PressAndRelease(QPoint press, QPoint release, Qt::MouseButton button,
+                                   Qt::KeyboardModifiers modifiers) {
+  QWindow* handle = window_.windowHandle();
+  QTest::mousePress(handle, button, modifiers, press);
+  if (release != press) QTest::mouseMove(handle, release);
+  QTest::mouseRelease(handle, button, modifiers, release);
+}
+
+void WindowDriver::ClickBoard(QPoint point) {
+  const QPoint local = board_->mapFrom(&window_, point);
+  QTest::mousePress(board_, Qt::LeftButton, Qt::NoModifier, local);
+  QTest::mouseRelease(board_, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+bool WindowDriver::Tick() {
+  if (!timer1_->isActive()) return false;
+  QTimerEvent tick(timer1_->timerId());
+  QCoreApplication::sendEvent(timer1_, &tick);
+  return true;
+}
+
+void WindowDriver::Popup(QMenu* menu) {
+  menu->popup(window_.mapToGlobal(Client().topLeft()));
+  open_.push_back(menu);
+}
+
+void WindowDriver::CloseMenus() {
+  for (auto menu = open_.rbegin(); menu != open_.rend(); ++menu) (*menu)->hide();
+  open_.clear();
+}
+
+void WindowDriver::OpenMenu(QMenu* menu) {
+  Popup(menu);
+  CloseMenus();
+}
+
+QMenu* WindowDriver::MenuOf(Command command) const {
+  switch (command) {
+    case Command::NewGame:
+    case Command::ModernOpening:
+    case Command::RandomOpening:
+    case Command::Board8:
+    case Command::Board10:
+    case Command::Board16:
+    case Command::Board20:
+    case Command::Quit:
+      return menuGame_;
+    case Command::Player1First:
+    case Command::Player2First:
+    case Command::TwoPerson:
+    case Command::BlackForPlayer1:
+      return menuOptions_;
+    case Command::Skill0:
+    case Command::Skill1:
+    case Command::Skill2:
+    case Command::Skill3:
+    case Command::Skill4:
+      return menuSkill_;
+    case Command::About:
+    case Command::Pass:
+      return nullptr;  // items of the menu bar itself
+  }
+  return nullptr;
+}
+
+bool WindowDriver::OpenMenusFor(Command command, invariants::MenuModel& model) {
+  if (command == Command::Quit) throw std::logic_error("Quit ends the event loop; run one for it");
+  QMenu* menu = MenuOf(command);
+  if (menu == menuGame_) {
+    Popup(menuGame_);
+    model.GameMenuOpened(State());
+  } else if (menu == menuOptions_ || menu == menuSkill_) {
+    Popup(menuOptions_);
+    model.OptionsMenuOpened(State());
+    if (menu == menuSkill_) {
+      // A greyed submenu does not open: its items are out of reach.
+      if (!menuSkill_->menuAction()->isEnabled()) {
+        CloseMenus();
+        return false;
+      }
+      Popup(menuSkill_);
+    }
+  }
+  return true;
+}
+
+bool WindowDriver::ChooseOpened(Command command) {
+  // As a menu does, it closes before the command behind the item runs.
+  CloseMenus();
+  QAction* action = Action(command);
+  if (!action->isEnabled()) return false;
+  action->trigger();
+  return true;
+}
+
+void WindowDriver::Repaint() {
+  // As when the window is uncovered: every control paints itself again, not only the frame.
+  for (QWidget* control : window_.findChildren<QWidget*>()) control->repaint();
+  window_.repaint();
+}
+
+void WindowDriver::Settle() {
+  QApplication::sendPostedEvents();
+  QApplication::processEvents();
+}
+
+}  // namespace window_driving

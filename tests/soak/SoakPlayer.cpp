@@ -1,0 +1,115 @@
+// Plays one whole game through the real window: a scripted person against the computer.
+#include "SoakPlayer.h"
+
+#include <QTimer>
+
+#include "ReferenceRules.h"
+#include "WindowChecks.h"
+
+namespace soak {
+
+namespace {
+
+using invariants::Command;
+
+constexpr int TicksPerComputerMove = 15;
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+SoakPlayer::SoakPlayer(window_driving::WindowDriver& driver,
+                       window_driving::ModalAnswerer& answerer, uint32_t seed)
+    : driver_(driver), answerer_(answerer), random_(seed) {}
+
+std::vector<std::string> SoakPlayer::Checked(invariants::EventReport report, long boxesBefore) {
+  // The window repaints once a game, at its end, besides inside the result box: painting
+  // every turn would spend the soak's time on the raster engine instead of on games.
+  if (driver_.State().GameOver || report.newGameExpected) window_driving::WindowDriver::Settle();
+  report.resultBoxes = static_cast<int>(answerer_.MessageBoxes() - boxesBefore);
+  report.resultTitle = answerer_.LastTitle().toStdString();
+  report.resultText = answerer_.LastText().toStdString();
+  report.timerActive = driver_.Timer1()->isActive();
+  std::vector<std::string> failures = checker_.AfterEvent(driver_.State(), report);
+  Append(failures, model_.Compare(window_driving::ShownMenus(driver_), driver_.State()));
+  return failures;
+}
+
+std::vector<std::string> SoakPlayer::Choose(Command command) {
+  const long boxes = answerer_.MessageBoxes();
+  const int sizeBefore = driver_.State().BoardSize;
+  if (!driver_.Choose(command, model_)) {
+    return {std::string("could not choose ") + invariants::CommandName(command)};
+  }
+  invariants::EventReport report;
+  report.newGameExpected = invariants::StartsNewGame(command, sizeBefore);
+  report.firstPlayerChosen = command == Command::Player1First || command == Command::Player2First;
+  model_.CommandGiven(command, report.newGameExpected, driver_.State());
+  return Checked(report, boxes);
+}
+
+std::vector<std::string> SoakPlayer::Start(const GameSetup& setup) {
+  std::vector<std::string> failures;
+  if (!started_) {
+    started_ = true;
+    failures = checker_.StartUp(driver_.State());
+  }
+  const engine::GameState& s = driver_.State();
+  Append(failures, Choose(setup.skill));
+  bool newGame = false;
+  if (s.UseModern != (setup.opening == Command::ModernOpening)) {
+    Append(failures, Choose(setup.opening));
+    newGame = true;
+  }
+  if (s.BoardSize != invariants::BoardSizeOf(setup.size)) {
+    Append(failures, Choose(setup.size));
+    newGame = true;
+  }
+  if (!newGame) Append(failures, Choose(Command::NewGame));
+  return failures;
+}
+
+std::vector<std::string> SoakPlayer::HumanTurn() {
+  const engine::GameState& s = driver_.State();
+  const long boxes = answerer_.MessageBoxes();
+  const std::vector<reference::Square> legal =
+      reference::LegalSquares(reference::Position::Of(s), s.PlayerPc[engine::Player1]);
+  invariants::EventReport report;
+  reference::Square square{1, 1};  // with no legal square, any click passes
+  if (!legal.empty()) {
+    square = legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(random_)];
+    report.legalClick = square;
+  }
+  const QPoint centre = driver_.SquareCentre(square.first, square.second);
+  model_.BoardReleased();
+  driver_.ClickBoard(centre);
+  ++clicks_;
+  return Checked(report, boxes);
+}
+
+std::vector<std::string> SoakPlayer::ComputerTurn() {
+  const engine::GameState& s = driver_.State();
+  const long boxes = answerer_.MessageBoxes();
+  for (int tick = 0; tick < TicksPerComputerMove; ++tick) {
+    if (!driver_.Tick()) return {"the computer is to move but Timer1 is stopped"};
+    ++ticks_;
+    if (s.GameOver || s.WhoseMove != engine::Player2) return Checked({}, boxes);
+  }
+  return {"the computer did not answer within 15 ticks"};
+}
+
+std::vector<std::string> SoakPlayer::PlayGame(const GameSetup& setup) {
+  std::vector<std::string> failures = Start(setup);
+  const engine::GameState& s = driver_.State();
+  // Every turn makes a move or a pass, and two passes in a row end the game.
+  const int turnLimit = 2 * s.BoardSquares + 4;
+  for (int turn = 0; failures.empty() && !s.GameOver; ++turn) {
+    if (turn > turnLimit) return {"the game did not end after " + std::to_string(turn) + " turns"};
+    failures = s.WhoseMove == engine::Player1 ? HumanTurn() : ComputerTurn();
+  }
+  return failures;
+}
+
+}  // namespace soak
