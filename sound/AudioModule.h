@@ -7,7 +7,7 @@
 
 namespace sound {
 
-// A new AudioSinkOutput made by the audio module (libtavolen_audio.so, opened at the path
+// A new PulseClipOutput made by the audio module (libtavolen_audio.so, opened at the path
 // the build put it, AudioModulePath()). Qt Multimedia and the sound server's
 // client libraries come with the module, so a program that never sounds a cue never loads
 // them, and one that does loads them at its first cue rather than before its first frame.
