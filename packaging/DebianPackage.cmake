@@ -1,0 +1,31 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package, made by CPack from the install rules: cpack -G DEB in the build tree.
+set(CPACK_PACKAGE_NAME tavolen)
+set(CPACK_PACKAGE_VENDOR "The Tavolen developers")
+set(CPACK_PACKAGE_CONTACT "The Tavolen developers <${TAVOLEN_CONTACT_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Reversi game against the computer or a friend")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${TAVOLEN_WEB_SITE_URL}")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_GENERATOR DEB)
+# Debian's own place; GNUInstallDirs chose the folders below the prefix at configure time.
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# A package ships stripped programs; the build tree keeps its debugging information.
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+# The first line is the summary; the lines after it, each indented by one space, the rest.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+ Tavolen is a small desktop Reversi game. One person plays the computer at
+ five skill levels, or two people take turns at one mouse, on boards of 8,
+ 10, 16 or 20 squares a side, with short sound cues for moves, refusals,
+ passes and results.")
+# dpkg-shlibdeps reads every program and library in the package, the private audio module
+# in lib/tavolen too, so Qt Multimedia and the sound server's client become dependencies.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Files owned by root with the usual modes, whatever the umask of the one who builds.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+include(CPack)
