@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ std::vector<LocationCase> Cases() {
       {"relative", "bin/tavolen", {}},
       {"unknown", "", {}},
   };
+}
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LocationCase& c, std::ostream* out) {
+  *out << c.name;
 }
 
 class AudioModuleLocation : public testing::TestWithParam<LocationCase> {};

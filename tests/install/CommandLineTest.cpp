@@ -2,6 +2,7 @@
 // The command line: only --help and --version, alone, are understood; nothing else plays.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct CommandLineCase {
 };
 
 const std::string kUsage = "usage";
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CommandLineCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CommandLineTable : public testing::TestWithParam<CommandLineCase> {};
 
