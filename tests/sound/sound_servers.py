@@ -154,7 +154,8 @@ class FakeServer:
 
 
 class Recorder:
-    """Records the null sink's monitor as 16-bit mono samples at RATE into a file."""
+    """Records the null sink's monitor as 16-bit mono samples at RATE into a file. A 100 ms
+    fragment keeps a recorder starved of CPU (a busy CI machine) from losing samples."""
 
     def __init__(self, folder, path):
         self.folder = folder
@@ -165,7 +166,7 @@ class Recorder:
         out = open(self.path, "wb")
         self.process = subprocess.Popen(
             ["parec", "--device=%s.monitor" % SINK, "--raw", "--format=s16le",
-             "--rate=%d" % RATE, "--channels=1", "--latency-msec=20"],
+             "--rate=%d" % RATE, "--channels=1", "--latency-msec=100"],
             env=self.folder.environment(), stdout=out, stderr=subprocess.DEVNULL,
             stdin=subprocess.DEVNULL)
         deadline = time.monotonic() + timeout
