@@ -1,4 +1,4 @@
-// The board picture box: paints the grid and the discs from the game, and reports releases.
+// The board view: paints the grid and the discs from the game, and reports releases.
 #pragma once
 
 #include <QFrame>
@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <cstdint>
+
+#include "engine/BoardUnits.h"
 
 namespace engine {
 class Game;
@@ -30,6 +32,8 @@ class BoardView final : public QFrame {
   QPointF ToBoardUnits(QPointF pixel) const;
   // The pixel rectangle covered by a rectangle in board units.
   QRectF ToPixels(const QRectF& units) const;
+  // The pixel position of a point in board units (engine::SquareCentre gives a square's).
+  QPointF ToPixels(engine::BoardPoint units) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

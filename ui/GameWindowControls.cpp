@@ -52,10 +52,10 @@ QLabel* AddPanelLabel(QWidget* parent, const char* name, const QString& text,
 }  // namespace
 
 void GameWindow::BuildControls() {
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(100);
-  connect(timer1_, &QTimer::timeout, this, &GameWindow::Timer1_Timer);
+  timer_ = new QTimer(this);
+  timer_->setObjectName(QStringLiteral("Timer1"));
+  timer_->setInterval(100);
+  connect(timer_, &QTimer::timeout, this, &GameWindow::OnTimerTick);
 
   surface_ = new FormSurface(this);
   surface_->setObjectName(QStringLiteral("Form"));
@@ -68,8 +68,8 @@ void GameWindow::BuildControls() {
                 twips::Rect(45, 3660, 3660, 1830));
 
   const QFont small = ClassicFont(8.25);
-  label4Computer_ = AddCaption(surface_, "Label4_1", QStringLiteral("(Computer)"), Yellow, small,
-                               twips::Point(2040, 3945));
+  player2Label_ = AddCaption(surface_, "Label4_1", QStringLiteral("(Computer)"), Yellow, small,
+                             twips::Point(2040, 3945));
   AddCaption(surface_, "Label4_0", QStringLiteral("(Human)"), Cyan, small, twips::Point(315, 3945));
   const QFont score = ClassicFont(24, true);
   humanScore_ = AddCaption(surface_, "HumanScore", QStringLiteral("0"), Cyan, score,
@@ -82,18 +82,18 @@ void GameWindow::BuildControls() {
   AddCaption(surface_, "Label1", QStringLiteral("Player 2:"), Yellow, heading,
              twips::Point(1905, 3705));
 
-  feedbackMsg_ = AddPanelLabel(surface_, "FeedbackMsg", QStringLiteral(" "), StripBackground,
-                               StripText, twips::Rect(90, 5010, 3555, 435));
-  feedbackMsg_->setFont(ClassicFont(8.25, true));
-  feedbackMsg_->setAlignment(Qt::AlignCenter);
-  feedbackMsg_->setTextFormat(Qt::PlainText);
-  feedbackMsg_->setWordWrap(true);
+  feedbackStrip_ = AddPanelLabel(surface_, "FeedbackMsg", QStringLiteral(" "), StripBackground,
+                                 StripText, twips::Rect(90, 5010, 3555, 435));
+  feedbackStrip_->setFont(ClassicFont(8.25, true));
+  feedbackStrip_->setAlignment(Qt::AlignCenter);
+  feedbackStrip_->setTextFormat(Qt::PlainText);
+  feedbackStrip_->setWordWrap(true);
 
-  // The two picture boxes are windows of their own on the classic desktop and so sit above
-  // every label: the status panel covers the top edge of the feedback strip where they meet.
-  moveMsg_ = new StatusPanel(game_, surface_);
-  moveMsg_->setObjectName(QStringLiteral("MoveMsg"));
-  moveMsg_->setGeometry(twips::Rect(105, 4155, 3510, 885));
+  // The status panel and the board are drawn surfaces that sit above every label: the
+  // status panel covers the top edge of the feedback strip where they meet.
+  statusPanel_ = new StatusPanel(game_, surface_);
+  statusPanel_->setObjectName(QStringLiteral("MoveMsg"));
+  statusPanel_->setGeometry(twips::Rect(105, 4155, 3510, 885));
 
   board_ = new BoardView(game_, surface_);
   board_->setObjectName(QStringLiteral("Board"));

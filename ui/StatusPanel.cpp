@@ -15,7 +15,7 @@ StatusPanel::StatusPanel(engine::Game& game, QWidget* parent) : QWidget(parent),
 }
 
 void StatusPanel::paintEvent(QPaintEvent* /*event*/) {
-  const std::vector<std::string> lines = game_.MoveMsg_Paint();
+  const std::vector<std::string> lines = game_.PaintStatus();
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   painter.setPen(QColor(0, 255, 0));
