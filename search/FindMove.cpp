@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "BitBoard.h"
+#include "PositionBoard.h"
 #include "Searcher.h"
 
 namespace search {
@@ -13,18 +13,8 @@ namespace {
 
 template <int N>
 SearchResult Run(const Position& p, const Limits& limits, const std::atomic<bool>* cancel) {
-  SquareBits<N> mine;
-  SquareBits<N> theirs;
-  const char own = p.ToMove();
-  for (int s = 0; s < N * N; ++s) {
-    const char mark = p.Cells()[static_cast<size_t>(s)];
-    if (mark == own)
-      mine.Set(s);
-    else if (mark != '.')
-      theirs.Set(s);
-  }
   Searcher<N> searcher(limits, cancel);
-  return searcher.Run(BitBoard<N>(mine, theirs));
+  return searcher.Run(ToBitBoard<N>(p));
 }
 
 }  // namespace
