@@ -38,6 +38,20 @@ struct LoadedGame {
 
 }  // namespace
 
+GameRules::Square GameRules::ExpertChoice(const std::vector<std::string>& rows, char toMove) {
+  LoadedGame g(rows, toMove);
+  // The computer is Player 2: give it the colour to move.
+  if (g.game.State().PlayerPc[engine::Player2] != toMove) {
+    g.game.SetHumanPc(g.game.State().PlayerPc[engine::Player2]);
+  }
+  g.game.LoadPosition(rows);
+  g.game.SetFirstPlayer(engine::Player2);
+  g.game.SetSkill(0);
+  const engine::ComputerChoice choice = g.game.ChooseComputerMove();
+  if (!choice.found) return {0, 0};
+  return {choice.row, choice.col};
+}
+
 std::vector<GameRules::Square> GameRules::LegalSquares(const std::vector<std::string>& rows,
                                                        char toMove) {
   LoadedGame g(rows, toMove);

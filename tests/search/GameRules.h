@@ -27,6 +27,9 @@ class GameRules {
   // The board after `toMove` plays (row, col): the engine's turned discs plus the new one.
   static std::vector<std::string> AfterMove(const std::vector<std::string>& rows, char toMove,
                                             Square square);
+  // The square the game's own computer at its best skill ("Expert", no noise) chooses for
+  // `toMove`; row 0 when it finds none.
+  static Square ExpertChoice(const std::vector<std::string>& rows, char toMove);
 };
 
 }  // namespace searchtest
