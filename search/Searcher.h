@@ -79,7 +79,10 @@ class Searcher {
     bool exact = false;
 
     if (!(limits_.exact && !budget_.HasLimit())) {
-      for (int depth = 1; depth <= std::min(limits_.maxDepth, empties); ++depth) {
+      // Before the solver, the deepening is a fallback and a source of move order: a few
+      // plies are enough, and the solver is cheaper than a deep search to the end.
+      const int lastDepth = std::min(limits_.maxDepth, solve ? std::max(1, empties - 8) : empties);
+      for (int depth = 1; depth <= lastDepth; ++depth) {
         if (solve && depth > 1 && (!budget_.HasLimit() || budget_.UsedShare() >= 0.25)) break;
         const RootOutcome out = MidRoot(root, depth, order);
         if (out.move >= 0) {
@@ -95,17 +98,18 @@ class Searcher {
       if (exact)
         r.score = r.score > 0 ? r.score - Win::value : r.score < 0 ? r.score + Win::value : 0;
     }
+    bool solved = false;
     if (solve && !exact && !budget_.Stopped()) {
       const RootOutcome out = SolveRoot(root, order);
       if (out.complete) {
         r.move = ToSquare(out.move);
         r.score = out.score;
         r.depth = empties;
-        exact = true;
+        exact = solved = true;
       }
     }
     r.exact = exact;
-    r.principalVariation = Variation(root, exact && solve);
+    r.principalVariation = Variation(root, solved);
     return r;
   }
 
