@@ -78,14 +78,15 @@ class BitBoard {
   static Bits MovesOf(const Bits& mover, const Bits& opponent) {
     const Bits empty = Masks<N>.all.Minus(mover | opponent);
     Bits moves;
-    for (int d = 0; d < 8; ++d) {
-      Bits run = Step<N>(mover, d) & opponent;
+    ForEachDirection([&](auto d) {
+      constexpr int D = decltype(d)::value;
+      Bits run = StepIn<N, D>(mover) & opponent;
       while (run.Any()) {
-        const Bits next = Step<N>(run, d);
+        const Bits next = StepIn<N, D>(run);
         moves |= next & empty;
         run = next & opponent;
       }
-    }
+    });
     return moves;
   }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 namespace search {
 
@@ -138,26 +140,39 @@ constexpr ShiftMasks<N> MakeShiftMasks() {
 template <int N>
 inline constexpr ShiftMasks<N> Masks = MakeShiftMasks<N>();
 
-// One step in direction d (an index into Directions); squares that would leave the board
-// are dropped.
-template <int N>
-constexpr SquareBits<N> Step(const SquareBits<N>& b, int d) {
-  const int dr = Directions[static_cast<size_t>(d)][0];
-  const int dc = Directions[static_cast<size_t>(d)][1];
-  const int delta = dr * N + dc;
+// One step in direction D (an index into Directions); squares that would leave the board
+// are dropped. The direction is a template argument so that the shift and the masks
+// become constants.
+template <int N, int D>
+[[gnu::always_inline]] constexpr SquareBits<N> StepIn(const SquareBits<N>& b) {
+  constexpr int dr = Directions[D][0];
+  constexpr int dc = Directions[D][1];
+  constexpr int delta = dr * N + dc;
   // A square in the last column cannot go right, nor one in the first column left.
   SquareBits<N> src = b;
-  if (dc == 1) src = src.Minus(Masks<N>.lastColumn);
-  if (dc == -1) src = src.Minus(Masks<N>.firstColumn);
-  if (delta > 0) return src.Up(delta) & Masks<N>.all;
-  return src.Down(-delta);
+  if constexpr (dc == 1) src = src.Minus(Masks<N>.lastColumn);
+  if constexpr (dc == -1) src = src.Minus(Masks<N>.firstColumn);
+  if constexpr (delta > 0) {
+    return src.Up(delta) & Masks<N>.all;
+  } else {
+    return src.Down(-delta);
+  }
+}
+
+// Calls f(std::integral_constant<int, D>{}) for each of the eight directions.
+template <class F>
+[[gnu::always_inline]] constexpr void ForEachDirection(F&& f) {
+  [&]<int... D>(std::integer_sequence<int, D...>) {
+    (f(std::integral_constant<int, D>{}), ...);
+  }
+  (std::make_integer_sequence<int, 8>{});
 }
 
 // The squares next to any of `b`, in any of the eight directions.
 template <int N>
 constexpr SquareBits<N> Neighbours(const SquareBits<N>& b) {
   SquareBits<N> r;
-  for (int d = 0; d < 8; ++d) r |= Step<N>(b, d);
+  ForEachDirection([&](auto d) { r |= StepIn<N, decltype(d)::value>(b); });
   return r;
 }
 
