@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSpeed.h"
 #include "GameRules.h"
 #include "search/FindMove.h"
 
@@ -63,6 +64,8 @@ int PlayGame(int size, uint64_t nodes, char searchSide, bool crossedOpening) {
 TEST(MasterMatch, BeatsTheOneMoveExpertOnEverySize) {
   for (const MatchCase c : {MatchCase{8, 20000, 4}, MatchCase{10, 8000, 2}, MatchCase{16, 2000, 1},
                             MatchCase{20, 1000, 1}}) {
+    // The sanitizer build plays 8 x 8 only: the larger boards' games take minutes there.
+    if (SlowBuild && c.size > 8) continue;
     for (int game = 0; game < c.games; ++game) {
       const char side = game % 2 == 0 ? 'B' : 'W';
       const bool crossed = game >= 2;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSpeed.h"
 #include "GameRules.h"
 #include "search/FindMove.h"
 
@@ -56,7 +57,7 @@ TEST(Search, TakesAnObviousCornerOnEverySize) {
   for (int size : {8, 10, 16, 20}) {
     SCOPED_TRACE(size);
     const auto r = search::FindMove(search::Position::FromRows(InCorner(corner, size), 'B'),
-                                    Nodes(size == 20 ? 30000 : 100000));
+                                    Nodes((size == 20 ? 30000 : 100000) / BudgetDivisor));
     EXPECT_EQ(r.move, (search::Square{1, 1}));
     EXPECT_FALSE(r.exact);
     EXPECT_GE(r.depth, 2);
@@ -124,8 +125,9 @@ TEST(Search, PassesWhenItMustAndScoresTheEndOfTheGame) {
 TEST(Search, NodeBudgetIsDeterministicOnEverySize) {
   for (int size : {8, 10, 16, 20}) {
     SCOPED_TRACE(size);
-    const auto position = search::Position::FromRows(MiddleGame(size, 5), 'B');
-    const uint64_t budget = size == 20 ? 40000 : 150000;
+    const Rows rows = MiddleGame(size, 5);
+    const auto position = search::Position::FromRows(rows, 'B');
+    const uint64_t budget = (size == 20 ? 40000 : 150000) / BudgetDivisor;
     const auto first = search::FindMove(position, Nodes(budget));
     const auto second = search::FindMove(position, Nodes(budget));
     EXPECT_EQ(first.move, second.move);
@@ -135,7 +137,7 @@ TEST(Search, NodeBudgetIsDeterministicOnEverySize) {
     EXPECT_EQ(first.principalVariation, second.principalVariation);
     EXPECT_LE(first.nodes, budget);
     EXPECT_GE(first.depth, 2);
-    const auto legal = GameRules::LegalSquares(MiddleGame(size, 5), 'B');
+    const auto legal = GameRules::LegalSquares(rows, 'B');
     if (legal.empty()) {
       EXPECT_TRUE(first.move.IsPass());
     } else {
@@ -150,7 +152,7 @@ TEST(Search, NodeBudgetIsDeterministicOnEverySize) {
 TEST(Search, BudgetsBoundTheWork) {
   const auto position = search::Position::FromRows(MiddleGame(8, 9), 'B');
   const auto small = search::FindMove(position, Nodes(2000));
-  const auto large = search::FindMove(position, Nodes(400000));
+  const auto large = search::FindMove(position, Nodes(400000 / BudgetDivisor));
   EXPECT_LT(small.depth, large.depth);
   search::Limits timed;
   timed.seconds = 0.05;
