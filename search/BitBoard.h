@@ -2,6 +2,8 @@
 // A fast board for the search: the mover's and the opponent's discs as bit sets.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 
 #include "SquareBits.h"
@@ -34,6 +36,9 @@ class BitBoard {
 
   // The discs a move on `square` turns: empty when the square is taken or captures nothing.
   Bits Flips(int square) const {
+    if constexpr (N == 8) {
+      return Bits::FromWord(FlipsOnOneWord(square));
+    }
     Bits flips;
     if (mine_.Test(square) || theirs_.Test(square)) return flips;
     const int row = square / N;
@@ -88,6 +93,48 @@ class BitBoard {
       }
     });
     return moves;
+  }
+
+  // 8 x 8: along each ray from the square, the first square that is not the opponent's
+  // closes the run if it is the mover's; the run is the ray up to it.
+  uint64_t FlipsOnOneWord(int square) const {
+    const uint64_t mine = mine_.Word(0);
+    const uint64_t theirs = theirs_.Word(0);
+    if (((mine | theirs) >> square) & 1u) return 0;
+    const auto& rays = Rays()[static_cast<size_t>(square)];
+    uint64_t flips = 0;
+    for (size_t d = 0; d < 8; ++d) {
+      const uint64_t ray = rays[d];
+      const uint64_t stops = ray & ~theirs;
+      if (!stops) continue;
+      // Rays towards higher squares meet their first stop at the lowest bit, the others
+      // at the highest.
+      const int stop = RayGoesUp(d) ? std::countr_zero(stops) : 63 - std::countl_zero(stops);
+      const uint64_t stopBit = uint64_t{1} << stop;
+      if (mine & stopBit) flips |= ray ^ Rays()[static_cast<size_t>(stop)][d] ^ stopBit;
+    }
+    return flips;
+  }
+
+  static constexpr bool RayGoesUp(size_t d) { return Directions[d][0] * N + Directions[d][1] > 0; }
+
+  // For each square and direction, the squares beyond it to the edge of the board.
+  static const std::array<std::array<uint64_t, 8>, 64>& Rays() {
+    static const std::array<std::array<uint64_t, 8>, 64> rays = [] {
+      std::array<std::array<uint64_t, 8>, 64> r{};
+      for (int s = 0; s < 64; ++s) {
+        for (size_t d = 0; d < 8; ++d) {
+          int row = s / 8 + Directions[d][0];
+          int col = s % 8 + Directions[d][1];
+          for (; row >= 0 && row < 8 && col >= 0 && col < 8;
+               row += Directions[d][0], col += Directions[d][1]) {
+            r[static_cast<size_t>(s)][d] |= uint64_t{1} << (row * 8 + col);
+          }
+        }
+      }
+      return r;
+    }();
+    return rays;
   }
 
   Bits mine_;

@@ -24,8 +24,9 @@ class EndgameSolver {
  public:
   using Board = BitBoard<N>;
   using Bits = SquareBits<N>;
-  static constexpr int SmallEmpties = 4;
+  static constexpr int SmallEmpties = 5;
   static constexpr int ParityEmpties = 7;
+  static constexpr int TableEmpties = 7;
   // Solver entries live in the same table as the middle game's, under other keys.
   static constexpr uint64_t KeyTag = 0x5DEECE66Dull << 20;
 
@@ -37,9 +38,11 @@ class EndgameSolver {
     const int empties = b.EmptyCount();
     if (empties <= SmallEmpties) return SolveSmall(b, alpha, beta);
 
-    const uint64_t key = Zobrist<N>::Key(b) ^ KeyTag;
+    // Near the leaves the table costs more in cache misses than it saves.
+    const bool useTable = empties >= TableEmpties;
+    const uint64_t key = useTable ? Zobrist<N>::Key(b) ^ KeyTag : 0;
     int hashMove = -1;
-    if (const TableEntry* e = table_.Find(key)) {
+    if (const TableEntry* e = useTable ? table_.Find(key) : nullptr) {
       if (e->lower >= beta) return e->lower;
       if (e->upper <= alpha) return e->upper;
       if (e->lower == e->upper) return e->lower;
@@ -80,7 +83,7 @@ class EndgameSolver {
     }
     const int lower = best > alphaIn ? best : -Squares;
     const int upper = best < beta ? best : Squares;
-    table_.Store(key, empties, lower, upper, bestMove);
+    if (useTable) table_.Store(key, empties, lower, upper, bestMove);
     return best;
   }
 

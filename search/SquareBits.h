@@ -27,6 +27,14 @@ class SquareBits {
     return b;
   }
 
+  // A one-word set from its word (8 x 8 only).
+  static constexpr SquareBits FromWord(uint64_t word) {
+    static_assert(Words == 1);
+    SquareBits b;
+    b.w_[0] = word;
+    return b;
+  }
+
   // Every square of the board.
   static constexpr SquareBits All() {
     SquareBits b;
@@ -51,8 +59,22 @@ class SquareBits {
   }
   constexpr int Count() const {
     int n = 0;
-    for (int i = 0; i < Words; ++i) n += std::popcount(w_[i]);
+    for (int i = 0; i < Words; ++i) n += PopCount(w_[i]);
     return n;
+  }
+
+  // The number of set bits. Without the processor's popcnt instruction (the baseline of
+  // x86-64 has none) std::popcount is a library call; the bit trick inlines to a dozen
+  // operations.
+  static constexpr int PopCount(uint64_t x) {
+#ifdef __POPCNT__
+    return std::popcount(x);
+#else
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+#endif
   }
   // The lowest square of a non-empty set.
   constexpr int First() const {
@@ -90,9 +112,15 @@ class SquareBits {
     for (int i = 0; i < Words; ++i) r.w_[i] = w_[i] & ~o.w_[i];
     return r;
   }
-  constexpr SquareBits& operator|=(const SquareBits& o) { return *this = *this | o; }
-  constexpr SquareBits& operator&=(const SquareBits& o) { return *this = *this & o; }
-  constexpr SquareBits& operator^=(const SquareBits& o) { return *this = *this ^ o; }
+  constexpr SquareBits& operator|=(const SquareBits& o) {
+    return *this = *this | o;
+  }
+  constexpr SquareBits& operator&=(const SquareBits& o) {
+    return *this = *this & o;
+  }
+  constexpr SquareBits& operator^=(const SquareBits& o) {
+    return *this = *this ^ o;
+  }
   constexpr bool operator==(const SquareBits&) const = default;
 
   // Moves every square up by `k` bit positions (towards higher squares), 0 < k < 64.
@@ -110,7 +138,9 @@ class SquareBits {
     return r;
   }
 
-  constexpr uint64_t Word(int i) const { return w_[static_cast<size_t>(i)]; }
+  constexpr uint64_t Word(int i) const {
+    return w_[static_cast<size_t>(i)];
+  }
 
  private:
   std::array<uint64_t, Words> w_{};
