@@ -20,7 +20,7 @@ namespace search {
 //
 // Plan: with `exact` and no budget, the solver alone. Otherwise iterative deepening of the
 // middle-game search, one ply more each round, the best move of each round tried first in
-// the next. With few enough empties (SolveFrom) the deepening stops after a quarter of the
+// the next. With few enough empties (SolveFrom) the deepening stops after a tenth of the
 // budget and the solver gets the rest; if it does not finish, the deepening's move stands.
 template <int N>
 class Searcher {
@@ -81,9 +81,10 @@ class Searcher {
     if (!(limits_.exact && !budget_.HasLimit())) {
       // Before the solver, the deepening is a fallback and a source of move order: a few
       // plies are enough, and the solver is cheaper than a deep search to the end.
-      const int lastDepth = std::min(limits_.maxDepth, solve ? std::max(1, empties - 8) : empties);
+      const int lastDepth =
+          std::min(limits_.maxDepth, solve ? std::clamp(empties - 8, 1, 8) : empties);
       for (int depth = 1; depth <= lastDepth; ++depth) {
-        if (solve && depth > 1 && (!budget_.HasLimit() || budget_.UsedShare() >= 0.25)) break;
+        if (solve && depth > 1 && (!budget_.HasLimit() || budget_.UsedShare() >= 0.1)) break;
         const RootOutcome out = MidRoot(root, depth, order);
         if (out.move >= 0) {
           r.move = ToSquare(out.move);
