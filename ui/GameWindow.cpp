@@ -22,6 +22,7 @@
 #include "ui/StatusPanel.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WindowSizeShortcuts.h"
 #include "ui/about/AboutBox.h"
 
 namespace ui {
@@ -63,6 +64,7 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
   BuildControls();
   menus_ = BuildGameMenus(*menuBar());
   ConnectMenus();
+  AddWindowSizeShortcuts(*this);
 
   ApplyFixedSize();
   move(twips::Point(3795, 1800));

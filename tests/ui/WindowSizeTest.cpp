@@ -182,6 +182,37 @@ TEST(WindowSize, MaximizeSnapsBackToTheFixedSizeAtEverySize) {
   }
 }
 
+TEST(WindowSize, TheZoomKeysStepTheSizeAndCtrlZeroGoesBackToNormal) {
+  WindowHarness h;
+  h.Show();
+  ui::GameWindow& w = h.Window();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    WindowSize after;
+  };
+  const std::vector<Step> steps{
+      {Qt::Key_Minus, Qt::ControlModifier, WindowSize::Normal},
+      {Qt::Key_Plus, Qt::ControlModifier, WindowSize::Large},
+      {Qt::Key_Equal, Qt::ControlModifier, WindowSize::Largest},
+      {Qt::Key_Plus, Qt::ControlModifier, WindowSize::Largest},
+      {Qt::Key_Minus, Qt::ControlModifier, WindowSize::Large},
+      {Qt::Key_0, Qt::ControlModifier, WindowSize::Normal},
+      {Qt::Key_Plus, Qt::NoModifier, WindowSize::Normal},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    QTest::keyClick(h.Board(), steps[i].key, steps[i].modifiers);
+    EXPECT_EQ(w.CurrentWindowSize(), steps[i].after);
+    EXPECT_EQ(w.size(), w.FixedWindowSize());
+  }
+  // The keys change the window only: the game is where it was, its menus keep no shortcut.
+  EXPECT_EQ(h.State().TurnNo, 1);
+  EXPECT_TRUE(h.Cues().empty());
+}
+
 // Three-digit scores on the largest boards: each score stays inside the room before the
 // next caption (Player 1's) or the panel's inner edge (Player 2's).
 TEST(ScoreFit, EveryScoreUpTo400FitsItsRoomAndShortOnesAreUnchanged) {
