@@ -1,4 +1,4 @@
-// The board picture box: paints the grid and the discs from the game, and reports releases.
+// The board view: paints the grid and the discs from the game, and reports releases.
 #include "ui/BoardView.h"
 
 #include <QKeyEvent>
@@ -52,29 +52,6 @@ bool IsPlayKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
-// The button and shift codes the game's click handler takes: left 1, right 2, middle 4;
-// shift 1, control 2, alt 4.
-int16_t ButtonCode(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return 1;
-    case Qt::RightButton:
-      return 2;
-    case Qt::MiddleButton:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
-  int16_t code = 0;
-  if (modifiers & Qt::ShiftModifier) code |= 1;
-  if (modifiers & Qt::ControlModifier) code |= 2;
-  if (modifiers & Qt::AltModifier) code |= 4;
-  return code;
-}
-
 }  // namespace
 
 BoardView::BoardView(engine::Game& game, QWidget* parent)
@@ -120,6 +97,10 @@ QRectF BoardView::ToPixels(const QRectF& units) const {
   const double scaleY = inside.height() / static_cast<double>(engine::BoardUnitsHigh);
   return {inside.left() + units.left() * scaleX, inside.top() + units.top() * scaleY,
           units.width() * scaleX, units.height() * scaleY};
+}
+
+QPointF BoardView::ToPixels(engine::BoardPoint units) const {
+  return ToPixels(QRectF(units.x, units.y, 0, 0)).topLeft();
 }
 
 void BoardView::UpdateSquare(int16_t row, int16_t col) {
@@ -189,8 +170,7 @@ void BoardView::DrawPc(QPainter& painter, char pc, int row, int col) const {
   const float size = game_.CellSize();
   const float half = size * 0.5f;
   const QRectF square = ToPixels(QRectF((col - 1) * size, (row - 1) * size, size, size));
-  const QPointF centre =
-      ToPixels(QRectF((col - 1) * size + half, (row - 1) * size + half, 0, 0)).topLeft();
+  const QPointF centre = ToPixels(engine::SquareCentre(row, col, game_.State().BoardSize));
   // The radius is measured along the width, so the disc stays round even though the two
   // axes are scaled a little differently.
   const double radius = half * 0.9f * square.width() / size;
@@ -240,12 +220,10 @@ void BoardView::AnnounceCursor() {
 }
 
 void BoardView::PlayCursorSquare() {
-  // The centre of the square in board units, where a click on it is aimed.
-  const float size = game_.CellSize();
-  const float half = size * 0.5f;
-  const float x = static_cast<float>(cursor_.Col() - 1) * size + half;
-  const float y = static_cast<float>(cursor_.Row() - 1) * size + half;
-  game_.Board_MouseUp(ButtonCode(Qt::LeftButton), 0, x, y);
+  // Aimed where a click on the square is aimed: its centre.
+  const engine::BoardPoint centre =
+      engine::SquareCentre(cursor_.Row(), cursor_.Col(), game_.State().BoardSize);
+  game_.ReleaseOnBoard(centre.x, centre.y);
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
@@ -290,8 +268,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
   // board) are passed on as they are: the game refuses them.
   const double pixelCentre = 0.5 / devicePixelRatioF();
   const QPointF units = ToBoardUnits(event->position() + QPointF(pixelCentre, pixelCentre));
-  game_.Board_MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
-                      static_cast<float>(units.x()), static_cast<float>(units.y()));
+  game_.ReleaseOnBoard(static_cast<float>(units.x()), static_cast<float>(units.y()));
 }
 
 }  // namespace ui

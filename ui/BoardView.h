@@ -1,4 +1,4 @@
-// The board picture box: paints the grid and the discs from the game, and reports releases.
+// The board view: paints the grid and the discs from the game, and reports releases.
 #pragma once
 
 #include <QFrame>
@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "engine/BoardUnits.h"
 #include "ui/BoardCursor.h"
 #include "ui/WindowScale.h"
 
@@ -43,6 +44,8 @@ class BoardView final : public QFrame {
   QPointF ToBoardUnits(QPointF pixel) const;
   // The pixel rectangle covered by a rectangle in board units.
   QRectF ToPixels(const QRectF& units) const;
+  // The pixel position of a point in board units (engine::SquareCentre gives a square's).
+  QPointF ToPixels(engine::BoardPoint units) const;
 
   const BoardCursor& Cursor() const { return cursor_; }
   // The pixels inside the grid lines around the cursor's square, where its outline goes.

@@ -1,4 +1,4 @@
-// The program's main window: the game, its controls, its menus and Timer1.
+// The program's main window: the game, its controls, its menus and the computer's timer.
 #include "ui/GameWindow.h"
 
 #include <QAction>
@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -23,30 +24,8 @@
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowSizeShortcuts.h"
-#include "ui/about/AboutBox.h"
 
 namespace ui {
-
-namespace {
-
-// Sets a flag for as long as it lives, so it is cleared on every way out of a scope.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
-
-void Apply(QAction* action, const engine::MenuItem& item) {
-  action->setChecked(item.Checked);
-  action->setEnabled(item.Enabled);
-}
-
-}  // namespace
 
 GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep, QWidget* parent)
     : QMainWindow(parent),
@@ -62,78 +41,45 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
 
   InstallAccessibleInterfaces();
   BuildControls();
-  menus_ = BuildGameMenus(*menuBar());
-  ConnectMenus();
+  menus_ = std::make_unique<GameMenus>(*menuBar(), GameMenuTable(),
+                                       [this](const MenuRow& row) { RunMenuCommand(row); });
+  connect(surface_, &FormSurface::Clicked, this, [this] { game_.RedrawAll(); });
   AddWindowSizeShortcuts(*this);
 
   ApplyFixedSize();
   move(twips::Point(3795, 1800));
 
-  game_.Form_Load();
+  game_.StartUp();
   // The board is the window's only control that takes keys, and it has them from the start.
   board_->setFocus();
 }
 
 GameWindow::~GameWindow() {
-  timer1_->stop();
+  timer_->stop();
   // The views borrow the game, which as a member dies before the widgets the base class
   // deletes: take them down first.
   delete takeCentralWidget();
 }
 
-void GameWindow::ConnectCommand(QAction* action, std::function<void()> command) {
-  connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
-    command();
-    RefreshMenus();
-  });
+void GameWindow::RunMenuCommand(const MenuRow& row) {
+  row.command(game_, *this);
+  RefreshMenus();
 }
 
-void GameWindow::ConnectMenus() {
-  GameMenus& m = menus_;
-  connect(m.menuGame, &QMenu::aboutToShow, this, [this] { game_.menuGame_Click(); });
-  connect(m.menuOptions, &QMenu::aboutToShow, this, [this] { game_.menuOptions_Click(); });
-
-  ConnectCommand(m.menubarNewGame, [this] { game_.menubarNewGame_Click(); });
-  ConnectCommand(m.menubarModern, [this] { game_.SetModernOpening(true); });
-  ConnectCommand(m.menubarRandom, [this] { game_.SetModernOpening(false); });
-  ConnectCommand(m.menubar8x8, [this] { game_.SetBoardSize(8); });
-  ConnectCommand(m.menubar10x10, [this] { game_.SetBoardSize(10); });
-  ConnectCommand(m.menubar16x16, [this] { game_.SetBoardSize(16); });
-  ConnectCommand(m.menubar20x20, [this] { game_.SetBoardSize(20); });
-  connect(m.menubarQuit, &QAction::triggered, qApp, &QCoreApplication::quit);
-
-  ConnectCommand(m.menubarHuman, [this] { game_.SetFirstPlayer(engine::Player1); });
-  ConnectCommand(m.menubarComputer, [this] { game_.SetFirstPlayer(engine::Player2); });
-  ConnectCommand(m.mnuPlayerHuman, [this] { game_.mnuPlayerHuman_Click(); });
-  ConnectCommand(m.mnuCor, [this] { game_.mnuCor_Click(); });
-  for (size_t i = 0; i < m.menubarSkill.size(); ++i) {
-    ConnectCommand(m.menubarSkill[i], [this, i] { game_.SetSkill(static_cast<int16_t>(i)); });
-  }
-
-  connect(m.mnuAbout, &QAction::triggered, this, &GameWindow::mnuAbout_Click);
-  ConnectCommand(m.mnuPass, [this] { game_.mnuPass_Click(); });
-
-  connect(surface_, &FormSurface::Clicked, this, [this] { game_.Form_Click(); });
-}
-
-void GameWindow::mnuAbout_Click() {
-  ShowAboutBox(this);
-}
-
-void GameWindow::Timer1_Timer() {
+void GameWindow::OnTimerTick() {
   // The result box runs its own event loop inside a game handler; a tick delivered there
   // would start another handler in the middle of that one, so it is dropped and the count
   // goes on once the box is closed.
   if (resultBoxOpen_) return;
-  game_.Timer1_Timer();
+  game_.OnTimerTick();
 }
 
 void GameWindow::ShowFeedback(const std::string& text) {
   QString caption = QString::fromStdString(text);
   caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  feedbackMsg_->setText(caption);
-  feedbackMsg_->setVisible(!text.empty());
-  AnnounceValue(feedbackMsg_, caption);
+  feedbackStrip_->setText(caption);
+  feedbackStrip_->setVisible(!text.empty());
+  AnnounceValue(feedbackStrip_, caption);
 }
 
 void GameWindow::Beep() {
@@ -149,7 +95,7 @@ void GameWindow::RepaintBoard() {
 }
 
 void GameWindow::RepaintStatus() {
-  moveMsg_->update();
+  statusPanel_->update();
 }
 
 void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
@@ -160,31 +106,18 @@ void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
 
 void GameWindow::RefreshMenus() {
   const engine::MenuState& state = game_.State().Menus;
-  GameMenus& m = menus_;
-  Apply(m.menubarModern, state.menubarModern);
-  Apply(m.menubarRandom, state.menubarRandom);
-  Apply(m.menubar8x8, state.menubar8x8);
-  Apply(m.menubar10x10, state.menubar10x10);
-  Apply(m.menubar16x16, state.menubar16x16);
-  Apply(m.menubar20x20, state.menubar20x20);
-  Apply(m.menubarHuman, state.menubarHuman);
-  Apply(m.menubarComputer, state.menubarComputer);
-  Apply(m.mnuPlayerHuman, state.mnuPlayerHuman);
-  Apply(m.mnuCor, state.mnuCor);
-  m.menuSkill->menuAction()->setEnabled(state.menuSkill.Enabled);
-  for (size_t i = 0; i < m.menubarSkill.size(); ++i)
-    Apply(m.menubarSkill[i], state.menubarSkill[i]);
-  label4Computer_->setText(QString::fromStdString(state.Label4_1));
-  label4Computer_->adjustSize();
+  menus_->Refresh(state);
+  player2Label_->setText(QString::fromStdString(state.Player2Label));
+  player2Label_->adjustSize();
 }
 
 void GameWindow::SetTimerEnabled(bool enabled) {
   // Arming a running timer must not restart its count: the computer answers a fixed time
   // after the timer was first armed.
   if (!enabled) {
-    timer1_->stop();
-  } else if (!timer1_->isActive()) {
-    timer1_->start();
+    timer_->stop();
+  } else if (!timer_->isActive()) {
+    timer_->start();
   }
 }
 
@@ -195,7 +128,7 @@ void GameWindow::PlayCue(const std::string& name) {
 void GameWindow::ShowResult(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::Information, QString::fromStdString(title),
                   QString::fromStdString(text), QMessageBox::Ok, this);
-  const FlagScope open(resultBoxOpen_);
+  const QScopedValueRollback open(resultBoxOpen_, true);
   box.exec();
 }
 

@@ -1,4 +1,4 @@
-// The program's main window: the game, its controls, its menus and Timer1.
+// The program's main window: the game, its controls, its menus and the computer's timer.
 #pragma once
 
 #include <QMainWindow>
@@ -29,9 +29,9 @@ class StatusPanel;
 // Game::State() when the game reports a change through GameView. Construction runs the
 // game's start-up, so a new window already shows the first game; showing it is the caller's.
 //
-// The controls carry the names of the game's controls as object names (Board, MoveMsg,
-// FeedbackMsg, HumanScore, ComputerScore, Label1 to Label3, Label4_0, Label4_1, Timer1 and
-// the menu items of GameMenus), so tests can find them.
+// The controls keep stable object names that tests and tools find them by: those given in
+// BuildControls (the board is "Board", the status panel "MoveMsg", the timer "Timer1", ...)
+// and those of the menu table.
 class GameWindow final : public QMainWindow, public engine::GameView {
   Q_OBJECT
 
@@ -44,6 +44,8 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   ~GameWindow() override;
 
   const engine::Game& game() const { return game_; }
+  // The menus built from the menu table, for tests and tools that choose items by id.
+  const GameMenus& Menus() const { return *menus_; }
 
   // Reseeds the game's random source with a fixed value, for tools and tests that must
   // repeat themselves: random openings, the computer's noise and the result clips then
@@ -77,8 +79,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void showEvent(QShowEvent* event) override;
 
  private slots:
-  void mnuAbout_Click();
-  void Timer1_Timer();
+  void OnTimerTick();
 
  private:
   void BuildControls();
@@ -88,10 +89,9 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   QFont ScoreFont() const;
   void ApplyFixedSize();
   void KeepOnScreen();
-  void ConnectMenus();
-  // Runs one menu command, then puts every check mark back as the game has it: a checkable
+  // Runs one row's command, then puts every check mark back as the game has it: a checkable
   // action flips its own mark when triggered, and only the game may decide it.
-  void ConnectCommand(QAction* action, std::function<void()> command);
+  void RunMenuCommand(const MenuRow& row);
   void HoldFixedSizeLater();
   void HoldFixedSize();
 
@@ -104,15 +104,15 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   bool resultBoxOpen_ = false;
   bool holdPending_ = false;
 
-  GameMenus menus_;
-  QTimer* timer1_ = nullptr;
+  std::unique_ptr<GameMenus> menus_;
+  QTimer* timer_ = nullptr;
   FormSurface* surface_ = nullptr;
   QLabel* scorePanel_ = nullptr;
-  QLabel* label4Computer_ = nullptr;
+  QLabel* player2Label_ = nullptr;
   QLabel* humanScore_ = nullptr;
   QLabel* computerScore_ = nullptr;
-  QLabel* feedbackMsg_ = nullptr;
-  StatusPanel* moveMsg_ = nullptr;
+  QLabel* feedbackStrip_ = nullptr;
+  StatusPanel* statusPanel_ = nullptr;
   BoardView* board_ = nullptr;
 };
 

@@ -76,10 +76,10 @@ QLabel* AddPanelLabel(QWidget* parent, const char* name, const QString& text,
 }  // namespace
 
 void GameWindow::BuildControls() {
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(100);
-  connect(timer1_, &QTimer::timeout, this, &GameWindow::Timer1_Timer);
+  timer_ = new QTimer(this);
+  timer_->setObjectName(QStringLiteral("Timer1"));
+  timer_->setInterval(100);
+  connect(timer_, &QTimer::timeout, this, &GameWindow::OnTimerTick);
 
   surface_ = new FormSurface(this);
   surface_->setObjectName(QStringLiteral("Form"));
@@ -90,7 +90,7 @@ void GameWindow::BuildControls() {
   // first, so that it lies under every other control. Its caption is black on black.
   scorePanel_ = AddPanelLabel(surface_, "Label3", QString(), Qt::black, Qt::black, "Scores");
 
-  label4Computer_ =
+  player2Label_ =
       AddCaption(surface_, "Label4_1", QStringLiteral("(Computer)"), Yellow, "Player 2 is");
   AddCaption(surface_, "Label4_0", QStringLiteral("(Human)"), Cyan, "Player 1 is");
   humanScore_ = AddCaption(surface_, "HumanScore", QStringLiteral("0"), Cyan, "Player 1 score");
@@ -99,17 +99,17 @@ void GameWindow::BuildControls() {
   AddCaption(surface_, "Label2", QStringLiteral("Player 1:"), Cyan, "Player 1");
   AddCaption(surface_, "Label1", QStringLiteral("Player 2:"), Yellow, "Player 2");
 
-  feedbackMsg_ = AddPanelLabel(surface_, "FeedbackMsg", QStringLiteral(" "), StripBackground,
-                               StripText, "Message");
-  feedbackMsg_->setAlignment(Qt::AlignCenter);
-  feedbackMsg_->setTextFormat(Qt::PlainText);
-  feedbackMsg_->setWordWrap(true);
+  feedbackStrip_ = AddPanelLabel(surface_, "FeedbackMsg", QStringLiteral(" "), StripBackground,
+                                 StripText, "Message");
+  feedbackStrip_->setAlignment(Qt::AlignCenter);
+  feedbackStrip_->setTextFormat(Qt::PlainText);
+  feedbackStrip_->setWordWrap(true);
 
   // The two picture boxes are windows of their own on the classic desktop and so sit above
   // every label: the status panel covers the top edge of the feedback strip where they meet.
-  moveMsg_ = new StatusPanel(game_, surface_);
-  moveMsg_->setObjectName(QStringLiteral("MoveMsg"));
-  moveMsg_->setAccessibleName(QStringLiteral("Status"));
+  statusPanel_ = new StatusPanel(game_, surface_);
+  statusPanel_->setObjectName(QStringLiteral("MoveMsg"));
+  statusPanel_->setAccessibleName(QStringLiteral("Status"));
 
   board_ = new BoardView(game_, surface_);
   board_->setObjectName(QStringLiteral("Board"));
@@ -136,10 +136,10 @@ void GameWindow::LayOutControls() {
     ShowScoreInRoom(*score, score->text(), ScoreFont(), ScoreRoomOf(p));
   }
 
-  feedbackMsg_->setGeometry(s.Rect(90, 5010, 3555, 435));
-  feedbackMsg_->setFont(ClassicFont(8.25, true, s));
-  moveMsg_->setGeometry(s.Rect(105, 4155, 3510, 885));
-  moveMsg_->setFont(ClassicFont(8.25, false, s));
+  feedbackStrip_->setGeometry(s.Rect(90, 5010, 3555, 435));
+  feedbackStrip_->setFont(ClassicFont(8.25, true, s));
+  statusPanel_->setGeometry(s.Rect(105, 4155, 3510, 885));
+  statusPanel_->setFont(ClassicFont(8.25, false, s));
   board_->setGeometry(s.Rect(45, 30, 3660, 3600));
   board_->SetScale(s);
 }

@@ -33,7 +33,7 @@ QStringList StatusPanel::Lines() const {
 }
 
 void StatusPanel::paintEvent(QPaintEvent* /*event*/) {
-  const std::vector<std::string> lines = game_.MoveMsg_Paint();
+  const std::vector<std::string> lines = game_.PaintStatus();
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   painter.setPen(QColor(0, 255, 0));

@@ -10,7 +10,7 @@ class Game;
 
 namespace ui {
 
-// Its paint event is the game's MoveMsg_Paint, which hands over the lines to print and, when
+// Its paint event is the game's PaintStatus, which hands over the lines to print and, when
 // Player 2 is to move, arms the computer's timer: so any repaint, the system's included, arms
 // it. The game is borrowed and must outlive the panel.
 class StatusPanel final : public QWidget {

@@ -135,8 +135,8 @@ void AboutBox::CreateControls() {
       tr("The Tavolen developers"),
       tr("Desktop edition, built with Qt %1").arg(QLatin1String(QT_VERSION_STR)),
       tr("Copyright \u00A9 the Tavolen developers."),
-      tr("Tavolen may be copied and given away freely, as long as it is passed on whole and "
-         "unchanged and nothing is charged for it. For news and updates, visit our web site:"),
+      tr("Tavolen is free software: you may share and change it under the GNU GPL, version 3 "
+         "or later. It comes with no warranty. For news and updates, visit our web site:"),
       tr("Contato:"),
       tr("More games by the Tavolen developers:"),
   };
