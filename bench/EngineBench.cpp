@@ -17,7 +17,7 @@ enum Phase { Start = 0, MiddleGame = 1 };
 struct Position {
   Position(int16_t size, int phase) : game(view, random) {
     random.Seed(20261222);
-    game.Form_Load();
+    game.StartUp();
     game.SetBoardSize(size);
     if (phase == MiddleGame) {
       engine::SelfPlay play(game);
@@ -68,7 +68,7 @@ void BM_WholeGame(benchmark::State& state) {
   play.SetSkills(3, 3);
   int64_t turns = 0;
   for (auto _ : state) {
-    p.game.menubarNewGame_Click();
+    p.game.NewGame();
     turns += play.PlayToEnd();
   }
   state.counters["turns/game"] =

@@ -79,38 +79,8 @@ void PrintMemory(const char* when) {
 
 // The pixel of the board widget under the centre of square (row, col).
 QPoint SquareCentre(const ui::BoardView& board, const engine::Game& game, int row, int col) {
-  const QRect inside = board.contentsRect();
-  const double size = game.CellSize();
-  const double x = (col - 0.5) * size * inside.width() / engine::BoardUnitsWide;
-  const double y = (row - 0.5) * size * inside.height() / engine::BoardUnitsHigh;
-  return {inside.left() + static_cast<int>(std::floor(x)),
-          inside.top() + static_cast<int>(std::floor(y))};
-}
-
-// Whether `pc` may be placed on (row, col): the square is empty and closes at least one
-// straight line of the other colour. The bench's own look at the rules, so that Player 1
-// clicks a legal square at once, as a person mostly does.
-bool Legal(const engine::GameState& s, int row, int col, char pc) {
-  if (s.Cells(row, col) != engine::EmptyMark) return false;
-  for (int dr = -1; dr <= 1; ++dr) {
-    for (int dc = -1; dc <= 1; ++dc) {
-      if (dr == 0 && dc == 0) continue;
-      int r = row + dr;
-      int c = col + dc;
-      int between = 0;
-      while (r >= 1 && r <= s.BoardSize && c >= 1 && c <= s.BoardSize &&
-             s.Cells(r, c) != engine::EmptyMark && s.Cells(r, c) != pc) {
-        r += dr;
-        c += dc;
-        ++between;
-      }
-      if (between > 0 && r >= 1 && r <= s.BoardSize && c >= 1 && c <= s.BoardSize &&
-          s.Cells(r, c) == pc) {
-        return true;
-      }
-    }
-  }
-  return false;
+  const QPointF pixel = board.ToPixels(engine::SquareCentre(row, col, game.State().BoardSize));
+  return {static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y()))};
 }
 
 // One turn of Player 1: a press and release on the first legal square in reading order, or
@@ -119,18 +89,9 @@ bool PlayerOneTurn(ui::BoardView& board, const engine::Game& game) {
   const engine::GameState& s = game.State();
   const int turn = s.TurnNo;
   const int passes = s.PassCount;
-  const char pc = s.PlayerPc[engine::Player1];
-  int row = 1;
-  int col = 1;
-  for (int r = s.BoardSize; r >= 1; --r) {
-    for (int c = s.BoardSize; c >= 1; --c) {
-      if (Legal(s, r, c, pc)) {
-        row = r;
-        col = c;
-      }
-    }
-  }
-  const QPoint pixel = SquareCentre(board, game, row, col);
+  const std::vector<engine::Square> legal = s.Cells.LegalSquares(s.PlayerPc[engine::Player1]);
+  const engine::Square square = legal.empty() ? engine::Square{1, 1} : legal.front();
+  const QPoint pixel = SquareCentre(board, game, square.row, square.col);
   QTest::mousePress(&board, Qt::LeftButton, Qt::NoModifier, pixel);
   QTest::mouseRelease(&board, Qt::LeftButton, Qt::NoModifier, pixel);
   return s.TurnNo != turn || s.PassCount != passes || s.GameOver;

@@ -28,7 +28,7 @@ Tally PlayMatch(int16_t a, int16_t b, int16_t size, int games, uint32_t seed) {
   engine::SilentView view;
   engine::ClockRandom random;
   engine::Game game(view, random);
-  game.Form_Load();
+  game.StartUp();
   random.Seed(seed);
   game.SetBoardSize(size);
   engine::SelfPlay play(game);
@@ -37,7 +37,7 @@ Tally PlayMatch(int16_t a, int16_t b, int16_t size, int games, uint32_t seed) {
     const bool aIsPlayer1 = (i & 1) == 0;
     game.SetHumanPc((i & 2) ? engine::BlackMark : engine::WhiteMark);
     game.SetFirstPlayer((i & 4) ? engine::Player2 : engine::Player1);
-    game.menubarNewGame_Click();
+    game.NewGame();
     play.SetSkills(aIsPlayer1 ? a : b, aIsPlayer1 ? b : a);
     play.PlayToEnd();
     const auto& s = game.State();

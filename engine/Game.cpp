@@ -1,9 +1,7 @@
 // Start-up, new game, scores, settings, the menus' state and the status and feedback texts.
 #include "Game.h"
 
-#include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace engine {
 
@@ -22,11 +20,11 @@ std::string PrintedNumber(int value) {
 
 Game::Game(GameView& view, RandomSource& random) : view_(view), random_(random) {}
 
-void Game::Form_Load() {
+void Game::StartUp() {
   random_.SeedFromClock();
   // A size of 1 makes the last step below see a change and start the first real game.
   s_.BoardSize = 1;
-  // The evaluation tables are compile-time constants (MoveEvaluation.cpp): nothing to fill.
+  // The evaluation tables are compile-time constants (Board.cpp): nothing to fill.
   Feedback("");
   SetHumanPc(WhiteMark);
   SetFirstPlayer(Player1);
@@ -40,14 +38,7 @@ void Game::Form_Load() {
 
 void Game::InitializeBoard(int16_t size) {
   Feedback("");
-  s_.BoardSize = size;
-  s_.BoardMid = static_cast<int16_t>(size / 2);
-  s_.BoardEdge = static_cast<int16_t>(size + 1);
-  s_.BoardSquares = static_cast<int16_t>(size * size);
-  s_.Cells.Reallocate(s_.BoardEdge);
-  for (int r = 1; r <= s_.BoardSize; ++r) {
-    for (int c = 1; c <= s_.BoardSize; ++c) s_.Cells(r, c) = EmptyMark;
-  }
+  SetBoard(Board(size));
   if (s_.UseModern) {
     const int m = s_.BoardMid;
     s_.Cells(m, m) = BlackMark;
@@ -63,9 +54,9 @@ void Game::InitializeBoard(int16_t size) {
   s_.TurnNo = 1;
   s_.GameOver = false;
   RefreshStatus();
-  s_.Menus.mnuCor.Enabled = true;
+  s_.Menus[MenuId::BlackForPlayer1].Enabled = true;
   view_.RefreshMenus();
-  Board_Paint();
+  RedrawBoard();
 }
 
 void Game::DoRandomOpening() {
@@ -108,34 +99,32 @@ void Game::AdjustScores(Player p, int16_t turned) {
 
 void Game::SetBoardSize(int16_t size) {
   MenuState& m = s_.Menus;
-  m.menubar8x8.Checked = size == 8;
-  m.menubar10x10.Checked = size == 10;
-  m.menubar16x16.Checked = size == 16;
-  m.menubar20x20.Checked = size == 20;
+  m[MenuId::Board8x8].Checked = size == 8;
+  m[MenuId::Board10x10].Checked = size == 10;
+  m[MenuId::Board16x16].Checked = size == 16;
+  m[MenuId::Board20x20].Checked = size == 20;
   view_.RefreshMenus();
   if (size != s_.BoardSize) InitializeBoard(size);
 }
 
 void Game::SetFirstPlayer(Player p) {
-  s_.Menus.menubarHuman.Checked = p == Player1;
-  s_.Menus.menubarComputer.Checked = p != Player1;
+  s_.Menus[MenuId::Player1First].Checked = p == Player1;
+  s_.Menus[MenuId::Player2First].Checked = p != Player1;
   view_.RefreshMenus();
   s_.WhoseMove = p;
   RefreshStatus();
 }
 
 void Game::SetModernOpening(bool modern) {
-  s_.Menus.menubarModern.Checked = modern;
-  s_.Menus.menubarRandom.Checked = !modern;
+  s_.Menus[MenuId::ModernOpening].Checked = modern;
+  s_.Menus[MenuId::RandomOpening].Checked = !modern;
   view_.RefreshMenus();
   s_.UseModern = modern;
   InitializeBoard(s_.BoardSize);
 }
 
 void Game::SetSkill(int16_t index) {
-  for (size_t i = 0; i < s_.Menus.menubarSkill.size(); ++i) {
-    s_.Menus.menubarSkill[i].Checked = static_cast<int>(i) == index;
-  }
+  for (int16_t i = 0; i < SkillCount; ++i) s_.Menus[SkillItem(i)].Checked = i == index;
   view_.RefreshMenus();
   s_.SkillSpread = static_cast<int16_t>(index * 100);
 }
@@ -157,45 +146,41 @@ void Game::SetHumanPc(char pc) {
   RefreshStatus();
 }
 
-void Game::mnuCor_Click() {
-  if (s_.Menus.mnuCor.Checked) {
+void Game::TogglePlayer1Colour() {
+  MenuItem& black = s_.Menus[MenuId::BlackForPlayer1];
+  if (black.Checked) {
     SetHumanPc(WhiteMark);
-    s_.Menus.mnuCor.Checked = false;
+    black.Checked = false;
   } else {
-    s_.Menus.mnuCor.Checked = true;
+    black.Checked = true;
     SetHumanPc(BlackMark);
   }
   view_.RefreshMenus();
 }
 
-void Game::mnuPlayerHuman_Click() {
+void Game::ToggleTwoPersonMode() {
   MenuState& m = s_.Menus;
-  const bool was = m.mnuPlayerHuman.Checked;
-  m.Label4_1 = was ? "(Computer)" : "(Human)";
-  m.menuSkill.Enabled = was;
-  m.mnuPlayerHuman.Checked = !was;
+  const bool was = m[MenuId::TwoPerson].Checked;
+  m.Player2Label = was ? "(Computer)" : "(Human)";
+  m[MenuId::SkillMenu].Enabled = was;
+  m[MenuId::TwoPerson].Checked = !was;
   view_.RefreshMenus();
 }
 
-void Game::menuGame_Click() {
+void Game::LockGameMenuSettings() {
   const bool open = s_.GameOver || s_.TurnNo == 1;
-  MenuState& m = s_.Menus;
-  for (MenuItem* item : {&m.menubarModern, &m.menubarRandom, &m.menubar8x8, &m.menubar10x10,
-                         &m.menubar16x16, &m.menubar20x20}) {
-    item->Enabled = open;
-  }
+  for (MenuId id : LockedInGameMenu) s_.Menus[id].Enabled = open;
   view_.RefreshMenus();
 }
 
-void Game::menuOptions_Click() {
+void Game::LockOptionsMenuSettings() {
   const bool open = s_.GameOver || s_.TurnNo == 1;
-  s_.Menus.menubarHuman.Enabled = open;
-  s_.Menus.menubarComputer.Enabled = open;
+  for (MenuId id : LockedInOptionsMenu) s_.Menus[id].Enabled = open;
   view_.RefreshMenus();
 }
 
-void Game::Form_Click() {
-  Board_Paint();
+void Game::RedrawAll() {
+  RedrawBoard();
   RefreshStatus();
 }
 
@@ -204,6 +189,10 @@ std::vector<std::string> Game::StatusLines() const {
     const int difference = std::abs(s_.Score[Player1] - s_.Score[Player2]);
     return {"", "", " Score Difference = " + PrintedNumber(difference)};
   }
+  return TurnLines();
+}
+
+std::vector<std::string> Game::TurnLines() const {
   std::vector<std::string> lines{"Turn # " + PrintedNumber(s_.TurnNo), ""};
   if (s_.WhoseMove == Player1) {
     lines.push_back(" Your move for " + s_.PlayerColor[Player1]);
@@ -214,17 +203,17 @@ std::vector<std::string> Game::StatusLines() const {
   return lines;
 }
 
-std::vector<std::string> Game::MoveMsg_Paint() {
-  if (!s_.GameOver && s_.WhoseMove != Player1) SetTimer1Enabled(true);
+std::vector<std::string> Game::PaintStatus() {
+  if (!s_.GameOver && s_.WhoseMove != Player1) SetTimerEnabled(true);
   return StatusLines();
 }
 
 void Game::RefreshStatus() {
-  MoveMsg_Paint();
+  PaintStatus();
   view_.RepaintStatus();
 }
 
-void Game::Board_Paint() {
+void Game::RedrawBoard() {
   view_.RepaintBoard();
 }
 
@@ -233,40 +222,29 @@ void Game::Feedback(const std::string& text) {
   if (!text.empty()) view_.Beep();
 }
 
-float Game::CellSize() const {
-  return std::floor(BoardUnitsHigh / static_cast<float>(s_.BoardSize));
-}
-
-void Game::SetTimer1Enabled(bool enabled) {
-  s_.Timer1Enabled = enabled;
+void Game::SetTimerEnabled(bool enabled) {
+  s_.TimerEnabled = enabled;
   view_.SetTimerEnabled(enabled);
 }
 
 void Game::LoadPosition(const std::vector<std::string>& rows) {
-  const auto size = static_cast<int16_t>(rows.size());
-  for (const std::string& row : rows) {
-    if (row.size() != rows.size() || row.find_first_not_of(".BW") != std::string::npos) {
-      throw std::invalid_argument("a position is square and holds only '.', 'B' and 'W'");
-    }
+  SetBoard(Board::FromRows(rows));
+  PerPlayer<int16_t> discs;
+  for (Player p : {Player1, Player2}) {
+    discs[p] = static_cast<int16_t>(s_.Cells.Count(s_.PlayerPc[p]));
   }
+  SetScore(Player1, discs[Player1]);
+  SetScore(Player2, discs[Player2]);
+  RedrawBoard();
+}
+
+void Game::SetBoard(Board board) {
+  const int16_t size = board.Size();
   s_.BoardSize = size;
   s_.BoardMid = static_cast<int16_t>(size / 2);
   s_.BoardEdge = static_cast<int16_t>(size + 1);
   s_.BoardSquares = static_cast<int16_t>(size * size);
-  s_.Cells.Reallocate(s_.BoardEdge);
-  PerPlayer<int16_t> discs;
-  for (int r = 1; r <= size; ++r) {
-    for (int c = 1; c <= size; ++c) {
-      const char mark = rows[r - 1][c - 1];
-      s_.Cells(r, c) = mark;
-      for (Player p : {Player1, Player2}) {
-        if (mark == s_.PlayerPc[p]) ++discs[p];
-      }
-    }
-  }
-  SetScore(Player1, discs[Player1]);
-  SetScore(Player2, discs[Player2]);
-  Board_Paint();
+  s_.Cells = std::move(board);
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 // The Reversi game: state, settings, move evaluation, the computer's choice and turn flow.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Board.h"
+#include "BoardUnits.h"
+#include "ComputerPlayer.h"
 #include "GameState.h"
 #include "GameView.h"
 #include "RandomSource.h"
@@ -13,81 +15,80 @@
 
 namespace engine {
 
-// The square the computer settled on, if any.
-struct ComputerChoice {
-  bool found = false;
-  int16_t row = 0;
-  int16_t col = 0;
-};
-
-// The board's unit system: the drawing and the mouse share it, and the grid is always
-// BoardUnitsHigh units each way.
-inline constexpr float BoardUnitsHigh = 3600.0f;
-inline constexpr float BoardUnitsWide = 3660.0f;
-
 // Owns every piece of game state for the whole run and tells its view what happened.
 // The view and the random source are borrowed and must outlive the game. Nothing here
 // draws or waits except through the view; every call runs to completion on the UI thread.
 //
 // The member functions are spread over a few files by concern: Game.cpp (start-up, new
-// game, scores, settings, menus, status text), MoveEvaluation.cpp, ComputerPlayer.cpp and
-// TurnControl.cpp.
+// game, scores, settings, menus, status text), MoveEvaluation.cpp (judging and making moves
+// on the board value, Board.cpp), and TurnControl.cpp.
 class Game {
  public:
   Game(GameView& view, RandomSource& random);
 
   const GameState& State() const { return s_; }
 
-  // Start-up and new game.
-  void Form_Load();
+  // Start-up: seeds the random source, sets the defaults through the settings and starts the
+  // first game on 8 x 8. Run once, before the window is first shown.
+  void StartUp();
+  // A new game on a `size` x `size` board, opened by whichever side WhoseMove names.
   void InitializeBoard(int16_t size);
   void DoRandomOpening();
+  // "New Game": a new game on the current board.
+  void NewGame() { InitializeBoard(s_.BoardSize); }
 
   // Scores.
   void SetScore(Player p, int16_t score);
   void AdjustScores(Player p, int16_t turned);
 
-  // Settings, behind the menus.
+  // Settings, behind the menus; each keeps its menu check marks in step.
   void SetBoardSize(int16_t size);
   void SetFirstPlayer(Player p);
   void SetModernOpening(bool modern);
   void SetSkill(int16_t index);
   void SetHumanPc(char pc);
+  // "Black for Player 1": toggles Player 1's colour (enabled only before a game's first click).
+  void TogglePlayer1Colour();
+  // "Player 2 = Human": toggles two-person mode, relabels Player 2 and greys the skills.
+  void ToggleTwoPersonMode();
+  // The settings lock, applied as the Game and Options menus open: the opening, the board
+  // size and the first player can be changed only before the first move or after the end.
+  void LockGameMenuSettings();
+  void LockOptionsMenuSettings();
+  // A click on the window outside its controls redraws the board and the status panel.
+  void RedrawAll();
 
-  // Menu commands that are more than one setting.
-  void menubarNewGame_Click() { InitializeBoard(s_.BoardSize); }
-  void mnuCor_Click();
-  void mnuPlayerHuman_Click();
-  // The settings lock, applied as the Game and Options menus open.
-  void menuGame_Click();
-  void menuOptions_Click();
-  // A click on the window outside its controls redraws everything.
-  void Form_Click();
-
-  // Views. MoveMsg_Paint is the status panel's paint event: it arms the computer's move
-  // when Player 2 is to move and returns the lines to print. StatusLines only reads.
-  std::vector<std::string> MoveMsg_Paint();
+  // Views. PaintStatus is the status panel's paint: it arms the computer's timer when
+  // Player 2 is to move and returns the lines to print. StatusLines only reads.
+  std::vector<std::string> PaintStatus();
   std::vector<std::string> StatusLines() const;
-  void Board_Paint();
+  void RedrawBoard();
   void Feedback(const std::string& text);
   // Size of one square in board units.
-  float CellSize() const;
+  float CellSize() const { return engine::CellSize(s_.BoardSize); }
 
-  // Move evaluation.
-  int16_t HalfRC(int16_t rc) const;
+  // Move evaluation, for the side to move.
+  int16_t HalfRC(int16_t rc) const { return s_.Cells.HalfRC(rc); }
+  // The square's value, or NoMoveValue. With `makingMove` the captured discs are turned,
+  // drawn and booked, the pass count reset and the turn counted; the caller places the disc.
   int32_t MoveValue(int16_t row, int16_t col, bool makingMove);
-  bool ForfeitAllowed();
-  const std::array<int16_t, 8>& DirValue() const { return dirValue_; }
-
-  // The computer's choice for Player 2; changes nothing on the board.
-  ComputerChoice ChooseComputerMove();
+  // The whole judgement of (row, col) for the side to move; changes nothing.
+  MoveEvaluation EvaluateMove(int16_t row, int16_t col) const;
+  // True when the side to move has no legal square.
+  bool ForfeitAllowed() const;
+  // The computer's choice for the side to move at the current skill; draws one number per
+  // legal square from the game's random source and changes nothing else.
+  ComputerChoice ChooseComputerMove() const;
 
   // Turn control and game end.
-  void Board_MouseUp(int16_t button, int16_t shift, float x, float y);
+  // A mouse button released over the board at (x, y) in board units; any button counts.
+  void ReleaseOnBoard(float x, float y);
   void MoveForHuman(int16_t row, int16_t col);
   void MoveForComputer();
-  void mnuPass_Click();
-  void Timer1_Timer();
+  // "< Pass >".
+  void PassCommand();
+  // One tick of the 100 ms timer; the fifteenth in a row starts the computer's move.
+  void OnTimerTick();
   void CheckGameOver();
 
   // Test and tool support: replaces the board with `rows` (one string a row, '.', 'B', 'W'),
@@ -96,9 +97,11 @@ class Game {
   void LoadPosition(const std::vector<std::string>& rows);
 
  private:
-  void SetTimer1Enabled(bool enabled);
-  // MoveMsg_Paint called by the engine itself: arms the timer and asks for a repaint.
+  void SetTimerEnabled(bool enabled);
+  // PaintStatus called by the engine itself: arms the timer and asks for a repaint.
   void RefreshStatus();
+  std::vector<std::string> TurnLines() const;
+  void SetBoard(Board board);
   bool OnBoardArray(int16_t row, int16_t col) const;
   // Makes a legal move for `mover`: turns and books the captured discs, then places its own.
   void PlaceDisc(Player mover, int16_t row, int16_t col);
@@ -109,11 +112,12 @@ class Game {
   void Refuse(const std::string& feedback);
   // A pass made by a click: message, cue, count, turn to `next`, status and end test.
   void PassFor(Player next, const std::string& feedback);
+  // The result cue for a win or a defeat, from one draw.
+  void PlayResultCue(const char* prefix, int clipCount);
 
   GameView& view_;
   RandomSource& random_;
   GameState s_;
-  std::array<int16_t, 8> dirValue_{};
 };
 
 }  // namespace engine

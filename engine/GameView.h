@@ -22,7 +22,7 @@ class GameView {
   virtual void DrawPc(char pc, int16_t row, int16_t col) = 0;
   // Full redraw of the board: grid and every disc.
   virtual void RepaintBoard() = 0;
-  // The status panel's text changed. Its paint event asks Game::MoveMsg_Paint() for the lines,
+  // The status panel's text changed. Its paint event asks Game::PaintStatus() for the lines,
   // which also arms the computer's move, so a repaint by the system arms it as well.
   virtual void RepaintStatus() = 0;
   // One player's score label shows `caption`.

@@ -6,15 +6,13 @@ namespace engine {
 bool SelfPlay::PlayTurn() {
   const GameState& s = game_.State();
   if (s.GameOver) return false;
-  if (!s.TwoPersonMode()) game_.mnuPlayerHuman_Click();
+  if (!s.TwoPersonMode()) game_.ToggleTwoPersonMode();
   // The choice judges squares for the side to move, so it serves either player.
   game_.SetSkill(skills_[s.WhoseMove]);
   const ComputerChoice choice = game_.ChooseComputerMove();
-  const float size = game_.CellSize();
-  const int16_t row = choice.found ? choice.row : 1;
-  const int16_t col = choice.found ? choice.col : 1;
-  game_.Board_MouseUp(1, 0, (static_cast<float>(col) - 0.5f) * size,
-                      (static_cast<float>(row) - 0.5f) * size);
+  const BoardPoint centre = choice.found ? SquareCentre(choice.row, choice.col, s.BoardSize)
+                                         : SquareCentre(1, 1, s.BoardSize);
+  game_.ReleaseOnBoard(centre.x, centre.y);
   return !s.GameOver;
 }
 

@@ -1,9 +1,8 @@
 // Turn flow: clicks, the computer's timed reply, passes, and the end of a game.
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "Game.h"
+#include "ResultClips.h"
 
 namespace engine {
 
@@ -22,28 +21,12 @@ int16_t ToRC(float position, float size) {
   return static_cast<int16_t>(rc);
 }
 
-// The second person's row arrives as decimal text; anything that is not a number reads as
-// row 0, a frame row, and so as a refused click.
-int16_t RowFromText(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < -1000 || value > 1000) {
-    return 0;
-  }
-  return static_cast<int16_t>(value);
-}
-
-std::string TwoDigits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
-}
-
 }  // namespace
 
-void Game::Board_MouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
-  if (s_.Menus.mnuCor.Enabled) {
-    s_.Menus.mnuCor.Enabled = false;
+void Game::ReleaseOnBoard(float x, float y) {
+  MenuItem& colour = s_.Menus[MenuId::BlackForPlayer1];
+  if (colour.Enabled) {
+    colour.Enabled = false;
     view_.RefreshMenus();
   }
   const float size = CellSize();
@@ -52,7 +35,7 @@ void Game::Board_MouseUp(int16_t /*button*/, int16_t /*shift*/, float x, float y
   if (s_.WhoseMove != Player2 || !s_.TwoPersonMode()) {
     MoveForHuman(row, col);
   } else {
-    s_.PendingRow = std::to_string(row);
+    s_.PendingRow = row;
     s_.PendingCol = col;
     MoveForComputer();
   }
@@ -103,7 +86,7 @@ void Game::MoveForHuman(int16_t row, int16_t col) {
   }
   if (s_.WhoseMove == Player2) {
     Refuse("Player2's Move");
-    SetTimer1Enabled(true);
+    SetTimerEnabled(true);
     return;
   }
   if (ForfeitAllowed()) {
@@ -132,7 +115,7 @@ void Game::MoveForComputer() {
       PassFor(Player1, std::string("Pass !") + NL + "You have no legal move");
       return;
     }
-    if (!PlayClickedSquare(Player2, RowFromText(s_.PendingRow), s_.PendingCol)) return;
+    if (!PlayClickedSquare(Player2, s_.PendingRow, s_.PendingCol)) return;
     if (s_.GameOver) return;
     if (!ForfeitAllowed()) {
       RefreshStatus();
@@ -158,7 +141,7 @@ void Game::MoveForComputer() {
   CheckGameOver();
 }
 
-void Game::mnuPass_Click() {
+void Game::PassCommand() {
   if (s_.GameOver) {
     Feedback(std::string(GameAlreadyOver) + NL + " Select Game, New Game");
     return;
@@ -176,15 +159,15 @@ void Game::mnuPass_Click() {
     return;
   }
   Feedback("Computer's Move");
-  SetTimer1Enabled(true);
+  SetTimerEnabled(true);
 }
 
-void Game::Timer1_Timer() {
+void Game::OnTimerTick() {
   if (s_.TwoPersonMode()) return;  // the timer runs on idle; the second person clicks
   ++s_.Ticks;
   if (s_.Ticks < TicksPerComputerMove) return;
   s_.Ticks = 0;
-  SetTimer1Enabled(false);
+  SetTimerEnabled(false);
   MoveForComputer();
 }
 
@@ -208,24 +191,26 @@ void Game::CheckGameOver() {
   if (s_.Score[Player1] > s_.Score[Player2]) {
     text = s_.TwoPersonMode() ? "Player1 Won!" : "You Won!";
     s_.WhoseMove = Player2;
-    s_.Ticks = static_cast<uint8_t>(std::floor(6.8f * random_.Draw()) + 1);
-    view_.PlayCue("Vit" + TwoDigits(s_.Ticks));
-    s_.Ticks = 0;
+    PlayResultCue(VictoryCuePrefix, VictoryClipCount);
   } else if (s_.Score[Player1] == s_.Score[Player2]) {
     text = "Tie Game";
   } else if (s_.TwoPersonMode()) {
     text = "Player2 Won!";
-    view_.PlayCue("Vit02");
+    view_.PlayCue(ResultCueName(VictoryCuePrefix, SecondPersonVictoryClip));
   } else {
     text = "The Computer is the Winner";
-    s_.Ticks = static_cast<uint8_t>(std::floor(7.8f * random_.Draw()) + 1);
-    view_.PlayCue("Derr" + TwoDigits(s_.Ticks));
-    s_.Ticks = 0;
+    PlayResultCue(DefeatCuePrefix, DefeatClipCount);
     s_.WhoseMove = Player1;
   }
   view_.ShowResult(text, title);
   Feedback("Game Over");
   RefreshStatus();
+}
+
+void Game::PlayResultCue(const char* prefix, int clipCount) {
+  view_.PlayCue(ResultCueName(prefix, ClipNumber(clipCount, random_.Draw())));
+  // A win or a defeat leaves the tick count at zero, as it always has.
+  s_.Ticks = 0;
 }
 
 }  // namespace engine

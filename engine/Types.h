@@ -1,19 +1,30 @@
-// Shared value types of the game: player codes, cell marks, the no-move sentinel.
+// Shared value types of the game: players, cell marks, the no-move sentinel.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <ostream>
+#include <string>
 
 namespace engine {
 
-// A player code doubles as a flag: -1 is Player 1 (and true), 0 is Player 2 (and false).
-using Player = int16_t;
-inline constexpr Player Player1 = -1;
-inline constexpr Player Player2 = 0;
+// The two sides. The codes are those the rules count with: Player 1 is -1, Player 2 is 0, and
+// the other player is the bitwise complement.
+enum class Player : int16_t { One = -1, Two = 0 };
+inline constexpr Player Player1 = Player::One;
+inline constexpr Player Player2 = Player::Two;
 
-// The other player is the bitwise complement: -1 <-> 0.
 constexpr Player Other(Player p) {
-  return static_cast<Player>(~p);
+  return static_cast<Player>(~static_cast<int16_t>(p));
+}
+
+// "Player 1" or "Player 2", for messages and test transcripts.
+inline std::string ToString(Player p) {
+  return p == Player1 ? "Player 1" : "Player 2";
+}
+
+inline std::ostream& operator<<(std::ostream& out, Player p) {
+  return out << ToString(p);
 }
 
 // Cell marks.
@@ -28,14 +39,17 @@ inline constexpr int32_t NoMoveValue = -32000;
 // Two-line feedback messages are joined with a carriage return and a line feed.
 inline constexpr const char* NL = "\r\n";
 
-// A value for each player, indexed by the player code (-1 or 0).
+// A value for each player.
 template <class T>
 class PerPlayer {
  public:
-  T& operator[](Player p) { return values_[static_cast<size_t>(p + 1)]; }
-  const T& operator[](Player p) const { return values_[static_cast<size_t>(p + 1)]; }
+  T& operator[](Player p) { return values_[Slot(p)]; }
+  const T& operator[](Player p) const { return values_[Slot(p)]; }
 
  private:
+  static constexpr size_t Slot(Player p) {
+    return static_cast<size_t>(static_cast<int16_t>(p) + 1);
+  }
   std::array<T, 2> values_{};
 };
 

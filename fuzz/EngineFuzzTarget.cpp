@@ -21,17 +21,17 @@ namespace enginefuzz {
 
 namespace {
 
+using engine::MenuId;
 using engine::Player1;
 using engine::Player2;
-using invariants::Command;
 
-constexpr std::array<Command, 7> GameMenuItems{
-    Command::NewGame, Command::ModernOpening, Command::RandomOpening, Command::Board8,
-    Command::Board10, Command::Board16,       Command::Board20};
-constexpr std::array<Command, 9> OptionsMenuItems{
-    Command::Player1First,    Command::Player2First, Command::TwoPerson,
-    Command::BlackForPlayer1, Command::Skill0,       Command::Skill1,
-    Command::Skill2,          Command::Skill3,       Command::Skill4};
+constexpr std::array<MenuId, 7> GameMenuItems{
+    MenuId::NewGame,    MenuId::ModernOpening, MenuId::RandomOpening, MenuId::Board8x8,
+    MenuId::Board10x10, MenuId::Board16x16,    MenuId::Board20x20};
+constexpr std::array<MenuId, 9> OptionsMenuItems{
+    MenuId::Player1First,    MenuId::Player2First, MenuId::TwoPerson,
+    MenuId::BlackForPlayer1, MenuId::SkillExpert,  MenuId::SkillGood,
+    MenuId::SkillFair,       MenuId::SkillPoor,    MenuId::SkillIdiot};
 
 class FuzzRun {
  public:
@@ -41,7 +41,7 @@ class FuzzRun {
   }
 
   void Run() {
-    game_.Form_Load();
+    game_.StartUp();
     Report("start-up", checker_.StartUp(game_.State()));
     while (!input_.Done()) Step();
   }
@@ -50,105 +50,76 @@ class FuzzRun {
   const engine::GameState& S() const { return game_.State(); }
 
   // A release at the centre of square (row, col), which may lie off the board.
-  void ClickSquare(int row, int col, int16_t button, int16_t shift) {
-    const float size = game_.CellSize();
-    Release(button, shift, (static_cast<float>(col) - 0.5f) * size,
-            (static_cast<float>(row) - 0.5f) * size);
+  void ClickSquare(int row, int col) {
+    const engine::BoardPoint centre = engine::SquareCentre(row, col, S().BoardSize);
+    Release(centre.x, centre.y);
   }
 
-  void Release(int16_t button, int16_t shift, float x, float y) {
+  // Any mouse button counts the same.
+  void Release(float x, float y) {
     model_.BoardReleased();
-    game_.Board_MouseUp(button, shift, x, y);
+    game_.ReleaseOnBoard(x, y);
   }
 
   // Whether a user could choose the item now, with its menu just opened.
-  bool Reachable(Command command) const {
+  bool Reachable(MenuId item) const {
     const engine::MenuState& m = S().Menus;
-    switch (command) {
-      case Command::ModernOpening:
-        return m.menubarModern.Enabled;
-      case Command::RandomOpening:
-        return m.menubarRandom.Enabled;
-      case Command::Board8:
-        return m.menubar8x8.Enabled;
-      case Command::Board10:
-        return m.menubar10x10.Enabled;
-      case Command::Board16:
-        return m.menubar16x16.Enabled;
-      case Command::Board20:
-        return m.menubar20x20.Enabled;
-      case Command::Player1First:
-        return m.menubarHuman.Enabled;
-      case Command::Player2First:
-        return m.menubarComputer.Enabled;
-      case Command::BlackForPlayer1:
-        return m.mnuCor.Enabled;
-      case Command::Skill0:
-      case Command::Skill1:
-      case Command::Skill2:
-      case Command::Skill3:
-      case Command::Skill4:
-        return m.menuSkill.Enabled &&
-               m.menubarSkill[static_cast<size_t>(command) - static_cast<size_t>(Command::Skill0)]
-                   .Enabled;
-      default:
-        return true;
-    }
+    const bool isSkill = item >= MenuId::SkillExpert && item <= MenuId::SkillIdiot;
+    return m[item].Enabled && (!isSkill || m[MenuId::SkillMenu].Enabled);
   }
 
-  // What the window does for each command.
-  void Give(Command command) {
-    switch (command) {
-      case Command::NewGame:
-        game_.menubarNewGame_Click();
+  // What the window's menu table does for each item.
+  void Give(MenuId item) {
+    switch (item) {
+      case MenuId::NewGame:
+        game_.NewGame();
         break;
-      case Command::ModernOpening:
+      case MenuId::ModernOpening:
         game_.SetModernOpening(true);
         break;
-      case Command::RandomOpening:
+      case MenuId::RandomOpening:
         game_.SetModernOpening(false);
         break;
-      case Command::Board8:
-      case Command::Board10:
-      case Command::Board16:
-      case Command::Board20:
-        game_.SetBoardSize(static_cast<int16_t>(invariants::BoardSizeOf(command)));
+      case MenuId::Board8x8:
+      case MenuId::Board10x10:
+      case MenuId::Board16x16:
+      case MenuId::Board20x20:
+        game_.SetBoardSize(static_cast<int16_t>(invariants::BoardSizeOf(item)));
         break;
-      case Command::Player1First:
+      case MenuId::Player1First:
         game_.SetFirstPlayer(Player1);
         break;
-      case Command::Player2First:
+      case MenuId::Player2First:
         game_.SetFirstPlayer(Player2);
         break;
-      case Command::TwoPerson:
-        game_.mnuPlayerHuman_Click();
+      case MenuId::TwoPerson:
+        game_.ToggleTwoPersonMode();
         break;
-      case Command::BlackForPlayer1:
-        game_.mnuCor_Click();
+      case MenuId::BlackForPlayer1:
+        game_.TogglePlayer1Colour();
         break;
-      case Command::Skill0:
-      case Command::Skill1:
-      case Command::Skill2:
-      case Command::Skill3:
-      case Command::Skill4:
+      case MenuId::SkillExpert:
+      case MenuId::SkillGood:
+      case MenuId::SkillFair:
+      case MenuId::SkillPoor:
+      case MenuId::SkillIdiot:
         game_.SetSkill(
-            static_cast<int16_t>(static_cast<int>(command) - static_cast<int>(Command::Skill0)));
+            static_cast<int16_t>(static_cast<int>(item) - static_cast<int>(MenuId::SkillExpert)));
         break;
-      case Command::Pass:
-        game_.mnuPass_Click();
+      case MenuId::Pass:
+        game_.PassCommand();
         break;
-      case Command::Quit:
-      case Command::About:
-        break;  // the window's alone
+      default:
+        break;  // Quit, About and the menus themselves are the window's alone
     }
   }
 
-  void Choose(Command command, invariants::EventReport& report) {
+  void Choose(MenuId command, invariants::EventReport& report) {
     if (!Reachable(command)) return;
     const int sizeBefore = S().BoardSize;
     Give(command);
     report.newGameExpected = invariants::StartsNewGame(command, sizeBefore);
-    report.firstPlayerChosen = command == Command::Player1First || command == Command::Player2First;
+    report.firstPlayerChosen = command == MenuId::Player1First || command == MenuId::Player2First;
     model_.CommandGiven(command, report.newGameExpected, S());
   }
 
@@ -173,24 +144,24 @@ class FuzzRun {
           if (person && !S().GameOver) report.legalClick = square;
         }
         what = "play (" + std::to_string(square.first) + ", " + std::to_string(square.second) + ")";
-        ClickSquare(square.first, square.second, 1, 0);
+        ClickSquare(square.first, square.second);
         break;
       }
       case 5: {
-        // Any square, the frame and beyond it included, with any button and shift state.
+        // Any square, the frame and beyond it included.
         const int span = S().BoardSize + 8;
         const int row = input_.Byte() % span - 4;
         const int col = input_.Byte() % span - 4;
-        const uint8_t keys = input_.Byte();
+        input_.Byte();  // once the button and shift keys, which every release ignores
         what = "click (" + std::to_string(row) + ", " + std::to_string(col) + ")";
-        ClickSquare(row, col, static_cast<int16_t>(keys & 7), static_cast<int16_t>(keys >> 5));
+        ClickSquare(row, col);
         break;
       }
       case 6: {
         const float x = input_.AnyFloat();
         const float y = input_.AnyFloat();
         what = "release at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-        Release(static_cast<int16_t>(operation >> 4), 0, x, y);
+        Release(x, y);
         break;
       }
       case 7:
@@ -202,45 +173,45 @@ class FuzzRun {
           invariants::EventReport tick;
           tick.ticksDelivered = 1;
           const int boxes = view_.ResultBoxes();
-          game_.Timer1_Timer();
+          game_.OnTimerTick();
           Finish(tick, boxes, "tick");
         }
         return;
       }
       case 9:
-        game_.menuGame_Click();
+        game_.LockGameMenuSettings();
         model_.GameMenuOpened(S());
         Choose(GameMenuItems[input_.Byte() % GameMenuItems.size()], report);
         what = "Game menu";
         break;
       case 10:
-        game_.menuOptions_Click();
+        game_.LockOptionsMenuSettings();
         model_.OptionsMenuOpened(S());
         Choose(OptionsMenuItems[input_.Byte() % OptionsMenuItems.size()], report);
         what = "Options menu";
         break;
       case 11:
-        Choose(Command::Pass, report);
+        Choose(MenuId::Pass, report);
         what = "< Pass >";
         break;
       case 12:
-        game_.Form_Click();
+        game_.RedrawAll();
         what = "click on the window";
         break;
       case 13:
-        game_.MoveMsg_Paint();
+        game_.PaintStatus();
         what = "status panel repainted";
         break;
       case 14:
-        game_.Board_Paint();
+        game_.RedrawBoard();
         what = "board repainted";
         break;
       case 15:
         if (operation & 16) {
-          game_.menuGame_Click();
+          game_.LockGameMenuSettings();
           model_.GameMenuOpened(S());
         } else {
-          game_.menuOptions_Click();
+          game_.LockOptionsMenuSettings();
           model_.OptionsMenuOpened(S());
         }
         what = "a menu opened and closed";
@@ -257,7 +228,7 @@ class FuzzRun {
     std::vector<std::string> failures = checker_.AfterEvent(S(), report);
     for (const std::string& line : model_.Compare(S().Menus, S())) failures.push_back(line);
     for (const std::string& line : view_.TakeFailures()) failures.push_back(line);
-    if (view_.TimerEnabled() != S().Timer1Enabled) {
+    if (view_.TimerEnabled() != S().TimerEnabled) {
       failures.push_back("the game and its timer disagree on whether it runs");
     }
     Report(what, failures);

@@ -1,77 +1,67 @@
-// The window's menu tree: every item with its caption and its name, and nothing behind it.
+// The window's menus, built from the menu table: the actions by id, and their refresh.
 #include "ui/GameMenus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <stdexcept>
 
 namespace ui {
 
-namespace {
-
-QAction* AddItem(QMenu& menu, const char* name, const QString& caption, bool checkable = false) {
-  QAction* action = menu.addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setCheckable(checkable);
-  return action;
-}
-
-void AddSeparator(QMenu& menu, const char* name) {
-  menu.addSeparator()->setObjectName(QString::fromLatin1(name));
-}
-
-QMenu* AddMenu(QWidget& parent, const char* name, const QString& caption) {
-  auto* menu = new QMenu(caption, &parent);
-  menu->setObjectName(QString::fromLatin1(name));
-  menu->menuAction()->setObjectName(QString::fromLatin1(name));
-  return menu;
-}
-
-}  // namespace
-
-GameMenus BuildGameMenus(QMenuBar& bar) {
-  GameMenus m;
-
-  m.menuGame = AddMenu(bar, "menuGame", QStringLiteral("&Game"));
-  bar.addMenu(m.menuGame);
-  m.menubarNewGame = AddItem(*m.menuGame, "menubarNewGame", QStringLiteral("&New Game"));
-  AddSeparator(*m.menuGame, "menusepG1");
-  m.menubarModern = AddItem(*m.menuGame, "menubarModern", QStringLiteral("&Modern Opening"), true);
-  m.menubarRandom = AddItem(*m.menuGame, "menubarRandom", QStringLiteral("&Random Opening"), true);
-  AddSeparator(*m.menuGame, "menusepG2");
-  m.menubar8x8 = AddItem(*m.menuGame, "menubar8x8", QStringLiteral("&8 x 8 Board"), true);
-  m.menubar10x10 = AddItem(*m.menuGame, "menubar10x10", QStringLiteral("&10 x 10 Board"), true);
-  m.menubar16x16 = AddItem(*m.menuGame, "menubar16x16", QStringLiteral("1&6 x 16 Board"), true);
-  m.menubar20x20 = AddItem(*m.menuGame, "menubar20x20", QStringLiteral("&20 x 20 Board"), true);
-  AddSeparator(*m.menuGame, "menusepG3");
-  m.menubarQuit = AddItem(*m.menuGame, "menubarQuit", QStringLiteral("&Quit"));
-
-  m.menuOptions = AddMenu(bar, "menuOptions", QStringLiteral("&Options"));
-  bar.addMenu(m.menuOptions);
-  m.menubarHuman = AddItem(*m.menuOptions, "menubarHuman", QStringLiteral("Player1 1st"), true);
-  m.menubarComputer =
-      AddItem(*m.menuOptions, "menubarComputer", QStringLiteral("Player2 1st"), true);
-  AddSeparator(*m.menuOptions, "mnu001");
-  m.mnuPlayerHuman =
-      AddItem(*m.menuOptions, "mnuPlayerHuman", QStringLiteral("Player 2 = Human"), true);
-  AddSeparator(*m.menuOptions, "mnu0002");
-  m.mnuCor = AddItem(*m.menuOptions, "mnuCor", QStringLiteral("Black for Player 1"), true);
-  m.menuSkill = AddMenu(*m.menuOptions, "menuSkill", QStringLiteral("Skill"));
-  m.menuOptions->addMenu(m.menuSkill);
-  const std::array<QString, 5> skills{
-      QStringLiteral("&Expert Computer"), QStringLiteral("&Good Computer"),
-      QStringLiteral("&Fair Computer"), QStringLiteral("&Poor Computer"),
-      QStringLiteral("&Idiot Computer")};
-  for (size_t i = 0; i < skills.size(); ++i) {
-    const QByteArray name = "menubarSkill" + QByteArray::number(static_cast<int>(i));
-    m.menubarSkill[i] = AddItem(*m.menuSkill, name.constData(), skills[i], true);
+GameMenus::GameMenus(QMenuBar& bar, const std::vector<MenuRow>& table, Run run) : table_(table) {
+  for (const MenuRow& row : table) {
+    QMenu* parent = row.parent ? Menu(*row.parent) : nullptr;
+    if (row.parent && parent == nullptr) {
+      throw std::logic_error("a menu row comes before the menu it belongs to");
+    }
+    const QString name = QString::fromLatin1(row.objectName);
+    const QString caption = QString::fromUtf8(row.caption);
+    const size_t slot = static_cast<size_t>(row.id);
+    switch (row.kind) {
+      case MenuRow::Kind::Separator:
+        (parent != nullptr ? parent->addSeparator() : bar.addSeparator())->setObjectName(name);
+        break;
+      case MenuRow::Kind::Menu: {
+        QWidget* owner = parent != nullptr ? static_cast<QWidget*>(parent) : &bar;
+        auto* menu = new QMenu(caption, owner);
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        if (parent != nullptr) {
+          parent->addMenu(menu);
+        } else {
+          bar.addMenu(menu);
+        }
+        if (row.command != nullptr) {
+          QObject::connect(menu, &QMenu::aboutToShow, menu, [run, &row] { run(row); });
+        }
+        menus_[slot] = menu;
+        actions_[slot] = menu->menuAction();
+        break;
+      }
+      case MenuRow::Kind::Item: {
+        QAction* action = parent != nullptr ? parent->addAction(caption) : bar.addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(row.checkable);
+        if (row.shortcut[0] != '\0')
+          action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        QObject::connect(action, &QAction::triggered, action, [run, &row] { run(row); });
+        actions_[slot] = action;
+        break;
+      }
+    }
   }
+}
 
-  m.mnuAbout = bar.addAction(QStringLiteral("&About"));
-  m.mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-  m.mnuPass = bar.addAction(QStringLiteral("< Pass >"));
-  m.mnuPass->setObjectName(QStringLiteral("mnuPass"));
-  return m;
+void GameMenus::Refresh(const engine::MenuState& state) const {
+  for (const MenuRow& row : table_) {
+    if (row.kind == MenuRow::Kind::Separator) continue;
+    QAction* action = Action(row.id);
+    const engine::MenuItem& item = state[row.id];
+    // A checkable action flips its own mark when triggered; only the game may decide it.
+    if (row.checkable) action->setChecked(item.Checked);
+    action->setEnabled(item.Enabled);
+  }
 }
 
 }  // namespace ui

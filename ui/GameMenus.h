@@ -1,7 +1,12 @@
-// The window's menu tree: every item with its caption and its name, and nothing behind it.
+// The window's menus, built from the menu table: the actions by id, and their refresh.
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/MenuItems.h"
+#include "ui/MenuTable.h"
 
 class QAction;
 class QMenu;
@@ -9,34 +14,27 @@ class QMenuBar;
 
 namespace ui {
 
-// The menus and items the window connects to the game. Each carries its item's name as its
-// object name; the skill items are menubarSkill0 to menubarSkill4 and the separators are
-// named too (menusepG1, ...). Owned by the menu bar they were built on.
-struct GameMenus {
-  QMenu* menuGame = nullptr;
-  QAction* menubarNewGame = nullptr;
-  QAction* menubarModern = nullptr;
-  QAction* menubarRandom = nullptr;
-  QAction* menubar8x8 = nullptr;
-  QAction* menubar10x10 = nullptr;
-  QAction* menubar16x16 = nullptr;
-  QAction* menubar20x20 = nullptr;
-  QAction* menubarQuit = nullptr;
+// Builds every row of a menu table on a menu bar, each with its caption, object name, check
+// box and shortcut, and calls `run` with the row when its item is chosen or its menu opens.
+// The menus and actions are owned by the menu bar.
+class GameMenus {
+ public:
+  using Run = std::function<void(const MenuRow& row)>;
 
-  QMenu* menuOptions = nullptr;
-  QAction* menubarHuman = nullptr;
-  QAction* menubarComputer = nullptr;
-  QAction* mnuPlayerHuman = nullptr;
-  QAction* mnuCor = nullptr;
-  QMenu* menuSkill = nullptr;
-  std::array<QAction*, 5> menubarSkill{};
+  GameMenus(QMenuBar& bar, const std::vector<MenuRow>& table, Run run);
 
-  QAction* mnuAbout = nullptr;
-  QAction* mnuPass = nullptr;
+  // The item's action; for a menu, the action that opens it from its parent.
+  QAction* Action(engine::MenuId id) const { return actions_[static_cast<size_t>(id)]; }
+  // The menu itself, or nullptr for an item.
+  QMenu* Menu(engine::MenuId id) const { return menus_[static_cast<size_t>(id)]; }
+
+  // Sets every check mark and enabled state as the game has them.
+  void Refresh(const engine::MenuState& state) const;
+
+ private:
+  const std::vector<MenuRow>& table_;
+  std::array<QAction*, engine::MenuIdCount> actions_{};
+  std::array<QMenu*, engine::MenuIdCount> menus_{};
 };
-
-// Fills `bar` with the tree. Items that show a setting are checkable; which are checked, and
-// which enabled, is the game's to say. No item has a shortcut key.
-GameMenus BuildGameMenus(QMenuBar& bar);
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-// The program's main window: the game, its controls, its menus and Timer1.
+// The program's main window: the game, its controls, its menus and the computer's timer.
 #pragma once
 
 #include <QMainWindow>
@@ -12,6 +12,8 @@
 #include "engine/GameView.h"
 #include "sound/CuePlayer.h"
 #include "ui/GameMenus.h"
+#include "ui/ScoreFit.h"
+#include "ui/WindowScale.h"
 
 class QLabel;
 class QTimer;
@@ -27,9 +29,9 @@ class StatusPanel;
 // Game::State() when the game reports a change through GameView. Construction runs the
 // game's start-up, so a new window already shows the first game; showing it is the caller's.
 //
-// The controls carry the names of the game's controls as object names (Board, MoveMsg,
-// FeedbackMsg, HumanScore, ComputerScore, Label1 to Label3, Label4_0, Label4_1, Timer1 and
-// the menu items of GameMenus), so tests can find them.
+// The controls keep stable object names that tests and tools find them by: those given in
+// BuildControls (the board is "Board", the status panel "MoveMsg", the timer "Timer1", ...)
+// and those of the menu table.
 class GameWindow final : public QMainWindow, public engine::GameView {
   Q_OBJECT
 
@@ -42,6 +44,8 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   ~GameWindow() override;
 
   const engine::Game& game() const { return game_; }
+  // The menus built from the menu table, for tests and tools that choose items by id.
+  const GameMenus& Menus() const { return *menus_; }
 
   // Reseeds the game's random source with a fixed value, for tools and tests that must
   // repeat themselves: random openings, the computer's noise and the result clips then
@@ -50,6 +54,12 @@ class GameWindow final : public QMainWindow, public engine::GameView {
 
   // The one size of the whole window: the client area and the menu bar above it.
   QSize FixedWindowSize() const { return fixedSize_; }
+
+  // Scales every control, font and picture of the window to `size` and fixes the window at
+  // its new size, moved if it must be to lie wholly on its screen. The board keeps its units,
+  // so every square keeps its place in them. The game is not touched.
+  void SetWindowSize(WindowSize size);
+  WindowSize CurrentWindowSize() const { return scale_.Which(); }
 
   // engine::GameView.
   void ShowFeedback(const std::string& text) override;
@@ -66,17 +76,22 @@ class GameWindow final : public QMainWindow, public engine::GameView {
  protected:
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private slots:
-  void mnuAbout_Click();
-  void Timer1_Timer();
+  void OnTimerTick();
 
  private:
   void BuildControls();
-  void ConnectMenus();
-  // Runs one menu command, then puts every check mark back as the game has it: a checkable
+  // Places and sizes every control, and sets every font, for the current scale.
+  void LayOutControls();
+  ScoreRoom ScoreRoomOf(engine::Player p) const;
+  QFont ScoreFont() const;
+  void ApplyFixedSize();
+  void KeepOnScreen();
+  // Runs one row's command, then puts every check mark back as the game has it: a checkable
   // action flips its own mark when triggered, and only the game may decide it.
-  void ConnectCommand(QAction* action, std::function<void()> command);
+  void RunMenuCommand(const MenuRow& row);
   void HoldFixedSizeLater();
   void HoldFixedSize();
 
@@ -84,18 +99,20 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   BeepFunction beep_;
   engine::ClockRandom random_;
   engine::Game game_;
+  WindowScale scale_;
   QSize fixedSize_;
   bool resultBoxOpen_ = false;
   bool holdPending_ = false;
 
-  GameMenus menus_;
-  QTimer* timer1_ = nullptr;
+  std::unique_ptr<GameMenus> menus_;
+  QTimer* timer_ = nullptr;
   FormSurface* surface_ = nullptr;
-  QLabel* label4Computer_ = nullptr;
+  QLabel* scorePanel_ = nullptr;
+  QLabel* player2Label_ = nullptr;
   QLabel* humanScore_ = nullptr;
   QLabel* computerScore_ = nullptr;
-  QLabel* feedbackMsg_ = nullptr;
-  StatusPanel* moveMsg_ = nullptr;
+  QLabel* feedbackStrip_ = nullptr;
+  StatusPanel* statusPanel_ = nullptr;
   BoardView* board_ = nullptr;
 };
 

@@ -16,7 +16,7 @@ class GameFixture : public ::testing::Test {
  protected:
   GameFixture() : game(view, random) {
     view.Attach(&game);
-    game.Form_Load();
+    game.StartUp();
     view.Clear();
   }
 
@@ -33,9 +33,15 @@ class GameFixture : public ::testing::Test {
     return rows;
   }
 
+  // A release at the centre of square (row, col) on the current board.
+  void ClickSquare(int row, int col) {
+    const engine::BoardPoint centre = engine::SquareCentre(row, col, S().BoardSize);
+    game.ReleaseOnBoard(centre.x, centre.y);
+  }
+
   // Runs the 100 ms timer until it has fired `ticks` times or stops.
   void Tick(int ticks) {
-    for (int i = 0; i < ticks && S().Timer1Enabled; ++i) game.Timer1_Timer();
+    for (int i = 0; i < ticks && S().TimerEnabled; ++i) game.OnTimerTick();
   }
 
   RecordingView view;

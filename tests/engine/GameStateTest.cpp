@@ -6,6 +6,7 @@
 namespace enginetest {
 namespace {
 
+using engine::MenuId;
 using engine::Player1;
 using engine::Player2;
 using Rows = std::vector<std::string>;
@@ -30,22 +31,24 @@ TEST_F(GameFixture, StartUpSetsTheDefaultGame) {
   EXPECT_EQ(S().PlayerColor[Player2], "Black");
   EXPECT_TRUE(S().UseModern);
   EXPECT_EQ(S().SkillSpread, 300);
-  EXPECT_FALSE(S().Timer1Enabled);
+  EXPECT_FALSE(S().TimerEnabled);
   EXPECT_EQ(random.seedCalls, 1);
 
   const engine::MenuState& m = S().Menus;
-  EXPECT_TRUE(m.menubarModern.Checked);
-  EXPECT_FALSE(m.menubarRandom.Checked);
-  EXPECT_TRUE(m.menubar8x8.Checked);
-  EXPECT_FALSE(m.menubar10x10.Checked || m.menubar16x16.Checked || m.menubar20x20.Checked);
-  EXPECT_TRUE(m.menubarHuman.Checked);
-  EXPECT_FALSE(m.menubarComputer.Checked);
-  EXPECT_FALSE(m.mnuPlayerHuman.Checked);
-  EXPECT_FALSE(m.mnuCor.Checked);
-  EXPECT_TRUE(m.mnuCor.Enabled);
-  EXPECT_TRUE(m.menuSkill.Enabled);
-  for (size_t i = 0; i < m.menubarSkill.size(); ++i) EXPECT_EQ(m.menubarSkill[i].Checked, i == 3);
-  EXPECT_EQ(m.Label4_1, "(Computer)");
+  EXPECT_TRUE(m[MenuId::ModernOpening].Checked);
+  EXPECT_FALSE(m[MenuId::RandomOpening].Checked);
+  EXPECT_TRUE(m[MenuId::Board8x8].Checked);
+  EXPECT_FALSE(m[MenuId::Board10x10].Checked || m[MenuId::Board16x16].Checked ||
+               m[MenuId::Board20x20].Checked);
+  EXPECT_TRUE(m[MenuId::Player1First].Checked);
+  EXPECT_FALSE(m[MenuId::Player2First].Checked);
+  EXPECT_FALSE(m[MenuId::TwoPerson].Checked);
+  EXPECT_FALSE(m[MenuId::BlackForPlayer1].Checked);
+  EXPECT_TRUE(m[MenuId::BlackForPlayer1].Enabled);
+  EXPECT_TRUE(m[MenuId::SkillMenu].Enabled);
+  for (int16_t i = 0; i < engine::SkillCount; ++i)
+    EXPECT_EQ(m[engine::SkillItem(i)].Checked, i == 3);
+  EXPECT_EQ(m.Player2Label, "(Computer)");
 
   // The frame is intact all round.
   for (int i = 0; i <= 9; ++i) {
@@ -58,14 +61,14 @@ TEST(StartUp, ReportsToTheViewInOrder) {
   ScriptedRandom random;
   engine::Game game(view, random);
   view.Attach(&game);
-  game.Form_Load();
+  game.StartUp();
   const auto calls = view.Calls({"feedback", "score", "status", "board"});
   // The strip is hidden first; the colour swap shows the zero scores; the throw-away game
   // on the one-square board and the first real game each show scores, status and board.
   ASSERT_GE(calls.size(), 4u);
   EXPECT_EQ(calls[0], "feedback:");
-  EXPECT_EQ(calls[1], "score:-1=0");
-  EXPECT_EQ(calls[2], "score:0=0");
+  EXPECT_EQ(calls[1], "score:Player 1=0");
+  EXPECT_EQ(calls[2], "score:Player 2=0");
   EXPECT_EQ(calls.back(), "board");
   // The last status shown is the real 8 x 8 game.
   std::string lastStatus;
@@ -88,7 +91,7 @@ TEST(BoardSizes, CentreBlockStartsAtTheMiddle) {
     ScriptedRandom random;
     engine::Game game(view, random);
     view.Attach(&game);
-    game.Form_Load();
+    game.StartUp();
     game.SetBoardSize(tc.size);
     const auto& s = game.State();
     EXPECT_EQ(s.BoardMid, tc.mid);
@@ -113,8 +116,8 @@ TEST(BoardSizes, CentreBlockStartsAtTheMiddle) {
     EXPECT_EQ(s.Cells(m + 1, m + 1), 'B');
     EXPECT_EQ(s.Cells(m, m + 1), 'W');
     EXPECT_EQ(s.Cells(m + 1, m), 'W');
-    EXPECT_TRUE(s.Menus.menubar8x8.Checked == (tc.size == 8));
-    EXPECT_TRUE(s.Menus.menubar20x20.Checked == (tc.size == 20));
+    EXPECT_TRUE(s.Menus[MenuId::Board8x8].Checked == (tc.size == 8));
+    EXPECT_TRUE(s.Menus[MenuId::Board20x20].Checked == (tc.size == 20));
   }
 }
 
@@ -141,8 +144,8 @@ TEST_F(GameFixture, RandomOpeningLayoutsComeFromTheDraws) {
     EXPECT_EQ(S().Score[Player1], 2);
     EXPECT_EQ(S().Score[Player2], 2);
   }
-  EXPECT_TRUE(S().Menus.menubarRandom.Checked);
-  EXPECT_FALSE(S().Menus.menubarModern.Checked);
+  EXPECT_TRUE(S().Menus[MenuId::RandomOpening].Checked);
+  EXPECT_FALSE(S().Menus[MenuId::ModernOpening].Checked);
 }
 
 TEST_F(GameFixture, ScoreCaptionsArePlainDecimals) {
@@ -150,7 +153,8 @@ TEST_F(GameFixture, ScoreCaptionsArePlainDecimals) {
        {std::pair<int16_t, const char*>{0, "0"}, {7, "7"}, {64, "64"}, {400, "400"}}) {
     view.Clear();
     game.SetScore(Player2, score);
-    EXPECT_EQ(view.Calls({"score"}), std::vector<std::string>{std::string("score:0=") + caption});
+    EXPECT_EQ(view.Calls({"score"}),
+              std::vector<std::string>{std::string("score:Player 2=") + caption});
   }
 }
 
@@ -162,22 +166,22 @@ TEST_F(GameFixture, AdjustScoresBooksTheTurnedDiscsAndThePlacedOne) {
 }
 
 TEST_F(GameFixture, BlackForPlayer1BeforeTheFirstMoveHandsWhitesMoveToTheComputer) {
-  game.mnuCor_Click();
-  EXPECT_TRUE(S().Menus.mnuCor.Checked);
+  game.TogglePlayer1Colour();
+  EXPECT_TRUE(S().Menus[MenuId::BlackForPlayer1].Checked);
   EXPECT_EQ(S().PlayerPc[Player1], 'B');
   EXPECT_EQ(S().PlayerColor[Player2], "White");
   EXPECT_EQ(S().WhoseMove, Player2);  // White keeps the move
-  EXPECT_TRUE(S().Menus.menubarComputer.Checked);
-  EXPECT_FALSE(S().Menus.menubarHuman.Checked);
-  EXPECT_TRUE(S().Timer1Enabled);     // the computer moves 1.5 s later
+  EXPECT_TRUE(S().Menus[MenuId::Player2First].Checked);
+  EXPECT_FALSE(S().Menus[MenuId::Player1First].Checked);
+  EXPECT_TRUE(S().TimerEnabled);      // the computer moves 1.5 s later
   EXPECT_EQ(Board()[3], "...BW...");  // the discs stay where they are
   EXPECT_EQ(game.StatusLines(), (Rows{"Turn #  1 ", "", " Computer's move for White"}));
 
-  game.mnuCor_Click();  // and back
-  EXPECT_FALSE(S().Menus.mnuCor.Checked);
+  game.TogglePlayer1Colour();  // and back
+  EXPECT_FALSE(S().Menus[MenuId::BlackForPlayer1].Checked);
   EXPECT_EQ(S().PlayerPc[Player1], 'W');
   EXPECT_EQ(S().WhoseMove, Player1);
-  EXPECT_TRUE(S().Menus.menubarHuman.Checked);
+  EXPECT_TRUE(S().Menus[MenuId::Player1First].Checked);
 }
 
 TEST_F(GameFixture, ColourSwapSwapsTheScores) {
@@ -217,69 +221,70 @@ TEST_F(GameFixture, EitherOpeningCommandRestarts) {
 TEST_F(GameFixture, NewGameKeepsWhoseMoveAndSettings) {
   game.SetSkill(1);
   game.SetFirstPlayer(Player2);
-  game.menubarNewGame_Click();
+  game.NewGame();
   EXPECT_EQ(S().WhoseMove, Player2);
   EXPECT_EQ(S().SkillSpread, 100);
-  EXPECT_TRUE(S().Menus.menubarSkill[1].Checked);
-  EXPECT_FALSE(S().Menus.menubarSkill[3].Checked);
-  EXPECT_TRUE(S().Menus.mnuCor.Enabled);
+  EXPECT_TRUE(S().Menus[engine::SkillItem(1)].Checked);
+  EXPECT_FALSE(S().Menus[engine::SkillItem(3)].Checked);
+  EXPECT_TRUE(S().Menus[MenuId::BlackForPlayer1].Enabled);
 }
 
 TEST_F(GameFixture, SettingsLockFollowsTheFirstMoveAndTheEnd) {
   auto lockState = [&] {
-    game.menuGame_Click();
-    game.menuOptions_Click();
+    game.LockGameMenuSettings();
+    game.LockOptionsMenuSettings();
     const engine::MenuState& m = S().Menus;
-    const bool all = m.menubarModern.Enabled && m.menubarRandom.Enabled && m.menubar8x8.Enabled &&
-                     m.menubar10x10.Enabled && m.menubar16x16.Enabled && m.menubar20x20.Enabled &&
-                     m.menubarHuman.Enabled && m.menubarComputer.Enabled;
-    const bool none = !m.menubarModern.Enabled && !m.menubarRandom.Enabled &&
-                      !m.menubar8x8.Enabled && !m.menubar10x10.Enabled && !m.menubar16x16.Enabled &&
-                      !m.menubar20x20.Enabled && !m.menubarHuman.Enabled &&
-                      !m.menubarComputer.Enabled;
+    const bool all = m[MenuId::ModernOpening].Enabled && m[MenuId::RandomOpening].Enabled &&
+                     m[MenuId::Board8x8].Enabled && m[MenuId::Board10x10].Enabled &&
+                     m[MenuId::Board16x16].Enabled && m[MenuId::Board20x20].Enabled &&
+                     m[MenuId::Player1First].Enabled && m[MenuId::Player2First].Enabled;
+    const bool none = !m[MenuId::ModernOpening].Enabled && !m[MenuId::RandomOpening].Enabled &&
+                      !m[MenuId::Board8x8].Enabled && !m[MenuId::Board10x10].Enabled &&
+                      !m[MenuId::Board16x16].Enabled && !m[MenuId::Board20x20].Enabled &&
+                      !m[MenuId::Player1First].Enabled && !m[MenuId::Player2First].Enabled;
     return all ? "open" : none ? "locked" : "mixed";
   };
   EXPECT_STREQ(lockState(), "open");
   game.MoveForHuman(3, 4);
   EXPECT_STREQ(lockState(), "locked");
-  game.mnuPass_Click();  // Player 2 to move: no pass; the game goes on
+  game.PassCommand();  // Player 2 to move: no pass; the game goes on
   // End the game: both sides pass on a blocked board.
   game.LoadPosition({"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW",
                      "WWWWWWWW", "WWWWWWW."});
   random.script = {0.0f};  // the victory clip's draw
   Tick(15);                // the computer has no square and passes
   EXPECT_EQ(S().WhoseMove, Player1);
-  game.mnuPass_Click();  // Player 1 has none either: the second pass ends the game
+  game.PassCommand();  // Player 1 has none either: the second pass ends the game
   ASSERT_TRUE(S().GameOver);
   EXPECT_STREQ(lockState(), "open");
 }
 
 TEST_F(GameFixture, TwoPersonModeRelabelsPlayer2AndGreysTheSkills) {
-  game.mnuPlayerHuman_Click();
-  EXPECT_TRUE(S().Menus.mnuPlayerHuman.Checked);
-  EXPECT_FALSE(S().Menus.menuSkill.Enabled);
-  EXPECT_EQ(S().Menus.Label4_1, "(Human)");
-  game.mnuPlayerHuman_Click();
-  EXPECT_FALSE(S().Menus.mnuPlayerHuman.Checked);
-  EXPECT_TRUE(S().Menus.menuSkill.Enabled);
-  EXPECT_EQ(S().Menus.Label4_1, "(Computer)");
+  game.ToggleTwoPersonMode();
+  EXPECT_TRUE(S().Menus[MenuId::TwoPerson].Checked);
+  EXPECT_FALSE(S().Menus[MenuId::SkillMenu].Enabled);
+  EXPECT_EQ(S().Menus.Player2Label, "(Human)");
+  game.ToggleTwoPersonMode();
+  EXPECT_FALSE(S().Menus[MenuId::TwoPerson].Checked);
+  EXPECT_TRUE(S().Menus[MenuId::SkillMenu].Enabled);
+  EXPECT_EQ(S().Menus.Player2Label, "(Computer)");
 }
 
 TEST_F(GameFixture, StatusTextNamesTheTurnAndTheSide) {
   EXPECT_EQ(game.StatusLines(), (Rows{"Turn #  1 ", "", " Your move for White",
                                       " (point and click on desired square)"}));
-  EXPECT_FALSE(S().Timer1Enabled);
+  EXPECT_FALSE(S().TimerEnabled);
   game.MoveForHuman(3, 4);
   EXPECT_EQ(game.StatusLines(), (Rows{"Turn #  2 ", "", " Computer's move for Black"}));
-  game.mnuPlayerHuman_Click();  // the same words for a second person
+  game.ToggleTwoPersonMode();  // the same words for a second person
   EXPECT_EQ(game.StatusLines(), (Rows{"Turn #  2 ", "", " Computer's move for Black"}));
 }
 
 TEST_F(GameFixture, StatusPaintArmsTheTimerOnlyWhenPlayer2IsToMove) {
-  game.MoveMsg_Paint();
-  EXPECT_FALSE(S().Timer1Enabled);
+  game.PaintStatus();
+  EXPECT_FALSE(S().TimerEnabled);
   game.SetFirstPlayer(Player2);
-  EXPECT_TRUE(S().Timer1Enabled);
+  EXPECT_TRUE(S().TimerEnabled);
   EXPECT_EQ(view.Calls({"timer"}), std::vector<std::string>{"timer:on"});
 }
 
@@ -291,7 +296,7 @@ TEST_F(GameFixture, FeedbackBeepsForEveryNonEmptyText) {
 }
 
 TEST_F(GameFixture, FormClickRedrawsBoardAndStatus) {
-  game.Form_Click();
+  game.RedrawAll();
   EXPECT_EQ(view.Calls({"board", "status"}),
             (Rows{"board",
                   "status:Turn #  1 ||"
@@ -303,7 +308,7 @@ TEST(LoadPosition, RefusesMalformedRows) {
   ScriptedRandom random;
   engine::Game game(view, random);
   view.Attach(&game);
-  game.Form_Load();
+  game.StartUp();
   EXPECT_THROW(game.LoadPosition({"..", "."}), std::invalid_argument);
   EXPECT_THROW(game.LoadPosition({"..", ".x"}), std::invalid_argument);
 }

@@ -41,7 +41,7 @@ TEST_F(GameFixture, StartPositionHasFourLegalSquaresForWhite) {
   };
   for (const Case& tc :
        {Case{3, 4, "W@4,4"}, Case{4, 3, "W@4,4"}, Case{5, 6, "W@5,5"}, Case{6, 5, "W@5,5"}}) {
-    game.menubarNewGame_Click();
+    game.NewGame();
     view.Clear();
     EXPECT_EQ(game.MoveValue(tc.row, tc.col, true), 37);
     EXPECT_EQ(view.Calls({"draw"}), Rows{"draw:" + tc.captured});
@@ -78,7 +78,10 @@ TEST_F(GameFixture, LinesEndingOnOpponentDiscsNearTheEdgeMultiply) {
   EXPECT_EQ(game.MoveValue(1, 2, false), 1 + 1600 - 20);
   EXPECT_EQ(S().Cells(1, 3), 'B');  // judging only
   const std::array<int16_t, 8> lines{-40, 0, 0, 0, -40, 3, 3, 3};
-  EXPECT_EQ(game.DirValue(), lines);
+  const engine::MoveEvaluation e = game.EvaluateMove(1, 2);
+  EXPECT_EQ(e.lines, lines);
+  EXPECT_EQ(e.runs, (std::array<int16_t, 8>{1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(e.flips, 1);
 }
 
 TEST_F(GameFixture, SquaresThatCannotBePlayed) {
@@ -88,14 +91,25 @@ TEST_F(GameFixture, SquaresThatCannotBePlayed) {
   }
 }
 
-TEST_F(GameFixture, ASquareWithoutOpponentNeighboursLeavesTheLineValuesAlone) {
-  game.MoveValue(3, 3, false);  // gets past the first test: every line is rewritten
-  const auto before = game.DirValue();
-  game.MoveValue(3, 4, false);
-  EXPECT_NE(game.DirValue(), before);
-  const auto legal = game.DirValue();
-  EXPECT_EQ(game.MoveValue(1, 1, false), NoMoveValue);
-  EXPECT_EQ(game.DirValue(), legal);
+TEST_F(GameFixture, AnEvaluationSaysHowFarTheSquareGotAndChangesNothing) {
+  const engine::Board before = S().Cells;
+  // No opponent's disc beside it: refused before any line is looked at.
+  const engine::MoveEvaluation lonely = game.EvaluateMove(1, 1);
+  EXPECT_FALSE(lonely.linesJudged);
+  EXPECT_EQ(lonely.lines, (std::array<int16_t, 8>{}));
+  EXPECT_EQ(lonely.value, NoMoveValue);
+  // Beside Black's (4,4), but no line closes: every line judged, none turned.
+  const engine::MoveEvaluation open = game.EvaluateMove(3, 3);
+  EXPECT_TRUE(open.linesJudged);
+  EXPECT_FALSE(open.Legal());
+  EXPECT_EQ(open.value, NoMoveValue);
+  EXPECT_EQ(open.lines[7], -3);  // down-right: two Black discs, then the empty (6,6)
+  // Legal: one disc turned straight down, every line open at its end.
+  const engine::MoveEvaluation legal = game.EvaluateMove(3, 4);
+  EXPECT_EQ(legal.runs, (std::array<int16_t, 8>{0, 0, 0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(legal.lines, (std::array<int16_t, 8>{3, 3, 3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(legal.value, 37);
+  EXPECT_EQ(S().Cells, before);
 }
 
 TEST_F(GameFixture, FrameSquaresAreNeverLegal) {

@@ -11,7 +11,7 @@
 namespace enginetest {
 
 // Each call becomes one entry: "feedback:<text>" (the line break shown as "|"), "beep",
-// "draw:<pc>@<row>,<col>", "board", "status:<lines joined by |>", "score:<player>=<caption>",
+// "draw:<pc>@<row>,<col>", "board", "status:<lines joined by |>", "score:Player <n>=<caption>",
 // "menus", "timer:on"/"timer:off", "cue:<name>", "result:<text>/<title>".
 class RecordingView final : public engine::GameView {
  public:
@@ -30,7 +30,7 @@ class RecordingView final : public engine::GameView {
     Add("status:" + lines);
   }
   void ShowScore(engine::Player p, const std::string& caption) override {
-    Add("score:" + std::to_string(p) + "=" + caption);
+    Add("score:" + engine::ToString(p) + "=" + caption);
   }
   void RefreshMenus() override { Add("menus"); }
   void SetTimerEnabled(bool enabled) override { Add(enabled ? "timer:on" : "timer:off"); }

@@ -9,6 +9,7 @@
 namespace enginetest {
 namespace {
 
+using engine::MenuId;
 using engine::Player1;
 using engine::Player2;
 using Rows = std::vector<std::string>;
@@ -26,14 +27,7 @@ const Rows BlackFillsAndWins{"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
 // Neither side can play: White's discs only, an empty column on the right.
 const Rows NobodyCanMove(8, "WWWWWWW.");
 
-class TurnTest : public GameFixture {
- protected:
-  // A release at the centre of square (row, col) on the current board.
-  void ClickSquare(int row, int col) {
-    const float size = game.CellSize();
-    game.Board_MouseUp(1, 0, (col - 1) * size + size / 2, (row - 1) * size + size / 2);
-  }
-};
+using TurnTest = GameFixture;
 
 TEST_F(TurnTest, HumanMoveThenTheComputerRepliesOnTheFifteenthTick) {
   ClickSquare(3, 4);
@@ -42,7 +36,7 @@ TEST_F(TurnTest, HumanMoveThenTheComputerRepliesOnTheFifteenthTick) {
   EXPECT_EQ(Board()[2], "...W....");
   EXPECT_EQ(S().WhoseMove, Player2);
   EXPECT_EQ(S().TurnNo, 2);
-  EXPECT_FALSE(S().Menus.mnuCor.Enabled);  // the first release fixes the colour
+  EXPECT_FALSE(S().Menus[MenuId::BlackForPlayer1].Enabled);  // the first release fixes the colour
 
   random.ContinueWithSeed(1);
   game.SetSkill(0);
@@ -52,7 +46,7 @@ TEST_F(TurnTest, HumanMoveThenTheComputerRepliesOnTheFifteenthTick) {
   EXPECT_EQ(view.Calls(), Rows{});
   Tick(1);
   EXPECT_EQ(S().WhoseMove, Player1);
-  EXPECT_FALSE(S().Timer1Enabled);
+  EXPECT_FALSE(S().TimerEnabled);
   EXPECT_EQ(S().TurnNo, 3);
   EXPECT_EQ(S().Score[Player1] + S().Score[Player2], 6);
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:", "cue:move"}));
@@ -91,7 +85,7 @@ TEST_F(TurnTest, RefusedClicks) {
   };
   for (const Case& tc : cases) {
     view.Clear();
-    game.Board_MouseUp(2, 0, tc.x, tc.y);
+    game.ReleaseOnBoard(tc.x, tc.y);
     EXPECT_EQ(view.Calls(Noticed),
               (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}))
         << tc.what;
@@ -102,11 +96,11 @@ TEST_F(TurnTest, RefusedClicks) {
 
 TEST_F(TurnTest, WithoutALegalSquareAnyClickPasses) {
   game.LoadPosition(NobodyCanMove);
-  game.Board_MouseUp(1, 0, -100, -100);
+  game.ReleaseOnBoard(-100, -100);
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Pass !|You have no legal move", "cue:pass"}));
   EXPECT_EQ(S().PassCount, 1);
   EXPECT_EQ(S().WhoseMove, Player2);
-  EXPECT_TRUE(S().Timer1Enabled);
+  EXPECT_TRUE(S().TimerEnabled);
 }
 
 TEST_F(TurnTest, Player2PassesAfterPlayer1sMoveAndTheTimerThenReportsPlayer1sTurn) {
@@ -194,7 +188,7 @@ TEST_F(TurnTest, ResultsAndWhoOpensTheNextGame) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
-    if (S().Menus.mnuPlayerHuman.Checked != tc.twoPerson) game.mnuPlayerHuman_Click();
+    if (S().Menus[MenuId::TwoPerson].Checked != tc.twoPerson) game.ToggleTwoPersonMode();
     game.SetSkill(0);
     game.LoadPosition(tc.position);
     game.SetFirstPlayer(tc.mover);
@@ -214,7 +208,7 @@ TEST_F(TurnTest, ResultsAndWhoOpensTheNextGame) {
     EXPECT_EQ(Rows(noticed.end() - static_cast<long>(tc.noticedAtTheEnd.size()), noticed.end()),
               tc.noticedAtTheEnd);
     EXPECT_EQ(game.StatusLines().back(), std::string(" Score Difference = ") + tc.difference);
-    game.menubarNewGame_Click();
+    game.NewGame();
     EXPECT_EQ(S().WhoseMove, tc.opensNext);
     EXPECT_FALSE(S().GameOver);
   }
@@ -225,12 +219,12 @@ TEST_F(TurnTest, TheTimerLeftArmedByAGameEndingMoveFindsTheGameOver) {
   random.script = {0.3f};
   ClickSquare(8, 8);
   ASSERT_TRUE(S().GameOver);
-  ASSERT_TRUE(S().Timer1Enabled);
+  ASSERT_TRUE(S().TimerEnabled);
   view.Clear();
   Tick(15);
   EXPECT_EQ(view.Calls(Noticed),
             (Rows{"feedback:Game Already Over|Select Game, New Game", "cue:nomove"}));
-  EXPECT_FALSE(S().Timer1Enabled);
+  EXPECT_FALSE(S().TimerEnabled);
 }
 
 TEST_F(TurnTest, AfterTheGameEveryClickAndCommandIsTurnedAway) {
@@ -240,7 +234,7 @@ TEST_F(TurnTest, AfterTheGameEveryClickAndCommandIsTurnedAway) {
   ASSERT_TRUE(S().GameOver);
   view.Clear();
   ClickSquare(1, 1);
-  game.mnuPass_Click();
+  game.PassCommand();
   game.CheckGameOver();
   game.MoveForComputer();
   EXPECT_EQ(
@@ -251,19 +245,19 @@ TEST_F(TurnTest, AfterTheGameEveryClickAndCommandIsTurnedAway) {
 }
 
 TEST_F(TurnTest, PassCommand) {
-  game.mnuPass_Click();
+  game.PassCommand();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:You have a valid move"});
   EXPECT_EQ(S().PassCount, 0);
 
   game.LoadPosition(NobodyCanMove);
   view.Clear();
-  game.mnuPass_Click();  // a pass with no cue
+  game.PassCommand();  // a pass with no cue
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:"});
   EXPECT_EQ(S().PassCount, 1);
   EXPECT_EQ(S().WhoseMove, Player2);
 
   view.Clear();
-  game.mnuPass_Click();
+  game.PassCommand();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:Computer's Move"});
   EXPECT_EQ(view.Calls({"timer"}), Rows{"timer:on"});
 }
@@ -293,7 +287,7 @@ TEST_F(TurnTest, MoveForComputerOnPlayer1sTurnOnlySaysSo) {
 class TwoPersonTest : public TurnTest {
  protected:
   TwoPersonTest() {
-    game.mnuPlayerHuman_Click();
+    game.ToggleTwoPersonMode();
     view.Clear();
   }
 };
@@ -301,11 +295,11 @@ class TwoPersonTest : public TurnTest {
 TEST_F(TwoPersonTest, TheTimerNeverMovesForTheSecondPerson) {
   ClickSquare(3, 4);
   ASSERT_EQ(S().WhoseMove, Player2);
-  EXPECT_TRUE(S().Timer1Enabled);
+  EXPECT_TRUE(S().TimerEnabled);
   Tick(100);
   EXPECT_EQ(S().WhoseMove, Player2);
   EXPECT_EQ(S().Ticks, 0);
-  EXPECT_TRUE(S().Timer1Enabled);  // left running, idle
+  EXPECT_TRUE(S().TimerEnabled);  // left running, idle
 }
 
 TEST_F(TwoPersonTest, TheSecondPersonsClickIsCheckedAndMadeWithPlayer2sDisc) {
@@ -313,7 +307,7 @@ TEST_F(TwoPersonTest, TheSecondPersonsClickIsCheckedAndMadeWithPlayer2sDisc) {
   view.Clear();
   ClickSquare(1, 1);
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}));
-  EXPECT_EQ(S().PendingRow, "1");
+  EXPECT_EQ(S().PendingRow, 1);
   EXPECT_EQ(S().PendingCol, 1);
   view.Clear();
   ClickSquare(3, 5);
@@ -322,7 +316,7 @@ TEST_F(TwoPersonTest, TheSecondPersonsClickIsCheckedAndMadeWithPlayer2sDisc) {
   EXPECT_EQ(S().WhoseMove, Player1);
   EXPECT_EQ(S().TurnNo, 3);
   view.Clear();
-  game.Board_MouseUp(1, 0, 1e30f, -1e30f);  // and Player 1's far-off release
+  game.ReleaseOnBoard(1e30f, -1e30f);  // and Player 1's far-off release
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}));
 }
 
@@ -353,7 +347,7 @@ TEST_F(TwoPersonTest, StrandingPlayer1CountsOnePassAndTheSecondPersonPlaysOn) {
 TEST_F(TwoPersonTest, PassCommandOnTheSecondPersonsTurnOnlyNamesIt) {
   ClickSquare(3, 4);
   view.Clear();
-  game.mnuPass_Click();
+  game.PassCommand();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:Computer's Move"});
   EXPECT_EQ(S().WhoseMove, Player2);
   EXPECT_EQ(S().PassCount, 0);

@@ -65,12 +65,11 @@ class WholeGameTest : public GameFixture, public ::testing::WithParamInterface<G
   // A person's release: a random legal square, or anywhere when there is none.
   void PersonClicks(std::mt19937& chooser) {
     const auto squares = LegalSquares();
-    const float size = game.CellSize();
     std::pair<int, int> square{1, 1};
     if (!squares.empty()) {
       square = squares[std::uniform_int_distribution<size_t>(0, squares.size() - 1)(chooser)];
     }
-    game.Board_MouseUp(1, 0, (square.second - 0.5f) * size, (square.first - 0.5f) * size);
+    ClickSquare(square.first, square.second);
   }
 };
 
@@ -80,7 +79,7 @@ TEST_P(WholeGameTest, PlaysToTheEndWithConsistentBooks) {
   random.ContinueWithSeed(tc.seed);
   std::mt19937 chooser(tc.seed);
   if (tc.skill < 0) {
-    game.mnuPlayerHuman_Click();
+    game.ToggleTwoPersonMode();
   } else {
     game.SetSkill(static_cast<int16_t>(tc.skill));
   }
@@ -93,7 +92,7 @@ TEST_P(WholeGameTest, PlaysToTheEndWithConsistentBooks) {
     ASSERT_LT(++events, 4 * tc.size * tc.size) << "the game does not end";
     const bool computerToMove = S().WhoseMove == Player2 && tc.skill >= 0;
     if (computerToMove) {
-      ASSERT_TRUE(S().Timer1Enabled);
+      ASSERT_TRUE(S().TimerEnabled);
       Tick(15);
     } else {
       PersonClicks(chooser);
@@ -112,7 +111,7 @@ TEST(SelfPlay, ExpertAgainstExpertIsTheSameGameEveryTime) {
     ScriptedRandom random;
     random.ContinueWithSeed(static_cast<uint32_t>(run));  // noise is 0 at this skill
     engine::Game game(view, random);
-    game.Form_Load();
+    game.StartUp();
     engine::SelfPlay play(game);
     play.SetSkills(0, 0);
     const int turns = play.PlayToEnd();

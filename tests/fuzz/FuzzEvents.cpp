@@ -15,7 +15,7 @@ namespace window_driving {
 
 namespace {
 
-using invariants::Command;
+using engine::MenuId;
 using invariants::EventReport;
 
 // How often the user opens the menus and lets the timer run before choosing the item.
@@ -114,63 +114,62 @@ void FuzzSession::RandomRelease(std::string& done) {
   Release(press, release, button, AnyModifiers());
 }
 
-Command FuzzSession::PickCommand(bool newGameWanted) {
+MenuId FuzzSession::PickCommand(bool newGameWanted) {
   if (newGameWanted) {
-    return PickWeighted<Command>(random_, {{5, Command::NewGame},
-                                           {1, Command::ModernOpening},
-                                           {1, Command::RandomOpening},
-                                           {1, Command::Board8},
-                                           {1, Command::Board10},
-                                           {1, Command::Board16},
-                                           {1, Command::Board20}});
+    return PickWeighted<MenuId>(random_, {{5, MenuId::NewGame},
+                                          {1, MenuId::ModernOpening},
+                                          {1, MenuId::RandomOpening},
+                                          {1, MenuId::Board8x8},
+                                          {1, MenuId::Board10x10},
+                                          {1, MenuId::Board16x16},
+                                          {1, MenuId::Board20x20}});
   }
-  return PickWeighted<Command>(random_, {{2, Command::Player1First},
-                                         {2, Command::Player2First},
-                                         {1.5, Command::TwoPerson},
-                                         {2, Command::BlackForPlayer1},
-                                         {0.5, Command::Skill0},
-                                         {0.5, Command::Skill1},
-                                         {0.5, Command::Skill2},
-                                         {0.5, Command::Skill3},
-                                         {0.5, Command::Skill4},
-                                         {0.3, Command::About},
-                                         {3, Command::Pass},
-                                         {0.5, Command::Board8},
-                                         {0.5, Command::Board10},
-                                         {0.5, Command::Board16},
-                                         {0.5, Command::Board20}});
+  return PickWeighted<MenuId>(random_, {{2, MenuId::Player1First},
+                                        {2, MenuId::Player2First},
+                                        {1.5, MenuId::TwoPerson},
+                                        {2, MenuId::BlackForPlayer1},
+                                        {0.5, MenuId::SkillExpert},
+                                        {0.5, MenuId::SkillGood},
+                                        {0.5, MenuId::SkillFair},
+                                        {0.5, MenuId::SkillPoor},
+                                        {0.5, MenuId::SkillIdiot},
+                                        {0.3, MenuId::About},
+                                        {3, MenuId::Pass},
+                                        {0.5, MenuId::Board8x8},
+                                        {0.5, MenuId::Board10x10},
+                                        {0.5, MenuId::Board16x16},
+                                        {0.5, MenuId::Board20x20}});
 }
 
-void FuzzSession::GiveCommand(Command command, WindowEvent& report, std::string& done) {
+void FuzzSession::GiveCommand(MenuId command, WindowEvent& report, std::string& done) {
   if (!driver_->OpenMenusFor(command, model_)) {
-    done = std::string("cannot reach (greyed) ") + invariants::CommandName(command);
+    done = std::string("cannot reach (greyed) ") + engine::MenuIdName(command);
     return;
   }
-  const bool fromMenu = command != Command::About && command != Command::Pass;
+  const bool fromMenu = command != MenuId::About && command != MenuId::Pass;
   if (fromMenu && Chance(HesitateChance)) {
     // The menus stay open while the timer runs; the item is chosen by the next event.
     hesitating_ = command;
     const int ticks = Between(1, 20);
     for (int i = 0; i < ticks && driver_->Tick(); ++i) ++report.ticksDelivered;
-    done = std::string("open the menus for ") + invariants::CommandName(command) + " and wait " +
+    done = std::string("open the menus for ") + engine::MenuIdName(command) + " and wait " +
            std::to_string(report.ticksDelivered) + " ticks";
     return;
   }
   FinishChoice(command, report, done);
 }
 
-void FuzzSession::FinishChoice(Command command, WindowEvent& report, std::string& done) {
+void FuzzSession::FinishChoice(MenuId command, WindowEvent& report, std::string& done) {
   const int sizeBefore = driver_->State().BoardSize;
   const long aboutBoxesBefore = answerer_.OtherModals();
   const bool chosen = driver_->ChooseOpened(command);
-  done = std::string(chosen ? "choose " : "cannot choose (greyed) ") +
-         invariants::CommandName(command);
+  done = std::string(chosen ? "choose " : "cannot choose (greyed) ") + engine::MenuIdName(command);
   if (!chosen) return;
   const bool newGame = invariants::StartsNewGame(command, sizeBefore);
   report.newGameExpected = newGame;
-  report.firstPlayerChosen = command == Command::Player1First || command == Command::Player2First;
+  report.firstPlayerChosen = command == MenuId::Player1First || command == MenuId::Player2First;
   model_.CommandGiven(command, newGame, driver_->State());
-  if (command == Command::About && answerer_.OtherModals() != aboutBoxesBefore + 1) {
+  if (command == MenuId::About && answerer_.OtherModals() != aboutBoxesBefore + 1) {
     report.otherFailure = "About did not open a modal box";
   }
 }
@@ -219,7 +218,7 @@ std::vector<std::string> FuzzSession::QuitAndStartAgain(std::string& done) {
   // guard that ends it with another code should Quit fail to.
   QTimer::singleShot(0, window_.get(), [this] {
     driver_->OpenMenu(driver_->GameMenu());
-    QAction* quit = driver_->Action(Command::Quit);
+    QAction* quit = driver_->Action(MenuId::Quit);
     if (quit->isEnabled()) {
       quit->trigger();
     } else {

@@ -13,7 +13,7 @@ namespace window_driving {
 
 namespace {
 
-using invariants::Command;
+using engine::MenuId;
 using invariants::EventReport;
 
 constexpr double QuitChance = 1.0 / 5000;
@@ -138,7 +138,7 @@ std::vector<std::string> FuzzSession::Step(std::string& done) {
   WindowEvent report;
 
   if (hesitating_) {
-    const Command command = *hesitating_;
+    const MenuId command = *hesitating_;
     hesitating_.reset();
     FinishChoice(command, report, done);
   } else if (Chance(QuitChance)) {

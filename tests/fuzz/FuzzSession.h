@@ -57,14 +57,14 @@ class FuzzSession {
   // The events.
   void PlaySquare(WindowEvent& report, std::string& done);
   void RandomRelease(std::string& done);
-  void GiveCommand(invariants::Command command, WindowEvent& report, std::string& done);
-  void FinishChoice(invariants::Command command, WindowEvent& report, std::string& done);
+  void GiveCommand(engine::MenuId command, WindowEvent& report, std::string& done);
+  void FinishChoice(engine::MenuId command, WindowEvent& report, std::string& done);
   void OpenMenusOnly(std::string& done);
   void ClickWindowSurface(std::string& done);
   std::vector<std::string> QuitAndStartAgain(std::string& done);
   std::vector<std::string> RepaintAndCompare(std::string& done);
   void WhileModalOpen();
-  invariants::Command PickCommand(bool newGameWanted);
+  engine::MenuId PickCommand(bool newGameWanted);
 
   // Random helpers.
   bool Chance(double p);
@@ -85,7 +85,7 @@ class FuzzSession {
   RunTotals closed_;  // what windows already closed contributed
   long events_ = 0;
   int ticksInModals_ = 0;  // ticks delivered while a modal box was open, this event
-  std::optional<invariants::Command> hesitating_;  // menus open for this item
+  std::optional<engine::MenuId> hesitating_;  // menus open for this item
 };
 
 }  // namespace window_driving

@@ -11,43 +11,28 @@ namespace window_driving {
 
 namespace {
 
-using invariants::Command;
-
-engine::MenuItem Shown(const WindowDriver& driver, Command command) {
-  const QAction* action = driver.Action(command);
-  return {action->isChecked(), action->isEnabled()};
-}
+using engine::MenuId;
 
 }  // namespace
 
 engine::MenuState ShownMenus(const WindowDriver& driver) {
   engine::MenuState m;
-  m.menubarModern = Shown(driver, Command::ModernOpening);
-  m.menubarRandom = Shown(driver, Command::RandomOpening);
-  m.menubar8x8 = Shown(driver, Command::Board8);
-  m.menubar10x10 = Shown(driver, Command::Board10);
-  m.menubar16x16 = Shown(driver, Command::Board16);
-  m.menubar20x20 = Shown(driver, Command::Board20);
-  m.menubarHuman = Shown(driver, Command::Player1First);
-  m.menubarComputer = Shown(driver, Command::Player2First);
-  m.mnuPlayerHuman = Shown(driver, Command::TwoPerson);
-  m.mnuCor = Shown(driver, Command::BlackForPlayer1);
-  m.menuSkill = {false, driver.SkillMenu()->menuAction()->isEnabled()};
-  for (size_t i = 0; i < m.menubarSkill.size(); ++i) {
-    m.menubarSkill[i] = Shown(
-        driver, static_cast<Command>(static_cast<int>(Command::Skill0) + static_cast<int>(i)));
+  for (size_t i = 0; i < engine::MenuIdCount; ++i) {
+    const auto id = static_cast<MenuId>(i);
+    const QAction* action = driver.Action(id);
+    m[id] = {action->isChecked(), action->isEnabled()};
   }
-  m.Label4_1 = driver.Labels().player2->text().toStdString();
+  m.Player2Label = driver.Labels().player2->text().toStdString();
   return m;
 }
 
 std::vector<std::string> CheckAlwaysAvailable(const WindowDriver& driver) {
   std::vector<std::string> greyed;
-  for (const Command command :
-       {Command::NewGame, Command::Quit, Command::TwoPerson, Command::About, Command::Pass,
-        Command::Skill0, Command::Skill1, Command::Skill2, Command::Skill3, Command::Skill4}) {
-    if (!driver.Action(command)->isEnabled()) {
-      greyed.push_back(std::string(invariants::CommandName(command)) + " is greyed");
+  for (const MenuId id : {MenuId::NewGame, MenuId::Quit, MenuId::TwoPerson, MenuId::About,
+                          MenuId::Pass, MenuId::SkillExpert, MenuId::SkillGood, MenuId::SkillFair,
+                          MenuId::SkillPoor, MenuId::SkillIdiot}) {
+    if (!driver.Action(id)->isEnabled()) {
+      greyed.push_back(std::string(engine::MenuIdName(id)) + " is greyed");
     }
   }
   return greyed;

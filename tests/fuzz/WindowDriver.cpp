@@ -13,11 +13,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/MenuTable.h"
+
 namespace window_driving {
 
 namespace {
 
-using invariants::Command;
+using engine::MenuId;
 
 // Long enough that Timer1 never runs out by itself during a run.
 constexpr int NeverMs = 24 * 60 * 60 * 1000;
@@ -33,16 +35,12 @@ T* Named(const QObject& root, const char* name) {
 
 WindowDriver::WindowDriver(ui::GameWindow& window)
     : window_(window),
-      board_(Named<QWidget>(window, "Board")),
+      board_(Named<ui::BoardView>(window, "Board")),
       timer1_(Named<QTimer>(window, "Timer1")),
-      menuGame_(Named<QMenu>(window, "menuGame")),
-      menuOptions_(Named<QMenu>(window, "menuOptions")),
-      menuSkill_(Named<QMenu>(window, "menuSkill")) {
+      menuGame_(window.Menus().Menu(MenuId::GameMenu)),
+      menuOptions_(window.Menus().Menu(MenuId::OptionsMenu)),
+      menuSkill_(window.Menus().Menu(MenuId::SkillMenu)) {
   timer1_->setInterval(NeverMs);
-  for (int i = 0; i < invariants::CommandCount; ++i) {
-    actions_[static_cast<size_t>(i)] =
-        Named<QAction>(window, invariants::CommandName(static_cast<Command>(i)));
-  }
   labels_ = {Named<QLabel>(window, "HumanScore"), Named<QLabel>(window, "ComputerScore"),
              Named<QLabel>(window, "Label4_1"), Named<QLabel>(window, "FeedbackMsg")};
   QWidget* surface = window_.centralWidget();
@@ -54,8 +52,8 @@ WindowDriver::WindowDriver(ui::GameWindow& window)
   }
 }
 
-QAction* WindowDriver::Action(Command command) const {
-  return actions_[static_cast<size_t>(command)];
+QAction* WindowDriver::Action(MenuId command) const {
+  return window_.Menus().Action(command);
 }
 
 QRect WindowDriver::BoardInside() const {
@@ -73,13 +71,10 @@ QRect WindowDriver::Client() const {
 }
 
 QPoint WindowDriver::SquareCentre(int row, int col) const {
-  // The grid is 3600 board units each way on every size; the drawing area is 3660 wide.
-  const QRect inside = BoardInside();
-  const double side = 3600.0 / State().BoardSize;
-  const double x = (col - 0.5) * side * inside.width() / 3660.0;
-  const double y = (row - 0.5) * side * inside.height() / 3600.0;
-  return {inside.left() + static_cast<int>(std::floor(x)),
-          inside.top() + static_cast<int>(std::floor(y))};
+  const QPointF pixel = board_->ToPixels(engine::SquareCentre(row, col, State().BoardSize));
+  const QPoint inBoard(static_cast<int>(std::floor(pixel.x())),
+                       static_cast<int>(std::floor(pixel.y())));
+  return board_->mapTo(&window_, inBoard);
 }
 
 bool WindowDriver::OnBoard(QPoint point) const {
@@ -122,37 +117,17 @@ void WindowDriver::OpenMenu(QMenu* menu) {
   CloseMenus();
 }
 
-QMenu* WindowDriver::MenuOf(Command command) const {
-  switch (command) {
-    case Command::NewGame:
-    case Command::ModernOpening:
-    case Command::RandomOpening:
-    case Command::Board8:
-    case Command::Board10:
-    case Command::Board16:
-    case Command::Board20:
-    case Command::Quit:
-      return menuGame_;
-    case Command::Player1First:
-    case Command::Player2First:
-    case Command::TwoPerson:
-    case Command::BlackForPlayer1:
-      return menuOptions_;
-    case Command::Skill0:
-    case Command::Skill1:
-    case Command::Skill2:
-    case Command::Skill3:
-    case Command::Skill4:
-      return menuSkill_;
-    case Command::About:
-    case Command::Pass:
-      return nullptr;  // items of the menu bar itself
+QMenu* WindowDriver::MenuOf(MenuId command) const {
+  for (const ui::MenuRow& row : ui::GameMenuTable()) {
+    if (row.kind != ui::MenuRow::Kind::Separator && row.id == command) {
+      return row.parent ? window_.Menus().Menu(*row.parent) : nullptr;
+    }
   }
-  return nullptr;
+  throw std::logic_error(std::string("no menu row for ") + engine::MenuIdName(command));
 }
 
-bool WindowDriver::OpenMenusFor(Command command, invariants::MenuModel& model) {
-  if (command == Command::Quit) throw std::logic_error("Quit ends the event loop; run one for it");
+bool WindowDriver::OpenMenusFor(MenuId command, invariants::MenuModel& model) {
+  if (command == MenuId::Quit) throw std::logic_error("Quit ends the event loop; run one for it");
   QMenu* menu = MenuOf(command);
   if (menu == menuGame_) {
     Popup(menuGame_);
@@ -172,7 +147,7 @@ bool WindowDriver::OpenMenusFor(Command command, invariants::MenuModel& model) {
   return true;
 }
 
-bool WindowDriver::ChooseOpened(Command command) {
+bool WindowDriver::ChooseOpened(MenuId command) {
   // As a menu does, it closes before the command behind the item runs.
   CloseMenus();
   QAction* action = Action(command);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MenuModel.h"
+#include "ui/BoardView.h"
 #include "ui/GameWindow.h"
 
 class QAction;
@@ -20,7 +21,7 @@ namespace window_driving {
 struct ShownLabels {
   QLabel* humanScore = nullptr;
   QLabel* computerScore = nullptr;
-  QLabel* player2 = nullptr;  // Label4_1, "(Computer)" or "(Human)"
+  QLabel* player2 = nullptr;  // the label object named Label4_1, "(Computer)" or "(Human)"
   QLabel* feedback = nullptr;
 };
 
@@ -37,7 +38,7 @@ class WindowDriver {
   ui::GameWindow& Window() const { return window_; }
   const engine::GameState& State() const { return window_.game().State(); }
   QTimer* Timer1() const { return timer1_; }
-  QAction* Action(invariants::Command command) const;
+  QAction* Action(engine::MenuId command) const;
   QMenu* GameMenu() const { return menuGame_; }
   QMenu* OptionsMenu() const { return menuOptions_; }
   QMenu* SkillMenu() const { return menuSkill_; }
@@ -70,12 +71,12 @@ class WindowDriver {
   void OpenMenu(QMenu* menu);
   // Opens the menus that lead to the command's item, telling `model` which opened, and
   // leaves them open. False, with the menus closed again, when the way is greyed.
-  bool OpenMenusFor(invariants::Command command, invariants::MenuModel& model);
+  bool OpenMenusFor(engine::MenuId command, invariants::MenuModel& model);
   // Chooses the item from the open menus, which close, when it is enabled: returns whether
   // it was chosen. Items of the menu bar itself need no menu open.
-  bool ChooseOpened(invariants::Command command);
+  bool ChooseOpened(engine::MenuId command);
   // Both at once. Quit is not given here (it ends the event loop; the caller runs one).
-  bool Choose(invariants::Command command, invariants::MenuModel& model) {
+  bool Choose(engine::MenuId command, invariants::MenuModel& model) {
     return OpenMenusFor(command, model) && ChooseOpened(command);
   }
   void CloseMenus();
@@ -86,16 +87,15 @@ class WindowDriver {
   static void Settle();
 
  private:
-  QMenu* MenuOf(invariants::Command command) const;
+  QMenu* MenuOf(engine::MenuId command) const;
   void Popup(QMenu* menu);
 
   ui::GameWindow& window_;
-  QWidget* board_ = nullptr;
+  ui::BoardView* board_ = nullptr;
   QTimer* timer1_ = nullptr;
   QMenu* menuGame_ = nullptr;
   QMenu* menuOptions_ = nullptr;
   QMenu* menuSkill_ = nullptr;
-  std::array<QAction*, invariants::CommandCount> actions_{};
   ShownLabels labels_;
   std::vector<QPoint> bareSurface_;
   std::vector<QMenu*> open_;  // the menus popped up, outermost first

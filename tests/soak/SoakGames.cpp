@@ -27,7 +27,7 @@
 
 namespace {
 
-using invariants::Command;
+using engine::MenuId;
 
 struct Options {
   long games = 1000;
@@ -55,13 +55,14 @@ Options Parse(int argc, char** argv) {
 }
 
 soak::GameSetup SetupOf(long game) {
-  static constexpr std::array<Command, 4> Sizes{Command::Board8, Command::Board10, Command::Board16,
-                                                Command::Board20};
-  static constexpr std::array<Command, 5> Skills{Command::Skill0, Command::Skill1, Command::Skill2,
-                                                 Command::Skill3, Command::Skill4};
+  static constexpr std::array<MenuId, 4> Sizes{MenuId::Board8x8, MenuId::Board10x10,
+                                               MenuId::Board16x16, MenuId::Board20x20};
+  static constexpr std::array<MenuId, 5> Skills{MenuId::SkillExpert, MenuId::SkillGood,
+                                                MenuId::SkillFair, MenuId::SkillPoor,
+                                                MenuId::SkillIdiot};
   // Sizes change every game, openings every four, skills every game on a cycle of five.
   return {Sizes[static_cast<size_t>(game % 4)],
-          (game / 4) % 2 == 0 ? Command::ModernOpening : Command::RandomOpening,
+          (game / 4) % 2 == 0 ? MenuId::ModernOpening : MenuId::RandomOpening,
           Skills[static_cast<size_t>(game % 5)]};
 }
 

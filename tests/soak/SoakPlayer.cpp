@@ -10,7 +10,7 @@ namespace soak {
 
 namespace {
 
-using invariants::Command;
+using engine::MenuId;
 
 constexpr int TicksPerComputerMove = 15;
 
@@ -37,15 +37,15 @@ std::vector<std::string> SoakPlayer::Checked(invariants::EventReport report, lon
   return failures;
 }
 
-std::vector<std::string> SoakPlayer::Choose(Command command) {
+std::vector<std::string> SoakPlayer::Choose(MenuId command) {
   const long boxes = answerer_.MessageBoxes();
   const int sizeBefore = driver_.State().BoardSize;
   if (!driver_.Choose(command, model_)) {
-    return {std::string("could not choose ") + invariants::CommandName(command)};
+    return {std::string("could not choose ") + engine::MenuIdName(command)};
   }
   invariants::EventReport report;
   report.newGameExpected = invariants::StartsNewGame(command, sizeBefore);
-  report.firstPlayerChosen = command == Command::Player1First || command == Command::Player2First;
+  report.firstPlayerChosen = command == MenuId::Player1First || command == MenuId::Player2First;
   model_.CommandGiven(command, report.newGameExpected, driver_.State());
   return Checked(report, boxes);
 }
@@ -59,7 +59,7 @@ std::vector<std::string> SoakPlayer::Start(const GameSetup& setup) {
   const engine::GameState& s = driver_.State();
   Append(failures, Choose(setup.skill));
   bool newGame = false;
-  if (s.UseModern != (setup.opening == Command::ModernOpening)) {
+  if (s.UseModern != (setup.opening == MenuId::ModernOpening)) {
     Append(failures, Choose(setup.opening));
     newGame = true;
   }
@@ -67,7 +67,7 @@ std::vector<std::string> SoakPlayer::Start(const GameSetup& setup) {
     Append(failures, Choose(setup.size));
     newGame = true;
   }
-  if (!newGame) Append(failures, Choose(Command::NewGame));
+  if (!newGame) Append(failures, Choose(MenuId::NewGame));
   return failures;
 }
 

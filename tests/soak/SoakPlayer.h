@@ -14,9 +14,9 @@ namespace soak {
 
 // How one game was set up.
 struct GameSetup {
-  invariants::Command size;     // one of the board size commands
-  invariants::Command opening;  // ModernOpening or RandomOpening, chosen when it changes
-  invariants::Command skill;    // one of the skill commands
+  engine::MenuId size;     // one of the board size commands
+  engine::MenuId opening;  // ModernOpening or RandomOpening, chosen when it changes
+  engine::MenuId skill;    // one of the skill commands
 };
 
 // Starts each game from the menus as a person would, plays it to the end, and checks every
@@ -36,7 +36,7 @@ class SoakPlayer {
 
  private:
   std::vector<std::string> Start(const GameSetup& setup);
-  std::vector<std::string> Choose(invariants::Command command);
+  std::vector<std::string> Choose(engine::MenuId command);
   std::vector<std::string> HumanTurn();
   std::vector<std::string> ComputerTurn();
   std::vector<std::string> Checked(invariants::EventReport report, long boxesBefore);

@@ -107,7 +107,7 @@ TEST(MenuCommands, EachSettingsItemSetsItsSettingAndItsCheckMarks) {
       {"menubar20x20", Sizes, "menubar20x20", [](auto& s) { return s.BoardSize == 20; }},
       {"menubar8x8", Sizes, "menubar8x8", [](auto& s) { return s.BoardSize == 8; }},
       {"menubarComputer", FirstPlayers, "menubarComputer",
-       [](auto& s) { return s.WhoseMove == engine::Player2 && s.Timer1Enabled; }},
+       [](auto& s) { return s.WhoseMove == engine::Player2 && s.TimerEnabled; }},
       {"menubarHuman", FirstPlayers, "menubarHuman",
        [](auto& s) { return s.WhoseMove == engine::Player1; }},
       {"menubarSkill0", Skills, "menubarSkill0", [](auto& s) { return s.SkillSpread == 0; }},

@@ -95,12 +95,8 @@ void WindowHarness::OpenMenu(const char* menuName) {
 }
 
 QPoint WindowHarness::SquareCentre(int row, int col) const {
-  const QRect inside = Board()->contentsRect();
-  const double size = SquareUnits(State().BoardSize);
-  const double x = (col - 0.5) * size * inside.width() / 3660.0;
-  const double y = (row - 0.5) * size * inside.height() / 3600.0;
-  return {inside.left() + static_cast<int>(std::floor(x)),
-          inside.top() + static_cast<int>(std::floor(y))};
+  const QPointF pixel = Board()->ToPixels(engine::SquareCentre(row, col, State().BoardSize));
+  return {static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y()))};
 }
 
 void WindowHarness::ClickBoard(QPoint pixel, Qt::MouseButton button) {

@@ -38,7 +38,7 @@ AboutBox::AboutBox(LinkOpener opener, QWidget* parent)
   setFixedSize(twips::Size(kClientWidthTwips, kClientHeightTwips));
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
-  setWindowIcon(QIcon(DrawWrittenPageIcon()));
+  setWindowIcon(QIcon(SharedWrittenPageIcon()));
   // Without tracking, moves with no button held would never reach the hover handlers.
   setMouseTracking(true);
 

@@ -112,7 +112,7 @@ void GameChecker::CheckStructure(const engine::GameState& s,
     }
   }
   if (s.WhoseMove != Player1 && s.WhoseMove != Player2) {
-    failures.push_back("WhoseMove is " + std::to_string(s.WhoseMove));
+    failures.push_back("WhoseMove is " + std::to_string(static_cast<int>(s.WhoseMove)));
     return;
   }
   const char pc1 = s.PlayerPc[Player1];

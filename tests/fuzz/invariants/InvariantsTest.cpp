@@ -21,14 +21,14 @@ using invariants::EventReport;
 class StartedGame : public ::testing::Test {
  protected:
   StartedGame() : game(view, random) {
-    game.Form_Load();
+    game.StartUp();
     random.Seed(7);
   }
 
   // Clicks the centre of (row, col) on the current board.
   void Click(int row, int col) {
-    const float size = game.CellSize();
-    game.Board_MouseUp(1, 0, (col - 0.5f) * size, (row - 0.5f) * size);
+    const engine::BoardPoint centre = engine::SquareCentre(row, col, game.State().BoardSize);
+    game.ReleaseOnBoard(centre.x, centre.y);
   }
 
   // Whether `text` is part of one of `failures`.
@@ -57,11 +57,11 @@ TEST_F(StartedGame, ARealGamePassesEveryCheck) {
       const reference::Square square = legal.empty() ? reference::Square{1, 1} : legal.front();
       if (!legal.empty()) report.legalClick = square;
       Click(square.first, square.second);
-    } else if (s.Timer1Enabled) {
-      game.Timer1_Timer();
+    } else if (s.TimerEnabled) {
+      game.OnTimerTick();
       report.ticksDelivered = 1;
     }
-    report.timerActive = s.Timer1Enabled;
+    report.timerActive = s.TimerEnabled;
     report.resultBoxes = s.GameOver ? 1 : 0;
     report.resultTitle = invariants::ExpectedResultTitle(s);
     report.resultText = invariants::ExpectedResultText(s);
@@ -137,7 +137,7 @@ TEST_F(StartedGame, EachBrokenStateIsCaught) {
     const std::vector<std::string> failures = checker.AfterEvent(broken, report);
     EXPECT_TRUE(Mentions(failures, c.caught)) << (failures.empty() ? "" : failures.front());
     game.SetFirstPlayer(engine::Player1);
-    game.menubarNewGame_Click();
+    game.NewGame();
   }
 }
 
@@ -162,18 +162,18 @@ TEST_F(StartedGame, TheMenuModelCatchesMarksAndLocks) {
   EXPECT_EQ(model.Compare(game.State().Menus, game.State()), std::vector<std::string>{});
   Click(3, 4);
   model.BoardReleased();
-  game.menuGame_Click();
+  game.LockGameMenuSettings();
   model.GameMenuOpened(game.State());
   EXPECT_EQ(model.Compare(game.State().Menus, game.State()), std::vector<std::string>{});
 
   engine::MenuState shown = game.State().Menus;
-  shown.menubar16x16.Enabled = true;  // the lock not applied
-  shown.mnuCor.Enabled = true;        // the colour not fixed by the click
-  shown.menubarSkill[3].Checked = false;
+  shown[engine::MenuId::Board16x16].Enabled = true;       // the lock not applied
+  shown[engine::MenuId::BlackForPlayer1].Enabled = true;  // the colour not fixed by the click
+  shown[engine::SkillItem(3)].Checked = false;
   const std::vector<std::string> differences = model.Compare(shown, game.State());
-  EXPECT_TRUE(Mentions(differences, "menubar16x16 is enabled"));
-  EXPECT_TRUE(Mentions(differences, "mnuCor is enabled"));
-  EXPECT_TRUE(Mentions(differences, "menubarSkill3 is unchecked"));
+  EXPECT_TRUE(Mentions(differences, "Board16x16 is enabled"));
+  EXPECT_TRUE(Mentions(differences, "BlackForPlayer1 is enabled"));
+  EXPECT_TRUE(Mentions(differences, "SkillPoor is unchecked"));
 }
 
 }  // namespace

@@ -1,58 +1,38 @@
 // What the menus must show, worked out from the commands a user gave and the menus opened.
 #include "MenuModel.h"
 
-#include <array>
-
 namespace invariants {
 
 namespace {
+
+using engine::MenuId;
 
 bool SettingsOpen(const engine::GameState& state) {
   return state.GameOver || state.TurnNo == 1;
 }
 
-void CompareItem(const char* name, const engine::MenuItem& shown, const engine::MenuItem& expected,
-                 bool compareCheck, std::vector<std::string>& differences) {
-  if (compareCheck && shown.Checked != expected.Checked) {
-    differences.push_back(std::string(name) + (shown.Checked ? " is checked" : " is unchecked"));
-  }
-  if (shown.Enabled != expected.Enabled) {
-    differences.push_back(std::string(name) + (shown.Enabled ? " is enabled" : " is greyed"));
-  }
-}
-
 }  // namespace
 
-const char* CommandName(Command command) {
-  static constexpr std::array<const char*, CommandCount> names{
-      "menubarNewGame", "menubarModern", "menubarRandom", "menubar8x8",    "menubar10x10",
-      "menubar16x16",   "menubar20x20",  "menubarQuit",   "menubarHuman",  "menubarComputer",
-      "mnuPlayerHuman", "mnuCor",        "menubarSkill0", "menubarSkill1", "menubarSkill2",
-      "menubarSkill3",  "menubarSkill4", "mnuAbout",      "mnuPass"};
-  return names[static_cast<size_t>(command)];
-}
-
-int BoardSizeOf(Command command) {
-  switch (command) {
-    case Command::Board8:
+int BoardSizeOf(MenuId item) {
+  switch (item) {
+    case MenuId::Board8x8:
       return 8;
-    case Command::Board10:
+    case MenuId::Board10x10:
       return 10;
-    case Command::Board16:
+    case MenuId::Board16x16:
       return 16;
-    case Command::Board20:
+    case MenuId::Board20x20:
       return 20;
     default:
       return 0;
   }
 }
 
-bool StartsNewGame(Command command, int currentSize) {
-  if (command == Command::NewGame || command == Command::ModernOpening ||
-      command == Command::RandomOpening) {
+bool StartsNewGame(MenuId item, int currentSize) {
+  if (item == MenuId::NewGame || item == MenuId::ModernOpening || item == MenuId::RandomOpening) {
     return true;
   }
-  const int size = BoardSizeOf(command);
+  const int size = BoardSizeOf(item);
   return size != 0 && size != currentSize;
 }
 
@@ -64,67 +44,64 @@ void MenuModel::OptionsMenuOpened(const engine::GameState& state) {
   optionsMenuOpen_ = SettingsOpen(state);
 }
 
-void MenuModel::CommandGiven(Command command, bool startedNewGame, const engine::GameState& after) {
-  switch (command) {
-    case Command::ModernOpening:
+void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const engine::GameState& after) {
+  switch (item) {
+    case MenuId::ModernOpening:
       modern_ = true;
       break;
-    case Command::RandomOpening:
+    case MenuId::RandomOpening:
       modern_ = false;
       break;
-    case Command::Board8:
-    case Command::Board10:
-    case Command::Board16:
-    case Command::Board20:
-      size_ = BoardSizeOf(command);
+    case MenuId::Board8x8:
+    case MenuId::Board10x10:
+    case MenuId::Board16x16:
+    case MenuId::Board20x20:
+      size_ = BoardSizeOf(item);
       break;
-    case Command::Player1First:
+    case MenuId::Player1First:
       player1First_ = true;
       break;
-    case Command::Player2First:
+    case MenuId::Player2First:
       player1First_ = false;
       break;
-    case Command::TwoPerson:
+    case MenuId::TwoPerson:
       twoPerson_ = !twoPerson_;
       break;
-    case Command::BlackForPlayer1:
+    case MenuId::BlackForPlayer1:
       black_ = !black_;
       // Before the first move the first-player marks follow the side that keeps the move.
       if (after.TurnNo == 1) player1First_ = after.WhoseMove == engine::Player1;
       break;
-    case Command::Skill0:
-    case Command::Skill1:
-    case Command::Skill2:
-    case Command::Skill3:
-    case Command::Skill4:
-      skill_ = static_cast<int>(command) - static_cast<int>(Command::Skill0);
+    case MenuId::SkillExpert:
+    case MenuId::SkillGood:
+    case MenuId::SkillFair:
+    case MenuId::SkillPoor:
+    case MenuId::SkillIdiot:
+      skill_ = static_cast<int>(item) - static_cast<int>(MenuId::SkillExpert);
       break;
-    case Command::NewGame:
-    case Command::Quit:
-    case Command::About:
-    case Command::Pass:
+    default:  // commands and menus that set nothing the menus show
       break;
   }
   if (startedNewGame) colourFree_ = true;
 }
 
 engine::MenuState MenuModel::Expected() const {
+  // Every item not named here is enabled and unchecked: the commands, the top menus, and
+  // the skill items themselves (their submenu is what greys).
   engine::MenuState m;
-  m.menubarModern = {modern_, gameMenuOpen_};
-  m.menubarRandom = {!modern_, gameMenuOpen_};
-  m.menubar8x8 = {size_ == 8, gameMenuOpen_};
-  m.menubar10x10 = {size_ == 10, gameMenuOpen_};
-  m.menubar16x16 = {size_ == 16, gameMenuOpen_};
-  m.menubar20x20 = {size_ == 20, gameMenuOpen_};
-  m.menubarHuman = {player1First_, optionsMenuOpen_};
-  m.menubarComputer = {!player1First_, optionsMenuOpen_};
-  m.mnuPlayerHuman = {twoPerson_, true};
-  m.mnuCor = {black_, colourFree_};
-  m.menuSkill = {false, !twoPerson_};
-  for (size_t i = 0; i < m.menubarSkill.size(); ++i) {
-    m.menubarSkill[i] = {static_cast<int>(i) == skill_, true};
-  }
-  m.Label4_1 = twoPerson_ ? "(Human)" : "(Computer)";
+  m[MenuId::ModernOpening] = {modern_, gameMenuOpen_};
+  m[MenuId::RandomOpening] = {!modern_, gameMenuOpen_};
+  m[MenuId::Board8x8] = {size_ == 8, gameMenuOpen_};
+  m[MenuId::Board10x10] = {size_ == 10, gameMenuOpen_};
+  m[MenuId::Board16x16] = {size_ == 16, gameMenuOpen_};
+  m[MenuId::Board20x20] = {size_ == 20, gameMenuOpen_};
+  m[MenuId::Player1First] = {player1First_, optionsMenuOpen_};
+  m[MenuId::Player2First] = {!player1First_, optionsMenuOpen_};
+  m[MenuId::TwoPerson] = {twoPerson_, true};
+  m[MenuId::BlackForPlayer1] = {black_, colourFree_};
+  m[MenuId::SkillMenu] = {false, !twoPerson_};
+  for (int16_t i = 0; i < engine::SkillCount; ++i) m[engine::SkillItem(i)] = {i == skill_, true};
+  m.Player2Label = twoPerson_ ? "(Human)" : "(Computer)";
   return m;
 }
 
@@ -132,22 +109,19 @@ std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
                                             const engine::GameState& state) const {
   const engine::MenuState e = Expected();
   std::vector<std::string> d;
-  CompareItem("menubarModern", shown.menubarModern, e.menubarModern, true, d);
-  CompareItem("menubarRandom", shown.menubarRandom, e.menubarRandom, true, d);
-  CompareItem("menubar8x8", shown.menubar8x8, e.menubar8x8, true, d);
-  CompareItem("menubar10x10", shown.menubar10x10, e.menubar10x10, true, d);
-  CompareItem("menubar16x16", shown.menubar16x16, e.menubar16x16, true, d);
-  CompareItem("menubar20x20", shown.menubar20x20, e.menubar20x20, true, d);
-  CompareItem("menubarHuman", shown.menubarHuman, e.menubarHuman, true, d);
-  CompareItem("menubarComputer", shown.menubarComputer, e.menubarComputer, true, d);
-  CompareItem("mnuPlayerHuman", shown.mnuPlayerHuman, e.mnuPlayerHuman, true, d);
-  CompareItem("mnuCor", shown.mnuCor, e.mnuCor, true, d);
-  CompareItem("menuSkill", shown.menuSkill, e.menuSkill, false, d);
-  for (size_t i = 0; i < e.menubarSkill.size(); ++i) {
-    const std::string name = "menubarSkill" + std::to_string(i);
-    CompareItem(name.c_str(), shown.menubarSkill[i], e.menubarSkill[i], true, d);
+  for (size_t i = 0; i < engine::MenuIdCount; ++i) {
+    const auto id = static_cast<MenuId>(i);
+    const std::string name = engine::MenuIdName(id);
+    if (shown[id].Checked != e[id].Checked) {
+      d.push_back(name + (shown[id].Checked ? " is checked" : " is unchecked"));
+    }
+    if (shown[id].Enabled != e[id].Enabled) {
+      d.push_back(name + (shown[id].Enabled ? " is enabled" : " is greyed"));
+    }
   }
-  if (shown.Label4_1 != e.Label4_1) d.push_back("the Player 2 label reads " + shown.Label4_1);
+  if (shown.Player2Label != e.Player2Label) {
+    d.push_back("the Player 2 label reads " + shown.Player2Label);
+  }
 
   if (state.UseModern != modern_) d.push_back("the game's opening is not the one chosen");
   if (state.BoardSize != size_) d.push_back("the board is not the size chosen");

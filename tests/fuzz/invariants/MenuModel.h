@@ -5,41 +5,15 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "engine/MenuItems.h"
 
 namespace invariants {
 
-// Every command of the menu bar.
-enum class Command {
-  NewGame,
-  ModernOpening,
-  RandomOpening,
-  Board8,
-  Board10,
-  Board16,
-  Board20,
-  Quit,
-  Player1First,
-  Player2First,
-  TwoPerson,
-  BlackForPlayer1,
-  Skill0,
-  Skill1,
-  Skill2,
-  Skill3,
-  Skill4,
-  About,
-  Pass,
-};
+// The board size a size item chooses, or 0 for any other item.
+int BoardSizeOf(engine::MenuId item);
 
-inline constexpr int CommandCount = static_cast<int>(Command::Pass) + 1;
-
-const char* CommandName(Command command);
-
-// The board size a size command chooses, or 0 for any other command.
-int BoardSizeOf(Command command);
-
-// Whether the command starts a new game when the board is `currentSize` squares a side.
-bool StartsNewGame(Command command, int currentSize);
+// Whether choosing the item starts a new game when the board is `currentSize` squares a side.
+bool StartsNewGame(engine::MenuId item, int currentSize);
 
 // The settings as the user set them, the colour lock and the settings lock as the menus last
 // applied it. Starts as the window is after start-up.
@@ -50,8 +24,8 @@ class MenuModel {
   void OptionsMenuOpened(const engine::GameState& state);
   // A mouse button was released over the board: the colour can no longer be changed.
   void BoardReleased() { colourFree_ = false; }
-  // The command was given; `after` is the game once it ran.
-  void CommandGiven(Command command, bool startedNewGame, const engine::GameState& after);
+  // The item was chosen; `after` is the game once its command ran.
+  void CommandGiven(engine::MenuId item, bool startedNewGame, const engine::GameState& after);
 
   // The check marks and enabled states the items must have, and the Player 2 label.
   engine::MenuState Expected() const;

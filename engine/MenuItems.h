@@ -1,0 +1,77 @@
+// The menu items the game knows of: one id per item, and the check mark and enabled state of each.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Every item of the window's menus, submenus included, in the order the menus show them.
+// The window's menu table gives each id its caption, its place and its command; the game
+// keeps the state of each. Adding an item: an id here (and its name below), a row in the
+// window's table, and its command.
+enum class MenuId : uint8_t {
+  GameMenu,
+  NewGame,
+  ModernOpening,
+  RandomOpening,
+  Board8x8,
+  Board10x10,
+  Board16x16,
+  Board20x20,
+  Quit,
+  OptionsMenu,
+  Player1First,
+  Player2First,
+  TwoPerson,
+  BlackForPlayer1,
+  SkillMenu,
+  SkillExpert,
+  SkillGood,
+  SkillFair,
+  SkillPoor,
+  SkillIdiot,
+  About,
+  Pass,
+};
+
+inline constexpr size_t MenuIdCount = static_cast<size_t>(MenuId::Pass) + 1;
+
+// The id's name as written above, for messages.
+const char* MenuIdName(MenuId id);
+
+// The skill items run from SkillExpert (index 0) to SkillIdiot (index 4).
+inline constexpr int16_t SkillCount = 5;
+constexpr MenuId SkillItem(int16_t index) {
+  return static_cast<MenuId>(static_cast<int>(MenuId::SkillExpert) + index);
+}
+
+// The settings that may change only before the first move of a game or after its end. The
+// lock is applied to each group as its menu opens; every other item is never greyed by it.
+inline constexpr std::array<MenuId, 6> LockedInGameMenu{
+    MenuId::ModernOpening, MenuId::RandomOpening, MenuId::Board8x8,
+    MenuId::Board10x10,    MenuId::Board16x16,    MenuId::Board20x20};
+inline constexpr std::array<MenuId, 2> LockedInOptionsMenu{MenuId::Player1First,
+                                                           MenuId::Player2First};
+
+// One item's check mark and enabled state.
+struct MenuItem {
+  bool Checked = false;
+  bool Enabled = true;
+  bool operator==(const MenuItem&) const = default;
+};
+
+// What the menus show: every item's state, and the caption of the label under Player 2's
+// score, which follows the two-person item.
+struct MenuState {
+  MenuItem& operator[](MenuId id) { return Items[static_cast<size_t>(id)]; }
+  const MenuItem& operator[](MenuId id) const { return Items[static_cast<size_t>(id)]; }
+  bool operator==(const MenuState&) const = default;
+
+  std::array<MenuItem, MenuIdCount> Items{};
+  std::string Player2Label = "(Computer)";
+};
+
+}  // namespace engine

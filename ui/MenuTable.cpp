@@ -1,0 +1,97 @@
+// The window's menu table: every menu, item and separator, in the order the menu bar shows them.
+#include "ui/MenuTable.h"
+
+#include <QCoreApplication>
+
+#include "engine/Game.h"
+#include "ui/about/AboutBox.h"
+
+namespace ui {
+
+namespace {
+
+using engine::Game;
+using engine::MenuId;
+using Kind = MenuRow::Kind;
+
+MenuRow Menu(MenuId id, std::optional<MenuId> parent, const char* caption, const char* name,
+             void (*onOpen)(Game&, QWidget&) = nullptr) {
+  return {Kind::Menu, id, parent, caption, name, false, "", onOpen};
+}
+
+MenuRow Item(MenuId id, MenuId parent, const char* caption, const char* name,
+             void (*command)(Game&, QWidget&)) {
+  return {Kind::Item, id, parent, caption, name, false, "", command};
+}
+
+MenuRow Check(MenuId id, MenuId parent, const char* caption, const char* name,
+              void (*command)(Game&, QWidget&)) {
+  return {Kind::Item, id, parent, caption, name, true, "", command};
+}
+
+MenuRow BarItem(MenuId id, const char* caption, const char* name,
+                void (*command)(Game&, QWidget&)) {
+  return {Kind::Item, id, std::nullopt, caption, name, false, "", command};
+}
+
+MenuRow Separator(MenuId after, MenuId parent, const char* name) {
+  return {Kind::Separator, after, parent, "-", name, false, "", nullptr};
+}
+
+}  // namespace
+
+const std::vector<MenuRow>& GameMenuTable() {
+  static const std::vector<MenuRow> table{
+      Menu(MenuId::GameMenu, std::nullopt, "&Game", "menuGame",
+           [](Game& g, QWidget&) { g.LockGameMenuSettings(); }),
+      Item(MenuId::NewGame, MenuId::GameMenu, "&New Game", "menubarNewGame",
+           [](Game& g, QWidget&) { g.NewGame(); }),
+      Separator(MenuId::NewGame, MenuId::GameMenu, "menusepG1"),
+      Check(MenuId::ModernOpening, MenuId::GameMenu, "&Modern Opening", "menubarModern",
+            [](Game& g, QWidget&) { g.SetModernOpening(true); }),
+      Check(MenuId::RandomOpening, MenuId::GameMenu, "&Random Opening", "menubarRandom",
+            [](Game& g, QWidget&) { g.SetModernOpening(false); }),
+      Separator(MenuId::RandomOpening, MenuId::GameMenu, "menusepG2"),
+      Check(MenuId::Board8x8, MenuId::GameMenu, "&8 x 8 Board", "menubar8x8",
+            [](Game& g, QWidget&) { g.SetBoardSize(8); }),
+      Check(MenuId::Board10x10, MenuId::GameMenu, "&10 x 10 Board", "menubar10x10",
+            [](Game& g, QWidget&) { g.SetBoardSize(10); }),
+      Check(MenuId::Board16x16, MenuId::GameMenu, "1&6 x 16 Board", "menubar16x16",
+            [](Game& g, QWidget&) { g.SetBoardSize(16); }),
+      Check(MenuId::Board20x20, MenuId::GameMenu, "&20 x 20 Board", "menubar20x20",
+            [](Game& g, QWidget&) { g.SetBoardSize(20); }),
+      Separator(MenuId::Board20x20, MenuId::GameMenu, "menusepG3"),
+      Item(MenuId::Quit, MenuId::GameMenu, "&Quit", "menubarQuit",
+           [](Game&, QWidget&) { QCoreApplication::quit(); }),
+
+      Menu(MenuId::OptionsMenu, std::nullopt, "&Options", "menuOptions",
+           [](Game& g, QWidget&) { g.LockOptionsMenuSettings(); }),
+      Check(MenuId::Player1First, MenuId::OptionsMenu, "Player1 1st", "menubarHuman",
+            [](Game& g, QWidget&) { g.SetFirstPlayer(engine::Player1); }),
+      Check(MenuId::Player2First, MenuId::OptionsMenu, "Player2 1st", "menubarComputer",
+            [](Game& g, QWidget&) { g.SetFirstPlayer(engine::Player2); }),
+      Separator(MenuId::Player2First, MenuId::OptionsMenu, "mnu001"),
+      Check(MenuId::TwoPerson, MenuId::OptionsMenu, "Player 2 = Human", "mnuPlayerHuman",
+            [](Game& g, QWidget&) { g.ToggleTwoPersonMode(); }),
+      Separator(MenuId::TwoPerson, MenuId::OptionsMenu, "mnu0002"),
+      Check(MenuId::BlackForPlayer1, MenuId::OptionsMenu, "Black for Player 1", "mnuCor",
+            [](Game& g, QWidget&) { g.TogglePlayer1Colour(); }),
+      Menu(MenuId::SkillMenu, MenuId::OptionsMenu, "Skill", "menuSkill"),
+      Check(MenuId::SkillExpert, MenuId::SkillMenu, "&Expert Computer", "menubarSkill0",
+            [](Game& g, QWidget&) { g.SetSkill(0); }),
+      Check(MenuId::SkillGood, MenuId::SkillMenu, "&Good Computer", "menubarSkill1",
+            [](Game& g, QWidget&) { g.SetSkill(1); }),
+      Check(MenuId::SkillFair, MenuId::SkillMenu, "&Fair Computer", "menubarSkill2",
+            [](Game& g, QWidget&) { g.SetSkill(2); }),
+      Check(MenuId::SkillPoor, MenuId::SkillMenu, "&Poor Computer", "menubarSkill3",
+            [](Game& g, QWidget&) { g.SetSkill(3); }),
+      Check(MenuId::SkillIdiot, MenuId::SkillMenu, "&Idiot Computer", "menubarSkill4",
+            [](Game& g, QWidget&) { g.SetSkill(4); }),
+
+      BarItem(MenuId::About, "&About", "mnuAbout", [](Game&, QWidget& w) { ShowAboutBox(&w); }),
+      BarItem(MenuId::Pass, "< Pass >", "mnuPass", [](Game& g, QWidget&) { g.PassCommand(); }),
+  };
+  return table;
+}
+
+}  // namespace ui

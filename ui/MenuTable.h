@@ -1,0 +1,43 @@
+// The window's menu table: every menu, item and separator, in the order the menu bar shows them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/MenuItems.h"
+
+class QWidget;
+
+namespace engine {
+class Game;
+}
+
+namespace ui {
+
+// One row of the menu table. The rows list the tree depth first: a menu's row comes before
+// its items, which name it as their parent. Which items are checked or enabled is the game's
+// to say (engine::MenuState, by the same ids); the table says what each one is.
+struct MenuRow {
+  enum class Kind {
+    Menu,       // a menu of the menu bar, or a submenu; its command runs as it opens
+    Item,       // a command
+    Separator,  // a line between items; it has no id of its own
+  };
+
+  Kind kind = Kind::Item;
+  engine::MenuId id{};                   // for a separator, the id of the row before it
+  std::optional<engine::MenuId> parent;  // the menu it belongs to; none: the menu bar itself
+  const char* caption = "";
+  // The Qt object name: stable identifiers that tests and tools find the items by.
+  const char* objectName = "";
+  bool checkable = false;
+  const char* shortcut = "";  // a key sequence in QKeySequence's portable text; "" for none
+  // What choosing the item does, or what opening the menu does; none for a separator or a
+  // menu with nothing to do. The window refreshes the menus from the game afterwards.
+  void (*command)(engine::Game& game, QWidget& window) = nullptr;
+};
+
+// The table of the game window's menus.
+const std::vector<MenuRow>& GameMenuTable();
+
+}  // namespace ui
