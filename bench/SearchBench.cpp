@@ -19,7 +19,7 @@ namespace {
 // half the board is full, with the game's side to move.
 struct MiddleGame {
   explicit MiddleGame(int16_t size) : game(view, random) {
-    game.Form_Load();
+    game.StartUp();
     // Seeded after start-up, which seeds from the clock: the same position on every run.
     random.Seed(20261222);
     game.SetBoardSize(size);

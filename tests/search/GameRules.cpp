@@ -22,7 +22,7 @@ class FixedRandom final : public engine::RandomSource {
 // A started game holding `rows` with `toMove` to move.
 struct LoadedGame {
   LoadedGame(const std::vector<std::string>& rows, char toMove) : game(view, random) {
-    game.Form_Load();
+    game.StartUp();
     game.LoadPosition(rows);
     for (engine::Player p : {engine::Player1, engine::Player2}) {
       if (game.State().PlayerPc[p] == toMove) game.SetFirstPlayer(p);
