@@ -172,6 +172,7 @@ void Game::ToggleTwoPersonMode() {
   // Whether Player 2 is a person decides what the hint and the legal-move note may say.
   UpdateCommandStates();
   NoteNoLegalMove();
+  RedrawMarks();
 }
 
 void Game::LockGameMenuSettings() {
@@ -219,6 +220,7 @@ void Game::RefreshStatus() {
   PaintStatus();
   view_.RepaintStatus();
   UpdateCommandStates();
+  RedrawMarks();
 }
 
 void Game::RedrawBoard() {

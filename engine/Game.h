@@ -138,6 +138,9 @@ class Game {
   void ShowNote(const std::string& text);
   // With "Show Legal Moves" on, tells a person who has no legal square how to pass.
   void NoteNoLegalMove();
+  // A change of turn, or of who is a person, moves the legal-move dots and the last-move
+  // marker all over the board: with either aid on, the whole board is redrawn.
+  void RedrawMarks();
   // Greys or enables "Undo Move" and "Hint" as the game now stands.
   void UpdateCommandStates();
   // Keeps `before` for undo if the person's action it was taken for moved or passed.

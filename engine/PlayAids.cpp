@@ -87,6 +87,12 @@ void Game::NoteNoLegalMove() {
   if (ForfeitAllowed()) ShowNote(NoLegalMoveNote);
 }
 
+void Game::RedrawMarks() {
+  if (s_.Menus[MenuId::ShowLegalMoves].Checked || s_.Menus[MenuId::MarkLastMove].Checked) {
+    RedrawBoard();
+  }
+}
+
 void Game::UpdateCommandStates() {
   MenuItem& undo = s_.Menus[MenuId::UndoMove];
   MenuItem& hint = s_.Menus[MenuId::Hint];

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Game.h"
+#include "ui/BoardMarks.h"
 #include "ui/Pictures.h"
 
 namespace ui {
@@ -18,7 +19,10 @@ const QColor BoardGrey(128, 128, 128);
 }  // namespace
 
 BoardView::BoardView(engine::Game& game, QWidget* parent)
-    : QFrame(parent), game_(game), texture_(QPixmap::fromImage(BoardTexture())) {
+    : QFrame(parent),
+      game_(game),
+      texture_(QPixmap::fromImage(BoardTexture())),
+      hint_([this] { update(); }, this) {
   // A single sunken border, two pixels deep, as on the classic desktop.
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   setCursor(Qt::CrossCursor);
@@ -57,6 +61,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   painter.setClipRect(contentsRect());
   ShowGrid(painter);
   ShowPcs(painter);
+  BoardMarks::Paint(painter, *this, game_, hint_.Square());
 }
 
 void BoardView::ShowGrid(QPainter& painter) const {

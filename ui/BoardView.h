@@ -7,7 +7,9 @@
 #include <QRectF>
 #include <cstdint>
 
+#include "engine/Board.h"
 #include "engine/BoardUnits.h"
+#include "ui/HintMark.h"
 
 namespace engine {
 class Game;
@@ -24,6 +26,11 @@ class BoardView final : public QFrame {
 
  public:
   BoardView(engine::Game& game, QWidget* parent);
+
+  // Rings `square` for HintMark::ShownMilliseconds, or until ClearHint.
+  void ShowHint(engine::Square square) { hint_.Show(square); }
+  void ClearHint() { hint_.Clear(); }
+  std::optional<engine::Square> HintSquare() const { return hint_.Square(); }
 
   // Schedules a repaint of one square, after its disc changed.
   void UpdateSquare(int16_t row, int16_t col);
@@ -47,6 +54,7 @@ class BoardView final : public QFrame {
 
   engine::Game& game_;
   QPixmap texture_;
+  HintMark hint_;
 };
 
 }  // namespace ui

@@ -53,6 +53,9 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // The one size of the whole window: the client area and the menu bar above it.
   QSize FixedWindowSize() const { return fixedSize_; }
 
+  // "Hint": rings the square the game suggests to the person to move, for two seconds.
+  void ShowHint();
+
   // engine::GameView.
   void ShowFeedback(const std::string& text) override;
   void Beep() override;

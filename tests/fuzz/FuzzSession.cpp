@@ -122,7 +122,9 @@ void FuzzSession::Release(QPoint press, QPoint release, Qt::MouseButton button,
                           Qt::KeyboardModifiers modifiers) {
   // The release goes where the press went; one on the board fixes Player 1's colour.
   if (driver_->OnBoard(press)) model_.BoardReleased();
+  const engine::GameState before = driver_->State();
   driver_->PressAndRelease(press, release, button, modifiers);
+  NoteIfPersonMoved(before);
 }
 
 std::vector<std::string> FuzzSession::Step(std::string& done) {
