@@ -33,7 +33,7 @@ five skill levels, or two people take turns at one mouse, on boards of 8,
 10, 16 or 20 squares a side, with short sound cues for moves, refusals,
 passes and results.")
 # dpkg-shlibdeps reads every program and library in the package, the private audio module
-# in lib/tavolen too, so Qt Multimedia and the sound server's client become dependencies.
+# in lib/tavolen too, so the sound server's client (libpulse) becomes a dependency.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Files owned by root with the usual modes, whatever the umask of the one who builds.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -9,10 +9,10 @@
 
 namespace sound {
 
-// A new AudioSinkOutput made by the audio module (libtavolen_audio.so, opened at the first
-// of AudioModuleCandidates() that loads). Qt Multimedia and the sound server's client
-// libraries come with the module, so a program that never sounds a cue never loads them,
-// and one that does loads them at its first cue rather than before its first frame.
+// A new PulseClipOutput made by the audio module (libtavolen_audio.so, opened at the first
+// of AudioModuleCandidates() that loads). The sound server's client libraries come with
+// the module, so a program that never sounds a cue never loads them, and one that does
+// loads them at its first cue rather than before its first frame.
 // The module stays loaded for the rest of the run. nullptr when the module cannot be
 // loaded; then one line on stderr names every path tried, once, and the failure is
 // remembered, so later calls cost nothing and say nothing.

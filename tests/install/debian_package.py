@@ -59,7 +59,7 @@ def run(build, log_dir, app_id):
         check("Package: tavolen" in fields and "Section: games" in fields,
               "the package's name or section is wrong:\n" + fields)
         # Computed by dpkg-shlibdeps from the program and the module.
-        for library in ("libqt6widgets6", "libqt6multimedia6", "libc6"):
+        for library in ("libqt6widgets6", "libpulse0", "libc6"):
             check(library in fields, "the dependencies miss " + library)
 
         lint = subprocess.run(["lintian", "--fail-on", "error", package], capture_output=True,
