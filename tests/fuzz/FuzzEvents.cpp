@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <array>
 #include <cmath>
@@ -241,6 +242,32 @@ void FuzzSession::OpenMenusOnly(std::string& done) {
     if (which == 2 && menu->menuAction()->isEnabled()) driver_->OpenMenu(menu);
   }
   done = "open and close " + menu->objectName().toStdString();
+}
+
+void FuzzSession::PressKey(std::string& done) {
+  struct Key {
+    Qt::Key key;
+    const char* name;
+  };
+  static constexpr std::array<Key, 8> Keys{{{Qt::Key_Left, "Left"},
+                                            {Qt::Key_Right, "Right"},
+                                            {Qt::Key_Up, "Up"},
+                                            {Qt::Key_Down, "Down"},
+                                            {Qt::Key_Home, "Home"},
+                                            {Qt::Key_End, "End"},
+                                            {Qt::Key_Return, "Enter"},
+                                            {Qt::Key_Space, "Space"}}};
+  const Key& key = Keys[static_cast<size_t>(Between(0, static_cast<int>(Keys.size()) - 1))];
+  done = std::string("key ") + key.name;
+  ui::BoardView& board = driver_->Board();
+  const bool plays =
+      (key.key == Qt::Key_Return || key.key == Qt::Key_Space) && board.Cursor().Visible();
+  // Playing the cursor's square is a release on the board: it fixes Player 1's colour.
+  if (plays) model_.BoardReleased();
+  const engine::GameState before = driver_->State();
+  board.setFocus();
+  QTest::keyClick(&board, key.key);
+  if (plays) NoteIfPersonMoved(before);
 }
 
 void FuzzSession::ClickWindowSurface(std::string& done) {

@@ -61,6 +61,8 @@ class FuzzSession {
   void FinishChoice(engine::MenuId command, WindowEvent& report, std::string& done);
   void OpenMenusOnly(std::string& done);
   void ClickWindowSurface(std::string& done);
+  // A key of keyboard play on the board: an arrow, Home, End, Enter or Space.
+  void PressKey(std::string& done);
   std::vector<std::string> QuitAndStartAgain(std::string& done);
   std::vector<std::string> RepaintAndCompare(std::string& done);
   void WhileModalOpen();
