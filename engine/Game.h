@@ -127,7 +127,8 @@ class Game {
 
   // Test and tool support: replaces the board with `rows` (one string a row, '.', 'B', 'W'),
   // sets the board size to their count and books the scores from the discs. Turn, pass
-  // count, turn number and settings are left as they are.
+  // count, turn number and settings are left as they are; the undo history and the last
+  // move are cleared, as the position they spoke of is gone.
   void LoadPosition(const std::vector<std::string>& rows);
 
  private:
