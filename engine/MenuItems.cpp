@@ -29,6 +29,10 @@ const char* MenuIdName(MenuId id) {
                                                               "ShowLegalMoves",
                                                               "MarkLastMove",
                                                               "Sound",
+                                                              "WindowSizeMenu",
+                                                              "WindowNormal",
+                                                              "WindowLarge",
+                                                              "WindowLargest",
                                                               "About",
                                                               "Pass"};
   return Names[static_cast<size_t>(id)];

@@ -10,8 +10,10 @@ namespace engine {
 
 // Every item of the window's menus, submenus included, in the order the menus show them.
 // The window's menu table gives each id its caption, its place and its command; the game
-// keeps the state of each. Adding an item: an id here (and its name below), a row in the
-// window's table, and its command.
+// keeps the state of each, except the check marks of the window-size items, which are the
+// window's own (see ui::MenuRow::checkedIn): those items are never greyed, and the game
+// leaves their entries as they start. Adding an item: an id here (and its name below), a
+// row in the window's table, and its command.
 enum class MenuId : uint8_t {
   GameMenu,
   NewGame,
@@ -38,6 +40,10 @@ enum class MenuId : uint8_t {
   ShowLegalMoves,
   MarkLastMove,
   Sound,
+  WindowSizeMenu,
+  WindowNormal,
+  WindowLarge,
+  WindowLargest,
   About,
   Pass,
 };

@@ -53,13 +53,13 @@ GameMenus::GameMenus(QMenuBar& bar, const std::vector<MenuRow>& table, Run run) 
   }
 }
 
-void GameMenus::Refresh(const engine::MenuState& state) const {
+void GameMenus::Refresh(const engine::MenuState& state, const QWidget& window) const {
   for (const MenuRow& row : table_) {
     if (row.kind == MenuRow::Kind::Separator) continue;
     QAction* action = Action(row.id);
     const engine::MenuItem& item = state[row.id];
     // A checkable action flips its own mark when triggered; only the game may decide it.
-    if (row.checkable) action->setChecked(item.Checked);
+    if (row.checkable) action->setChecked(row.checkedIn ? row.checkedIn(window) : item.Checked);
     action->setEnabled(item.Enabled);
   }
 }

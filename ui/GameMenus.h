@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace ui {
 
@@ -28,8 +29,9 @@ class GameMenus {
   // The menu itself, or nullptr for an item.
   QMenu* Menu(engine::MenuId id) const { return menus_[static_cast<size_t>(id)]; }
 
-  // Sets every check mark and enabled state as the game has them.
-  void Refresh(const engine::MenuState& state) const;
+  // Sets every check mark and enabled state as the game has them, but the marks of the rows
+  // that read theirs from `window` (MenuRow::checkedIn).
+  void Refresh(const engine::MenuState& state, const QWidget& window) const;
 
  private:
   const std::vector<MenuRow>& table_;

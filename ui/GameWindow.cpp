@@ -113,7 +113,7 @@ void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
 
 void GameWindow::RefreshMenus() {
   const engine::MenuState& state = game_.State().Menus;
-  menus_->Refresh(state);
+  menus_->Refresh(state, *this);
   player2Label_->setText(QString::fromStdString(state.Player2Label));
   player2Label_->adjustSize();
 }
@@ -145,6 +145,7 @@ void GameWindow::SetWindowSize(WindowSize size) {
   LayOutControls();
   ApplyFixedSize();
   KeepOnScreen();
+  RefreshMenus();  // the Window Size marks follow the size, whichever way it was changed
 }
 
 void GameWindow::ApplyFixedSize() {

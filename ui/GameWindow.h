@@ -59,8 +59,9 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   QSize FixedWindowSize() const { return fixedSize_; }
 
   // Scales every control, font and picture of the window to `size` and fixes the window at
-  // its new size, moved if it must be to lie wholly on its screen. The board keeps its units,
-  // so every square keeps its place in them. The game is not touched.
+  // its new size, moved if it must be to lie wholly on its screen, and moves the Window Size
+  // menu's mark to it. The board keeps its units, so every square keeps its place in them.
+  // The game is not touched.
   void SetWindowSize(WindowSize size);
   WindowSize CurrentWindowSize() const { return scale_.Which(); }
 

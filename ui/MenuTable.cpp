@@ -40,6 +40,20 @@ MenuRow WithShortcut(MenuRow row, const char* keys) {
   return row;
 }
 
+// An item of the Window Size menu: choosing it sets that size, and its mark is on exactly
+// when the window has that size, so the three marks behave as radio items.
+template <WindowSize size>
+MenuRow WindowSizeItem(MenuId id, const char* caption, const char* name) {
+  MenuRow row = Check(id, MenuId::WindowSizeMenu, caption, name, [](Game&, QWidget& w) {
+    if (auto* window = qobject_cast<GameWindow*>(&w)) window->SetWindowSize(size);
+  });
+  row.checkedIn = [](const QWidget& w) {
+    const auto* window = qobject_cast<const GameWindow*>(&w);
+    return window != nullptr && window->CurrentWindowSize() == size;
+  };
+  return row;
+}
+
 MenuRow Separator(MenuId after, MenuId parent, const char* name) {
   return {Kind::Separator, after, parent, "-", name, false, "", nullptr};
 }
@@ -111,6 +125,14 @@ const std::vector<MenuRow>& GameMenuTable() {
                    "Ctrl+M"),
       Check(MenuId::Sound, MenuId::OptionsMenu, "&Sound", "mnuSound",
             [](Game& g, QWidget&) { g.ToggleSound(); }),
+      // Ctrl+0 always means Normal, so Normal shows it; Ctrl++ and Ctrl+- step from the size
+      // there is, and belong to no one item (ui/WindowSizeShortcuts.h).
+      Menu(MenuId::WindowSizeMenu, MenuId::OptionsMenu, "&Window Size", "menuWindowSize"),
+      WithShortcut(
+          WindowSizeItem<WindowSize::Normal>(MenuId::WindowNormal, "&Normal", "mnuWindowNormal"),
+          "Ctrl+0"),
+      WindowSizeItem<WindowSize::Large>(MenuId::WindowLarge, "&Large", "mnuWindowLarge"),
+      WindowSizeItem<WindowSize::Largest>(MenuId::WindowLargest, "Lar&gest", "mnuWindowLargest"),
 
       BarItem(MenuId::About, "&About", "mnuAbout", [](Game&, QWidget& w) { ShowAboutBox(&w); }),
       BarItem(MenuId::Pass, "< Pass >", "mnuPass", [](Game& g, QWidget&) { g.PassCommand(); }),

@@ -35,6 +35,14 @@ struct MenuRow {
   // What choosing the item does, or what opening the menu does; none for a separator or a
   // menu with nothing to do. The window refreshes the menus from the game afterwards.
   void (*command)(engine::Game& game, QWidget& window) = nullptr;
+  // For a checkable item whose mark shows the window's own state rather than the game's:
+  // reads the mark from the window at every refresh, in place of engine::MenuState. The
+  // window-size items use it. Their mark is the size the window has, which only the window
+  // knows and which also changes by the zoom keys; reading it there leaves one place that
+  // holds the size, so the mark cannot drift from it, and keeps the game, which has no
+  // window, from holding a copy that undo, the position loader and the game's own tests
+  // would all have to leave aside. None: the game's MenuState gives the mark.
+  bool (*checkedIn)(const QWidget& window) = nullptr;
 };
 
 // The table of the game window's menus.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The zoom keys of the main window: Ctrl++ and Ctrl+- step the window size, Ctrl+0 resets it.
+// The zoom keys of the main window: Ctrl++ and Ctrl+- step the window size.
 #include "ui/WindowSizeShortcuts.h"
 
 #include <QKeySequence>
@@ -19,7 +19,7 @@ WindowSize Smaller(WindowSize size) {
   return size == WindowSize::Largest ? WindowSize::Large : WindowSize::Normal;
 }
 
-// Shortcuts, not actions: they belong to no menu, and the menus' items keep no keys.
+// Shortcuts, not actions: each steps from whatever size there is, so no one item owns it.
 void AddKeys(GameWindow& window, const char* name, const QList<QKeySequence>& keys,
              WindowSize (*next)(WindowSize)) {
   for (const QKeySequence& key : keys) {
@@ -36,8 +36,6 @@ void AddWindowSizeShortcuts(GameWindow& window) {
   AddKeys(window, "windowSizeUp",
           {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &Bigger);
   AddKeys(window, "windowSizeDown", {QKeySequence(QKeySequence::ZoomOut)}, &Smaller);
-  AddKeys(window, "windowSizeNormal", {QKeySequence(Qt::CTRL | Qt::Key_0)},
-          [](WindowSize) { return WindowSize::Normal; });
 }
 
 }  // namespace ui

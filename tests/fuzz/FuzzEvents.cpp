@@ -125,6 +125,8 @@ MenuId FuzzSession::PickCommand(bool newGameWanted) {
                                           {1, MenuId::Board16x16},
                                           {1, MenuId::Board20x20}});
   }
+  // The window sizes come seldom: a new size lays out and paints every control anew, at up
+  // to four times the pixels, and every later check of the screen reads them all.
   return PickWeighted<MenuId>(random_, {{2, MenuId::Player1First},   {2, MenuId::Player2First},
                                         {1.5, MenuId::TwoPerson},    {2, MenuId::BlackForPlayer1},
                                         {0.5, MenuId::SkillExpert},  {0.5, MenuId::SkillGood},
@@ -134,7 +136,9 @@ MenuId FuzzSession::PickCommand(bool newGameWanted) {
                                         {0.5, MenuId::Hint},         {0.4, MenuId::ShowLegalMoves},
                                         {0.4, MenuId::MarkLastMove}, {0.3, MenuId::Sound},
                                         {0.5, MenuId::Board8x8},     {0.5, MenuId::Board10x10},
-                                        {0.5, MenuId::Board16x16},   {0.5, MenuId::Board20x20}});
+                                        {0.5, MenuId::Board16x16},   {0.5, MenuId::Board20x20},
+                                        {0.1, MenuId::WindowNormal}, {0.1, MenuId::WindowLarge},
+                                        {0.1, MenuId::WindowLargest}});
 }
 
 void FuzzSession::GiveCommand(MenuId command, WindowEvent& report, std::string& done) {

@@ -39,17 +39,23 @@ WindowDriver::WindowDriver(ui::GameWindow& window)
       timer1_(Named<QTimer>(window, "Timer1")),
       menuGame_(window.Menus().Menu(MenuId::GameMenu)),
       menuOptions_(window.Menus().Menu(MenuId::OptionsMenu)),
-      menuSkill_(window.Menus().Menu(MenuId::SkillMenu)) {
+      menuSkill_(window.Menus().Menu(MenuId::SkillMenu)),
+      menuWindowSize_(window.Menus().Menu(MenuId::WindowSizeMenu)) {
   timer1_->setInterval(NeverMs);
   labels_ = {Named<QLabel>(window, "HumanScore"), Named<QLabel>(window, "ComputerScore"),
              Named<QLabel>(window, "Label4_1"), Named<QLabel>(window, "FeedbackMsg")};
+}
+
+const std::vector<QPoint>& WindowDriver::BareSurface() const {
+  std::vector<QPoint>& bare = bareSurface_[static_cast<size_t>(window_.CurrentWindowSize())];
+  if (!bare.empty()) return bare;
   QWidget* surface = window_.centralWidget();
   for (int y = 0; y < surface->height(); ++y) {
     for (int x = 0; x < surface->width(); ++x) {
-      if (surface->childAt(x, y) == nullptr)
-        bareSurface_.push_back(surface->mapTo(&window_, QPoint(x, y)));
+      if (surface->childAt(x, y) == nullptr) bare.push_back(surface->mapTo(&window_, QPoint(x, y)));
     }
   }
+  return bare;
 }
 
 QAction* WindowDriver::Action(MenuId command) const {
@@ -132,16 +138,16 @@ bool WindowDriver::OpenMenusFor(MenuId command, invariants::MenuModel& model) {
   if (menu == menuGame_) {
     Popup(menuGame_);
     model.GameMenuOpened(State());
-  } else if (menu == menuOptions_ || menu == menuSkill_) {
+  } else if (menu == menuOptions_ || menu == menuSkill_ || menu == menuWindowSize_) {
     Popup(menuOptions_);
     model.OptionsMenuOpened(State());
-    if (menu == menuSkill_) {
+    if (menu != menuOptions_) {
       // A greyed submenu does not open: its items are out of reach.
-      if (!menuSkill_->menuAction()->isEnabled()) {
+      if (!menu->menuAction()->isEnabled()) {
         CloseMenus();
         return false;
       }
-      Popup(menuSkill_);
+      Popup(menu);
     }
   }
   return true;

@@ -57,7 +57,8 @@ class WindowDriver {
   // Whether a press at `point` lands on the board control.
   bool OnBoard(QPoint point) const;
   // Points of the client area that lie on no control: a click there is a click on the window.
-  const std::vector<QPoint>& BareSurface() const { return bareSurface_; }
+  // They are found once for each window size, when first asked for at that size.
+  const std::vector<QPoint>& BareSurface() const;
 
   // Presses `button` at `press`, moves and releases it at `release`.
   void PressAndRelease(QPoint press, QPoint release, Qt::MouseButton button,
@@ -97,9 +98,10 @@ class WindowDriver {
   QMenu* menuGame_ = nullptr;
   QMenu* menuOptions_ = nullptr;
   QMenu* menuSkill_ = nullptr;
+  QMenu* menuWindowSize_ = nullptr;
   ShownLabels labels_;
-  std::vector<QPoint> bareSurface_;
-  std::vector<QMenu*> open_;  // the menus popped up, outermost first
+  mutable std::array<std::vector<QPoint>, 3> bareSurface_;  // by ui::WindowSize
+  std::vector<QMenu*> open_;                                // the menus popped up, outermost first
 };
 
 }  // namespace window_driving

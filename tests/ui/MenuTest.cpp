@@ -59,17 +59,22 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                  {"menusepAids", "-"},
                                                  {"mnuShowLegalMoves", "Show &Legal Moves"},
                                                  {"mnuMarkLastMove", "Mark Last &Move"},
-                                                 {"mnuSound", "&Sound"}});
+                                                 {"mnuSound", "&Sound"},
+                                                 {"menuWindowSize", "&Window Size"}});
+  ExpectItems(h.Menu("menuWindowSize")->actions(), {{"mnuWindowNormal", "&Normal"},
+                                                    {"mnuWindowLarge", "&Large"},
+                                                    {"mnuWindowLargest", "Lar&gest"}});
   ExpectItems(h.Menu("menuSkill")->actions(), {{"menubarSkill0", "&Expert Computer"},
                                                {"menubarSkill1", "&Good Computer"},
                                                {"menubarSkill2", "&Fair Computer"},
                                                {"menubarSkill3", "&Poor Computer"},
                                                {"menubarSkill4", "&Idiot Computer"}});
-  // Only the aids have keys; every other item keeps none.
+  // Only the aids and Normal (the zoom keys' Ctrl+0) have keys; every other item keeps none.
   const std::map<QString, QString> keys{{"menubarUndo", "Ctrl+Z"},
                                         {"menubarHint", "Ctrl+H"},
                                         {"mnuShowLegalMoves", "Ctrl+L"},
-                                        {"mnuMarkLastMove", "Ctrl+M"}};
+                                        {"mnuMarkLastMove", "Ctrl+M"},
+                                        {"mnuWindowNormal", "Ctrl+0"}};
   for (QAction* action : h.Window().findChildren<QAction*>()) {
     SCOPED_TRACE(action->objectName().toStdString());
     const auto key = keys.find(action->objectName());
@@ -91,6 +96,7 @@ const std::vector<const char*> Sizes{"menubar8x8", "menubar10x10", "menubar16x16
 const std::vector<const char*> FirstPlayers{"menubarHuman", "menubarComputer"};
 const std::vector<const char*> Skills{"menubarSkill0", "menubarSkill1", "menubarSkill2",
                                       "menubarSkill3", "menubarSkill4"};
+const std::vector<const char*> WindowSizes{"mnuWindowNormal", "mnuWindowLarge", "mnuWindowLargest"};
 
 TEST(MenuCommands, StartUpChecksTheDefaults) {
   WindowHarness h;
@@ -98,6 +104,7 @@ TEST(MenuCommands, StartUpChecksTheDefaults) {
   EXPECT_EQ(Checked(h, Sizes), "menubar8x8");
   EXPECT_EQ(Checked(h, FirstPlayers), "menubarHuman");
   EXPECT_EQ(Checked(h, Skills), "menubarSkill3");
+  EXPECT_EQ(Checked(h, WindowSizes), "mnuWindowNormal");
   EXPECT_FALSE(h.Action("mnuPlayerHuman")->isChecked());
   EXPECT_FALSE(h.Action("mnuCor")->isChecked());
   EXPECT_TRUE(h.Action("mnuCor")->isEnabled());
@@ -170,6 +177,9 @@ TEST(MenuCommands, TwoPersonModeGreysTheSkillsAndNamesPlayerTwoHuman) {
   EXPECT_EQ(label->text(), QStringLiteral("(Human)"));
   EXPECT_EQ(label->size(), label->sizeHint());
   EXPECT_TRUE(h.State().TwoPersonMode());
+  // The window's size is no setting of the computer's: it stays at hand.
+  EXPECT_TRUE(h.Menu("menuWindowSize")->menuAction()->isEnabled());
+  for (const char* name : WindowSizes) EXPECT_TRUE(h.Action(name)->isEnabled()) << name;
 
   h.Trigger("mnuPlayerHuman");
   EXPECT_FALSE(h.Action("mnuPlayerHuman")->isChecked());
@@ -194,6 +204,9 @@ void ExpectLock(WindowHarness& h, bool open) {
   h.OpenMenu("menuOptions");
   EXPECT_EQ(h.Action("menubarHuman")->isEnabled(), open);
   EXPECT_EQ(h.Action("menubarComputer")->isEnabled(), open);
+  // The window's size may change at any time.
+  EXPECT_TRUE(h.Menu("menuWindowSize")->menuAction()->isEnabled());
+  for (const char* name : WindowSizes) EXPECT_TRUE(h.Action(name)->isEnabled()) << name;
 }
 
 TEST(SettingsLock, OpensBeforeTheFirstMoveAndLocksAfterIt) {

@@ -208,9 +208,71 @@ TEST(WindowSize, TheZoomKeysStepTheSizeAndCtrlZeroGoesBackToNormal) {
     EXPECT_EQ(w.CurrentWindowSize(), steps[i].after);
     EXPECT_EQ(w.size(), w.FixedWindowSize());
   }
-  // The keys change the window only: the game is where it was, its menus keep no shortcut.
+  // The keys change the window only: the game is where it was.
   EXPECT_EQ(h.State().TurnNo, 1);
   EXPECT_TRUE(h.Cues().empty());
+}
+
+// Which Window Size item carries a mark, as "name name ...".
+std::string CheckedSizeItems(const WindowHarness& h) {
+  std::string checked;
+  for (const char* name : {"mnuWindowNormal", "mnuWindowLarge", "mnuWindowLargest"}) {
+    if (h.Action(name)->isChecked()) checked += std::string(checked.empty() ? "" : " ") + name;
+  }
+  return checked;
+}
+
+TEST(WindowSize, TheMenuSetsTheSizeAndItsMarkFollowsTheRealSize) {
+  struct Case {
+    const char* item;
+    const SizeCase& size;
+  };
+  const std::vector<Case> cases{
+      {"mnuWindowLarge", Sizes[1]},   {"mnuWindowLarge", Sizes[1]},  // chosen again: stays
+      {"mnuWindowLargest", Sizes[2]}, {"mnuWindowNormal", Sizes[0]}, {"mnuWindowNormal", Sizes[0]},
+      {"mnuWindowLargest", Sizes[2]}, {"mnuWindowLarge", Sizes[1]},
+  };
+  WindowHarness h;
+  h.Show();
+  ui::GameWindow& w = h.Window();
+  ASSERT_EQ(CheckedSizeItems(h), "mnuWindowNormal");
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(std::to_string(i) + " " + cases[i].item);
+    h.Trigger(cases[i].item);
+    WindowHarness::Settle();
+    EXPECT_EQ(w.CurrentWindowSize(), cases[i].size.size);
+    EXPECT_EQ(w.centralWidget()->size(),
+              QSize(Px(3750, cases[i].size.factor), Px(5520, cases[i].size.factor)));
+    EXPECT_EQ(w.size(), w.FixedWindowSize());
+    EXPECT_EQ(CheckedSizeItems(h), cases[i].item);
+  }
+  // The window only: the game is where it was.
+  EXPECT_EQ(h.State().TurnNo, 1);
+  EXPECT_TRUE(h.Cues().empty());
+}
+
+TEST(WindowSize, TheZoomKeysMoveTheMenusMark) {
+  WindowHarness h;
+  h.Show();
+  ui::GameWindow& w = h.Window();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  h.Trigger("mnuWindowLarge");
+  ASSERT_EQ(CheckedSizeItems(h), "mnuWindowLarge");
+  struct Step {
+    Qt::Key key;
+    const char* checked;
+  };
+  const std::vector<Step> steps{
+      {Qt::Key_Plus, "mnuWindowLargest"}, {Qt::Key_Minus, "mnuWindowLarge"},
+      {Qt::Key_Minus, "mnuWindowNormal"}, {Qt::Key_Equal, "mnuWindowLarge"},
+      {Qt::Key_Plus, "mnuWindowLargest"}, {Qt::Key_0, "mnuWindowNormal"}};
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    QTest::keyClick(h.Board(), steps[i].key, Qt::ControlModifier);
+    EXPECT_EQ(CheckedSizeItems(h), steps[i].checked);
+  }
+  EXPECT_EQ(w.CurrentWindowSize(), WindowSize::Normal);
 }
 
 // Three-digit scores on the largest boards: each score stays inside the room before the

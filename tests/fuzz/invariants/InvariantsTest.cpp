@@ -157,25 +157,44 @@ TEST_F(StartedGame, TheComputerMayNotWaitFifteenTicks) {
   EXPECT_TRUE(Mentions(checker.AfterEvent(game.State(), tick), "15 ticks pass"));
 }
 
+// What a window at its normal size shows: the game's menus, and the window's own size mark,
+// which the game does not keep.
+engine::MenuState ShownAtNormalSize(const engine::GameState& state) {
+  engine::MenuState shown = state.Menus;
+  shown[engine::MenuId::WindowNormal].Checked = true;
+  return shown;
+}
+
 TEST_F(StartedGame, TheMenuModelCatchesMarksAndLocks) {
   invariants::MenuModel model;
-  EXPECT_EQ(model.Compare(game.State().Menus, game.State()), std::vector<std::string>{});
+  EXPECT_EQ(model.Compare(ShownAtNormalSize(game.State()), game.State()),
+            std::vector<std::string>{});
   const engine::GameState start = game.State();
   Click(3, 4);
   model.BoardReleased();
   model.PersonMoved(start);
   game.LockGameMenuSettings();
   model.GameMenuOpened(game.State());
-  EXPECT_EQ(model.Compare(game.State().Menus, game.State()), std::vector<std::string>{});
+  EXPECT_EQ(model.Compare(ShownAtNormalSize(game.State()), game.State()),
+            std::vector<std::string>{});
 
-  engine::MenuState shown = game.State().Menus;
+  engine::MenuState shown = ShownAtNormalSize(game.State());
   shown[engine::MenuId::Board16x16].Enabled = true;       // the lock not applied
   shown[engine::MenuId::BlackForPlayer1].Enabled = true;  // the colour not fixed by the click
   shown[engine::SkillItem(3)].Checked = false;
+  shown[engine::MenuId::WindowLarge].Checked = true;  // a second size marked
+  shown[engine::MenuId::WindowSizeMenu].Enabled = false;
   const std::vector<std::string> differences = model.Compare(shown, game.State());
   EXPECT_TRUE(Mentions(differences, "Board16x16 is enabled"));
   EXPECT_TRUE(Mentions(differences, "BlackForPlayer1 is enabled"));
   EXPECT_TRUE(Mentions(differences, "SkillPoor is unchecked"));
+  EXPECT_TRUE(Mentions(differences, "WindowLarge is checked"));
+  EXPECT_TRUE(Mentions(differences, "WindowSizeMenu is greyed"));
+
+  // Once Largest is chosen, its mark alone is right.
+  model.CommandGiven(engine::MenuId::WindowLargest, false, game.State());
+  EXPECT_TRUE(Mentions(model.Compare(ShownAtNormalSize(game.State()), game.State()),
+                       "WindowLargest is unchecked"));
 }
 
 }  // namespace

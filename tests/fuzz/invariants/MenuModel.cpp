@@ -90,6 +90,11 @@ void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const engine::Gam
     case MenuId::Sound:
       sound_ = !sound_;
       break;
+    case MenuId::WindowNormal:
+    case MenuId::WindowLarge:
+    case MenuId::WindowLargest:
+      windowSize_ = static_cast<int>(item) - static_cast<int>(MenuId::WindowNormal);
+      break;
     default:  // commands and menus that set nothing the menus show
       break;
   }
@@ -130,6 +135,10 @@ engine::MenuState MenuModel::Expected() const {
   m[MenuId::ShowLegalMoves] = {legalMoves_, true};
   m[MenuId::MarkLastMove] = {lastMove_, true};
   m[MenuId::Sound] = {sound_, true};
+  // The window's size: one mark, never greyed, by the lock or by two-person mode.
+  for (int i = 0; i < 3; ++i) {
+    m[static_cast<MenuId>(static_cast<int>(MenuId::WindowNormal) + i)] = {i == windowSize_, true};
+  }
   m[MenuId::UndoMove] = {false, !recorded_.empty()};
   m.Player2Label = twoPerson_ ? "(Human)" : "(Computer)";
   return m;

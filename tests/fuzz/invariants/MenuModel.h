@@ -52,6 +52,7 @@ class MenuModel {
   bool sound_ = true;
   bool legalMoves_ = false;
   bool lastMove_ = false;
+  int windowSize_ = 0;                       // 0 Normal, 1 Large, 2 Largest: the item chosen last
   std::vector<engine::GameState> recorded_;  // before each person's move, the latest last
   bool gameMenuOpen_ = true;                 // the lock's verdict when the Game menu last opened
   bool optionsMenuOpen_ = true;              // the same for the Options menu
