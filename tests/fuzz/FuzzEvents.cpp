@@ -125,8 +125,9 @@ MenuId FuzzSession::PickCommand(bool newGameWanted) {
                                           {1, MenuId::Board16x16},
                                           {1, MenuId::Board20x20}});
   }
-  // The window sizes come seldom: a new size lays out and paints every control anew, at up
-  // to four times the pixels, and every later check of the screen reads them all.
+  // The window sizes come seldom, and Normal most: at a larger size every later repaint and
+  // check of the screen works on up to four times the pixels, so the run stays at Normal for
+  // most of its events.
   return PickWeighted<MenuId>(random_, {{2, MenuId::Player1First},   {2, MenuId::Player2First},
                                         {1.5, MenuId::TwoPerson},    {2, MenuId::BlackForPlayer1},
                                         {0.5, MenuId::SkillExpert},  {0.5, MenuId::SkillGood},
@@ -137,7 +138,7 @@ MenuId FuzzSession::PickCommand(bool newGameWanted) {
                                         {0.4, MenuId::MarkLastMove}, {0.3, MenuId::Sound},
                                         {0.5, MenuId::Board8x8},     {0.5, MenuId::Board10x10},
                                         {0.5, MenuId::Board16x16},   {0.5, MenuId::Board20x20},
-                                        {0.1, MenuId::WindowNormal}, {0.1, MenuId::WindowLarge},
+                                        {0.8, MenuId::WindowNormal}, {0.1, MenuId::WindowLarge},
                                         {0.1, MenuId::WindowLargest}});
 }
 
