@@ -8,15 +8,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "ui/BoardView.h"
 #include "ui/FormSurface.h"
 #include "ui/Pictures.h"
+#include "ui/ResultBox.h"
 #include "ui/StatusPanel.h"
 #include "ui/Twips.h"
 
@@ -60,10 +59,10 @@ void GameWindow::RunMenuCommand(const MenuRow& row) {
 }
 
 void GameWindow::OnTimerTick() {
-  // The result box runs its own event loop inside a game handler; a tick delivered there
-  // would start another handler in the middle of that one, so it is dropped and the count
-  // goes on once the box is closed.
-  if (resultBoxOpen_) return;
+  // A modal box (the result box, the About box, its "Web Access" box) runs its own event
+  // loop, the result box's inside a game handler: no game event may run under one, so its
+  // ticks are dropped and the count goes on once the box is closed.
+  if (QApplication::activeModalWidget() != nullptr) return;
   game_.OnTimerTick();
 }
 
@@ -118,10 +117,7 @@ void GameWindow::PlayCue(const std::string& name) {
 }
 
 void GameWindow::ShowResult(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::Information, QString::fromStdString(title),
-                  QString::fromStdString(text), QMessageBox::Ok, this);
-  const QScopedValueRollback open(resultBoxOpen_, true);
-  box.exec();
+  ShowResultBox(this, QString::fromStdString(text), QString::fromStdString(title));
 }
 
 void GameWindow::changeEvent(QEvent* event) {
@@ -144,8 +140,11 @@ void GameWindow::HoldFixedSizeLater() {
 
 void GameWindow::HoldFixedSize() {
   holdPending_ = false;
-  if (windowState() & Qt::WindowMaximized) setWindowState(windowState() & ~Qt::WindowMaximized);
-  if (!(windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen))) resize(fixedSize_);
+  // The window has one size: a maximized or full-screen window would only sit in a corner of
+  // a larger, empty frame, so either goes back to normal.
+  const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (windowState() & enlarged) setWindowState(windowState() & ~enlarged);
+  if (!(windowState() & Qt::WindowMinimized)) resize(fixedSize_);
 }
 
 }  // namespace ui

@@ -85,7 +85,6 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   engine::ClockRandom random_;
   engine::Game game_;
   QSize fixedSize_;
-  bool resultBoxOpen_ = false;
   bool holdPending_ = false;
 
   std::unique_ptr<GameMenus> menus_;
