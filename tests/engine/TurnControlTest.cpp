@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "GameFixture.h"
+#include "engine/ResultClips.h"
 
 namespace enginetest {
 namespace {
@@ -212,6 +214,53 @@ TEST_F(TurnTest, ResultsAndWhoOpensTheNextGame) {
     EXPECT_EQ(S().WhoseMove, tc.opensNext);
     EXPECT_FALSE(S().GameOver);
   }
+}
+
+TEST_F(TurnTest, TheResultDrawPicksEveryClipAndNoOther) {
+  // One draw picks the clip: seven for a win, eight for a defeat, the last of each a fifth
+  // less likely than the others. Draws just either side of where one clip gives way to the
+  // next, and the largest draw below 1.
+  struct Case {
+    float draw;
+    const char* winCue;
+    const char* defeatCue;
+  };
+  const std::vector<Case> cases{
+      {0.0f, "Vit01", "Derr01"},    {0.128f, "Vit01", "Derr01"},      {0.129f, "Vit01", "Derr02"},
+      {0.147f, "Vit01", "Derr02"},  {0.148f, "Vit02", "Derr02"},      {0.3f, "Vit03", "Derr03"},
+      {0.45f, "Vit04", "Derr04"},   {0.6f, "Vit05", "Derr05"},        {0.75f, "Vit06", "Derr06"},
+      {0.8823f, "Vit06", "Derr07"}, {0.8824f, "Vit07", "Derr07"},     {0.8974f, "Vit07", "Derr07"},
+      {0.8975f, "Vit07", "Derr08"}, {0.99999994f, "Vit07", "Derr08"},
+  };
+  std::set<std::string> heard;
+  for (const Case& tc : cases) {
+    for (const bool won : {true, false}) {
+      SCOPED_TRACE(std::to_string(tc.draw) + (won ? " win" : " defeat"));
+      game.SetSkill(0);
+      game.LoadPosition(won ? WhiteFillsAndWins : BlackFillsAndWins);
+      game.SetFirstPlayer(won ? Player1 : Player2);
+      random.script = {0.0f, tc.draw};  // the computer's noise when it moves, then the clip
+      if (won) random.script.pop_front();
+      view.Clear();
+      if (won) {
+        ClickSquare(8, 8);
+      } else {
+        Tick(15);
+      }
+      ASSERT_TRUE(S().GameOver);
+      EXPECT_TRUE(random.script.empty());
+      const Rows cues = view.Calls({"cue:V", "cue:D"});
+      ASSERT_EQ(cues.size(), 1u);
+      EXPECT_EQ(cues.front(), std::string("cue:") + (won ? tc.winCue : tc.defeatCue));
+      heard.insert(cues.front().substr(4));
+      EXPECT_EQ(S().Ticks, 0);
+      game.NewGame();
+    }
+  }
+  std::set<std::string> every;
+  for (const std::string& name : engine::AllResultCueNames()) every.insert(name);
+  EXPECT_EQ(heard, every);
+  EXPECT_EQ(every.size(), 15u);
 }
 
 TEST_F(TurnTest, TheEndOfAGameStopsTheTimerAndNothingComesAfterTheResult) {
