@@ -1,13 +1,13 @@
-// The audio module's entry point: makes the AudioSinkOutput that lives in this module.
+// The audio module's entry point: makes the PulseClipOutput that lives in this module.
 #include "AudioModuleEntry.h"
 
 #include <new>
 #include <type_traits>
 
-#include "AudioSinkOutput.h"
+#include "PulseClipOutput.h"
 
 extern "C" __attribute__((visibility("default"))) sound::ClipOutput* tavolen_audio_make_output() {
-  return new (std::nothrow) sound::AudioSinkOutput();
+  return new (std::nothrow) sound::PulseClipOutput();
 }
 
 // The loader looks the entry point up by its name and calls it as this type.

@@ -1,4 +1,5 @@
-// Name look-up, lazy opening of the output, and the fire-and-forget guarantee.
+// Name look-up on the caller's thread, the hand-over to the audio thread, and the
+// fire-and-forget guarantee.
 #include "ClipPlayer.h"
 
 #include <exception>
@@ -9,7 +10,7 @@ namespace sound {
 
 ClipPlayer::ClipPlayer() : ClipPlayer(&LoadAudioSinkOutput) {}
 
-ClipPlayer::ClipPlayer(OutputFactory makeOutput) : makeOutput_(std::move(makeOutput)) {}
+ClipPlayer::ClipPlayer(OutputFactory makeOutput) : audio_(std::move(makeOutput)) {}
 
 ClipPlayer::~ClipPlayer() = default;
 
@@ -19,8 +20,7 @@ void ClipPlayer::Play(const std::string& name) {
   try {
     const Clip* clip = library_.Find(name);
     if (clip == nullptr) return;
-    if (!output_) output_ = makeOutput_();
-    if (output_) output_->Start(*clip);
+    audio_.Submit(*clip);
   } catch (const std::exception&) {
   }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "AudioThread.h"
 #include "ClipLibrary.h"
 #include "ClipOutput.h"
 #include "CuePlayer.h"
@@ -13,9 +14,11 @@ namespace sound {
 
 // Construct it after the QApplication, on the UI thread, and destroy it before. The
 // constructor touches neither the clips nor the audio system: the first Play of a known
-// clip opens the output, and each clip is decoded the first time it is asked for. Play
-// always returns at once and never reports anything; a name with no clip plays nothing
-// and leaves any clip already sounding alone.
+// clip starts the audio thread (AudioThread.h), which opens the output, and each clip is
+// decoded the first time it is asked for. Play looks the clip up and hands it to the audio
+// thread: it never calls into the sound server, never waits for the audio thread, and
+// never reports anything. A name with no clip plays nothing and leaves any clip already
+// sounding alone. The destructor waits for the audio thread for at most about a second.
 class ClipPlayer final : public CuePlayer {
  public:
   using OutputFactory = std::function<std::unique_ptr<ClipOutput>()>;
@@ -23,17 +26,16 @@ class ClipPlayer final : public CuePlayer {
   // Plays on the system's default audio output, through the audio module that the first
   // Play finding a clip loads (AudioModule.h); without the module it plays nothing.
   ClipPlayer();
-  // Plays on the output `makeOutput` returns, called once, on the first Play that finds
-  // a clip.
+  // Plays on the output `makeOutput` returns, called once, on the audio thread, after the
+  // first Play that finds a clip.
   explicit ClipPlayer(OutputFactory makeOutput);
   ~ClipPlayer() override;
 
   void Play(const std::string& name) override;
 
  private:
-  OutputFactory makeOutput_;
   ClipLibrary library_;
-  std::unique_ptr<ClipOutput> output_;
+  AudioThread audio_;
 };
 
 }  // namespace sound

@@ -1,12 +1,15 @@
 // The board view: paints the grid and the discs from the game, and reports releases.
 #include "ui/BoardView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <optional>
 
 #include "engine/Game.h"
+#include "ui/Accessibility.h"
 #include "ui/Pictures.h"
 
 namespace ui {
@@ -14,16 +17,72 @@ namespace ui {
 namespace {
 
 const QColor BoardGrey(128, 128, 128);
+// The cursor's outline: yellow between two black rims, so that it shows on the stone, on
+// both disc colours and on the grid lines.
+const QColor CursorYellow(255, 255, 0);
+
+// A frame `width` pixels thick just inside `outer`.
+void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
+  painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), colour);
+  painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), colour);
+  painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), colour);
+}
+
+std::optional<BoardCursor::Step> CursorStep(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+      return BoardCursor::Step::Up;
+    case Qt::Key_Down:
+      return BoardCursor::Step::Down;
+    case Qt::Key_Left:
+      return BoardCursor::Step::Left;
+    case Qt::Key_Right:
+      return BoardCursor::Step::Right;
+    case Qt::Key_Home:
+      return BoardCursor::Step::RowStart;
+    case Qt::Key_End:
+      return BoardCursor::Step::RowEnd;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool IsPlayKey(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
 
 }  // namespace
 
 BoardView::BoardView(engine::Game& game, QWidget* parent)
-    : QFrame(parent), game_(game), texture_(QPixmap::fromImage(BoardTexture())) {
+    : QFrame(parent),
+      game_(game),
+      texture_(QPixmap::fromImage(BoardTexture())),
+      cursor_(game.State().BoardSize) {
   // A single sunken border, two pixels deep, as on the classic desktop.
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   setCursor(Qt::CrossCursor);
   // Every pixel is painted in paintEvent; there is nothing for Qt to clear first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void BoardView::SetScale(WindowScale scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  // Nearest-neighbour keeps the texture's sixteen shades; Normal draws the picture itself.
+  const QImage& texture = BoardTexture();
+  texture_ =
+      QPixmap::fromImage(scale.Which() == WindowSize::Normal
+                             ? texture
+                             : texture.scaled(texture.size() * scale.Factor(),
+                                              Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  update();
+}
+
+void BoardView::Refresh() {
+  FollowBoardSize();
+  update();
 }
 
 QPointF BoardView::ToBoardUnits(QPointF pixel) const {
@@ -47,8 +106,10 @@ QPointF BoardView::ToPixels(engine::BoardPoint units) const {
 void BoardView::UpdateSquare(int16_t row, int16_t col) {
   const double size = game_.CellSize();
   const QRectF square((col - 1) * size, (row - 1) * size, size, size);
-  // One pixel more each way takes in the grid lines and the disc's antialiased rim.
-  update(ToPixels(square).toAlignedRect().adjusted(-1, -1, 1, 1));
+  // A line's width more each way takes in the grid lines and the disc's antialiased rim.
+  const int margin = scale_.LineWidth();
+  update(ToPixels(square).toAlignedRect().adjusted(-margin, -margin, margin, margin));
+  if (cursor_.Visible() && row == cursor_.Row() && col == cursor_.Col()) AnnounceCursor();
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -57,6 +118,18 @@ void BoardView::paintEvent(QPaintEvent* event) {
   painter.setClipRect(contentsRect());
   ShowGrid(painter);
   ShowPcs(painter);
+  if (cursor_.Visible() && cursor_.BoardSize() == game_.State().BoardSize) DrawCursor(painter);
+}
+
+int BoardView::LineAt(int i, bool across) const {
+  const QRect inside = contentsRect();
+  const float position = static_cast<float>(i) * game_.CellSize();
+  if (across) {
+    const double scaleX = inside.width() / static_cast<double>(engine::BoardUnitsWide);
+    return inside.left() + static_cast<int>(std::floor(position * scaleX));
+  }
+  const double scaleY = inside.height() / static_cast<double>(engine::BoardUnitsHigh);
+  return inside.top() + static_cast<int>(std::floor(position * scaleY));
 }
 
 void BoardView::ShowGrid(QPainter& painter) const {
@@ -64,20 +137,15 @@ void BoardView::ShowGrid(QPainter& painter) const {
   painter.fillRect(inside, BoardGrey);
   painter.drawPixmap(inside.topLeft(), texture_);
 
-  // Lines fall on whole pixels, so that each one is one crisp pixel wide; the pen is one
-  // logical pixel, so it widens with the display's scale as everything else does.
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(Qt::black, 1.0));
-  const float size = game_.CellSize();
+  // Lines fall on whole pixels and are whole pixels wide, so that each one is crisp; a
+  // logical pixel widens with the display's scale as everything else does.
+  const int width = scale_.LineWidth();
   const int boardSize = game_.State().BoardSize;
-  const double scaleX = inside.width() / static_cast<double>(engine::BoardUnitsWide);
-  const double scaleY = inside.height() / static_cast<double>(engine::BoardUnitsHigh);
   for (int i = 1; i < boardSize; ++i) {
-    const float position = static_cast<float>(i) * size;
-    const int x = inside.left() + static_cast<int>(std::floor(position * scaleX));
-    const int y = inside.top() + static_cast<int>(std::floor(position * scaleY));
-    painter.drawLine(x, inside.top(), x, inside.bottom());
-    painter.drawLine(inside.left(), y, inside.right(), y);
+    const int x = LineAt(i, true);
+    const int y = LineAt(i, false);
+    painter.fillRect(QRect(x, inside.top(), width, inside.height()), Qt::black);
+    painter.fillRect(QRect(inside.left(), y, inside.width(), width), Qt::black);
   }
 }
 
@@ -109,6 +177,84 @@ void BoardView::DrawPc(QPainter& painter, char pc, int row, int col) const {
   painter.setPen(QPen(colour, 1.0));
   painter.setBrush(colour);
   painter.drawEllipse(centre, radius, radius);
+}
+
+QRect BoardView::CursorSquarePixels() const {
+  const int width = scale_.LineWidth();
+  const int row = cursor_.Row();
+  const int col = cursor_.Col();
+  // The first row and column have no line before them; the last ones end where the grid
+  // ends, with the frame strip beyond.
+  const int left = col == 1 ? contentsRect().left() : LineAt(col - 1, true) + width;
+  const int top = row == 1 ? contentsRect().top() : LineAt(row - 1, false) + width;
+  return QRect(QPoint(left, top), QPoint(LineAt(col, true) - 1, LineAt(row, false) - 1));
+}
+
+void BoardView::DrawCursor(QPainter& painter) const {
+  const int width = scale_.LineWidth();
+  const QRect square = CursorSquarePixels();
+  FillRing(painter, square, width, Qt::black);
+  FillRing(painter, square.adjusted(width, width, -width, -width), width, CursorYellow);
+  FillRing(painter, square.adjusted(2 * width, 2 * width, -2 * width, -2 * width), width,
+           Qt::black);
+}
+
+QString BoardView::CursorDescription() const {
+  if (!cursor_.Visible()) return QString();
+  const engine::GameState& state = game_.State();
+  QString disc = QStringLiteral("empty");
+  if (cursor_.BoardSize() == state.BoardSize) {
+    const char pc = state.Cells(cursor_.Row(), cursor_.Col());
+    if (pc == engine::BlackMark) disc = QStringLiteral("black");
+    if (pc == engine::WhiteMark) disc = QStringLiteral("white");
+  }
+  return QStringLiteral("row %1, column %2, %3").arg(cursor_.Row()).arg(cursor_.Col()).arg(disc);
+}
+
+void BoardView::FollowBoardSize() {
+  if (cursor_.FollowBoardSize(game_.State().BoardSize) && cursor_.Visible()) AnnounceCursor();
+}
+
+void BoardView::AnnounceCursor() {
+  AnnounceValue(this, CursorDescription());
+}
+
+void BoardView::PlayCursorSquare() {
+  // Aimed where a click on the square is aimed: its centre.
+  const engine::BoardPoint centre =
+      engine::SquareCentre(cursor_.Row(), cursor_.Col(), game_.State().BoardSize);
+  game_.ReleaseOnBoard(centre.x, centre.y);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+  // Ctrl and Alt belong to the menus and their shortcuts; the keypad counts as no modifier.
+  if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QFrame::keyPressEvent(event);
+    return;
+  }
+  FollowBoardSize();
+  if (const std::optional<BoardCursor::Step> step = CursorStep(event->key())) {
+    if (cursor_.Move(*step)) {
+      update();
+      AnnounceCursor();
+    }
+    event->accept();
+    return;
+  }
+  if (IsPlayKey(event->key())) {
+    event->accept();
+    // A key held down plays once: its repeats would otherwise make moves nobody aimed.
+    if (event->isAutoRepeat()) return;
+    // A hidden cursor is first shown, so that no key plays a square nobody has seen.
+    if (cursor_.Show()) {
+      update();
+      AnnounceCursor();
+    } else {
+      PlayCursorSquare();
+    }
+    return;
+  }
+  QFrame::keyPressEvent(event);
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -5,9 +5,12 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <cstdint>
 
 #include "engine/BoardUnits.h"
+#include "ui/BoardCursor.h"
+#include "ui/WindowScale.h"
 
 namespace engine {
 class Game;
@@ -19,14 +22,23 @@ namespace ui {
 // from the game's cells. Drawing and mouse positions share the game's board units, in which
 // the inside of the box is BoardUnitsWide x BoardUnitsHigh; each axis has its own scale.
 // The game is borrowed and must outlive the view.
+//
+// The board also takes the keyboard: the arrow keys, Home and End move a cursor square
+// (BoardCursor), and Enter, Return or Space hand the game the same release a click on the
+// centre of that square would. Keys with Ctrl or Alt are left to the menus.
 class BoardView final : public QFrame {
   Q_OBJECT
 
  public:
   BoardView(engine::Game& game, QWidget* parent);
 
+  // Draws the texture and the lines at `scale`; the board's units stay what they are.
+  void SetScale(WindowScale scale);
+
   // Schedules a repaint of one square, after its disc changed.
   void UpdateSquare(int16_t row, int16_t col);
+  // Schedules a repaint of everything, after a new game or a change of board size.
+  void Refresh();
 
   // A position inside the widget, in pixels, as a position in board units.
   QPointF ToBoardUnits(QPointF pixel) const;
@@ -35,18 +47,36 @@ class BoardView final : public QFrame {
   // The pixel position of a point in board units (engine::SquareCentre gives a square's).
   QPointF ToPixels(engine::BoardPoint units) const;
 
+  const BoardCursor& Cursor() const { return cursor_; }
+  // The pixels inside the grid lines around the cursor's square, where its outline goes.
+  QRect CursorSquarePixels() const;
+  // The cursor square for a screen reader, "row 3, column 4, white" (or "black", "empty");
+  // empty while the cursor is hidden.
+  QString CursorDescription() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ShowGrid(QPainter& painter) const;
   void ShowPcs(QPainter& painter) const;
   void DrawPc(QPainter& painter, char pc, int row, int col) const;
+  void DrawCursor(QPainter& painter) const;
+  // The pixel column (or row) of grid line `i`, 0 to BoardSize, along one axis.
+  int LineAt(int i, bool across) const;
+  // Hands the game a release at the centre of the cursor's square.
+  void PlayCursorSquare();
+  // Catches up with the game's board size, and tells a screen reader when the square moved.
+  void FollowBoardSize();
+  void AnnounceCursor();
 
   engine::Game& game_;
+  WindowScale scale_;
   QPixmap texture_;
+  BoardCursor cursor_;
 };
 
 }  // namespace ui

@@ -10,14 +10,19 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
+#include "ui/Accessibility.h"
 #include "ui/BoardView.h"
 #include "ui/FormSurface.h"
 #include "ui/Pictures.h"
 #include "ui/ResultBox.h"
 #include "ui/StatusPanel.h"
 #include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowSizeShortcuts.h"
 
 namespace ui {
 
@@ -33,17 +38,19 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
   setWindowTitle(QStringLiteral("Tavolen"));
   setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
 
+  InstallAccessibleInterfaces();
   BuildControls();
   menus_ = std::make_unique<GameMenus>(*menuBar(), GameMenuTable(),
                                        [this](const MenuRow& row) { RunMenuCommand(row); });
   connect(surface_, &FormSurface::Clicked, this, [this] { game_.RedrawAll(); });
+  AddWindowSizeShortcuts(*this);
 
-  const QSize client = twips::Size(3750, 5520);
-  fixedSize_ = QSize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
-  setFixedSize(fixedSize_);
+  ApplyFixedSize();
   move(twips::Point(3795, 1800));
 
   game_.StartUp();
+  // The board is the window's only control that takes keys, and it has them from the start.
+  board_->setFocus();
 }
 
 GameWindow::~GameWindow() {
@@ -71,6 +78,7 @@ void GameWindow::ShowFeedback(const std::string& text) {
   caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   feedbackStrip_->setText(caption);
   feedbackStrip_->setVisible(!text.empty());
+  AnnounceValue(feedbackStrip_, caption);
 }
 
 void GameWindow::Beep() {
@@ -82,7 +90,7 @@ void GameWindow::DrawPc(char /*pc*/, int16_t row, int16_t col) {
 }
 
 void GameWindow::RepaintBoard() {
-  board_->update();
+  board_->Refresh();
 }
 
 void GameWindow::RepaintStatus() {
@@ -91,8 +99,8 @@ void GameWindow::RepaintStatus() {
 
 void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
   QLabel* label = p == engine::Player1 ? humanScore_ : computerScore_;
-  label->setText(QString::fromStdString(caption));
-  label->adjustSize();
+  ShowScoreInRoom(*label, QString::fromStdString(caption), ScoreFont(), ScoreRoomOf(p));
+  AnnounceValue(label, label->text());
 }
 
 void GameWindow::RefreshMenus() {
@@ -118,6 +126,38 @@ void GameWindow::PlayCue(const std::string& name) {
 
 void GameWindow::ShowResult(const std::string& text, const std::string& title) {
   ShowResultBox(this, QString::fromStdString(text), QString::fromStdString(title));
+}
+
+void GameWindow::SetWindowSize(WindowSize size) {
+  if (size == scale_.Which()) return;
+  scale_ = WindowScale(size);
+  LayOutControls();
+  ApplyFixedSize();
+  KeepOnScreen();
+}
+
+void GameWindow::ApplyFixedSize() {
+  const QSize client = scale_.Extent(3750, 5520);
+  fixedSize_ = QSize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
+  setFixedSize(fixedSize_);
+}
+
+void GameWindow::KeepOnScreen() {
+  QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  // The frame, caption included, is what must fit; move() places the frame's corner.
+  const QRect frame = frameGeometry();
+  const QPoint place = PlaceOnScreen(frame, screen->availableGeometry());
+  if (place != frame.topLeft()) move(place);
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The window system adds the caption and borders as it maps the window; the frame is
+  // measured once that has happened.
+  if (!event->spontaneous()) {
+    QMetaObject::invokeMethod(this, &GameWindow::KeepOnScreen, Qt::QueuedConnection);
+  }
 }
 
 void GameWindow::changeEvent(QEvent* event) {

@@ -12,6 +12,8 @@
 #include "engine/GameView.h"
 #include "sound/CuePlayer.h"
 #include "ui/GameMenus.h"
+#include "ui/ScoreFit.h"
+#include "ui/WindowScale.h"
 
 class QLabel;
 class QTimer;
@@ -53,6 +55,12 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // The one size of the whole window: the client area and the menu bar above it.
   QSize FixedWindowSize() const { return fixedSize_; }
 
+  // Scales every control, font and picture of the window to `size` and fixes the window at
+  // its new size, moved if it must be to lie wholly on its screen. The board keeps its units,
+  // so every square keeps its place in them. The game is not touched.
+  void SetWindowSize(WindowSize size);
+  WindowSize CurrentWindowSize() const { return scale_.Which(); }
+
   // engine::GameView.
   void ShowFeedback(const std::string& text) override;
   void Beep() override;
@@ -68,12 +76,19 @@ class GameWindow final : public QMainWindow, public engine::GameView {
  protected:
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private slots:
   void OnTimerTick();
 
  private:
   void BuildControls();
+  // Places and sizes every control, and sets every font, for the current scale.
+  void LayOutControls();
+  ScoreRoom ScoreRoomOf(engine::Player p) const;
+  QFont ScoreFont() const;
+  void ApplyFixedSize();
+  void KeepOnScreen();
   // Runs one row's command, then puts every check mark back as the game has it: a checkable
   // action flips its own mark when triggered, and only the game may decide it.
   void RunMenuCommand(const MenuRow& row);
@@ -84,12 +99,14 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   BeepFunction beep_;
   engine::ClockRandom random_;
   engine::Game game_;
+  WindowScale scale_;
   QSize fixedSize_;
   bool holdPending_ = false;
 
   std::unique_ptr<GameMenus> menus_;
   QTimer* timer_ = nullptr;
   FormSurface* surface_ = nullptr;
+  QLabel* scorePanel_ = nullptr;
   QLabel* player2Label_ = nullptr;
   QLabel* humanScore_ = nullptr;
   QLabel* computerScore_ = nullptr;

@@ -1,13 +1,14 @@
 // GameWindow's controls: their places in twips, stacking order, colours and fonts.
 #include <QLabel>
 #include <QTimer>
+#include <array>
 
 #include "ui/BoardView.h"
 #include "ui/ClassicFont.h"
 #include "ui/FormSurface.h"
 #include "ui/GameWindow.h"
+#include "ui/ReadableLabel.h"
 #include "ui/StatusPanel.h"
-#include "ui/Twips.h"
 
 namespace ui {
 
@@ -18,26 +19,50 @@ const QColor Yellow(255, 255, 0);
 const QColor StripBackground(255, 255, 192);
 const QColor StripText(192, 0, 0);
 
-// A transparent label that sizes itself to its text, as every caption on the black panel
-// does; callers size it again whenever its text changes.
+// The captions on the black panel: each sizes itself to its text from its top-left corner.
+struct CaptionPlace {
+  const char* name;
+  int left;
+  int top;
+  double points;
+  bool bold;
+};
+constexpr double ScorePoints = 24;
+constexpr std::array<CaptionPlace, 6> CaptionPlaces{{
+    {"Label4_1", 2040, 3945, 8.25, false},
+    {"Label4_0", 315, 3945, 8.25, false},
+    {"HumanScore", 1095, 3645, ScorePoints, true},
+    {"ComputerScore", 2865, 3645, ScorePoints, true},
+    {"Label2", 165, 3705, 9.75, true},
+    {"Label1", 1905, 3705, 9.75, true},
+}};
+
+const CaptionPlace& PlaceOf(const char* name) {
+  for (const CaptionPlace& place : CaptionPlaces) {
+    if (qstrcmp(place.name, name) == 0) return place;
+  }
+  Q_UNREACHABLE();
+}
+
+// A transparent label, as every caption on the black panel is; LayOutControls places it.
+// `spoken` is what a screen reader calls it; it reads the text as the label's value.
 QLabel* AddCaption(QWidget* parent, const char* name, const QString& text, const QColor& colour,
-                   const QFont& font, QPoint position) {
-  auto* label = new QLabel(text, parent);
+                   const char* spoken) {
+  auto* label = new ReadableLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
+  label->setAccessibleName(QString::fromLatin1(spoken));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
-  label->setFont(font);
-  label->move(position);
-  label->adjustSize();
   return label;
 }
 
 // An opaque label with a one-pixel sunken border.
 QLabel* AddPanelLabel(QWidget* parent, const char* name, const QString& text,
-                      const QColor& background, const QColor& foreground, QRect geometry) {
-  auto* label = new QLabel(text, parent);
+                      const QColor& background, const QColor& foreground, const char* spoken) {
+  auto* label = new ReadableLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
+  label->setAccessibleName(QString::fromLatin1(spoken));
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setLineWidth(1);
   label->setAutoFillBackground(true);
@@ -45,7 +70,6 @@ QLabel* AddPanelLabel(QWidget* parent, const char* name, const QString& text,
   palette.setColor(QPalette::Window, background);
   palette.setColor(QPalette::WindowText, foreground);
   label->setPalette(palette);
-  label->setGeometry(geometry);
   return label;
 }
 
@@ -59,45 +83,82 @@ void GameWindow::BuildControls() {
 
   surface_ = new FormSurface(this);
   surface_->setObjectName(QStringLiteral("Form"));
-  surface_->setFixedSize(twips::Size(3750, 5520));
+  surface_->setAccessibleName(QStringLiteral("Game"));
   setCentralWidget(surface_);
 
   // The black panel behind the scores, the status panel and the feedback strip is made
   // first, so that it lies under every other control. Its caption is black on black.
-  AddPanelLabel(surface_, "Label3", QString(), Qt::black, Qt::black,
-                twips::Rect(45, 3660, 3660, 1830));
+  scorePanel_ = AddPanelLabel(surface_, "Label3", QString(), Qt::black, Qt::black, "Scores");
 
-  const QFont small = ClassicFont(8.25);
-  player2Label_ = AddCaption(surface_, "Label4_1", QStringLiteral("(Computer)"), Yellow, small,
-                             twips::Point(2040, 3945));
-  AddCaption(surface_, "Label4_0", QStringLiteral("(Human)"), Cyan, small, twips::Point(315, 3945));
-  const QFont score = ClassicFont(24, true);
-  humanScore_ = AddCaption(surface_, "HumanScore", QStringLiteral("0"), Cyan, score,
-                           twips::Point(1095, 3645));
-  computerScore_ = AddCaption(surface_, "ComputerScore", QStringLiteral("0"), Yellow, score,
-                              twips::Point(2865, 3645));
-  const QFont heading = ClassicFont(9.75, true);
-  AddCaption(surface_, "Label2", QStringLiteral("Player 1:"), Cyan, heading,
-             twips::Point(165, 3705));
-  AddCaption(surface_, "Label1", QStringLiteral("Player 2:"), Yellow, heading,
-             twips::Point(1905, 3705));
+  player2Label_ =
+      AddCaption(surface_, "Label4_1", QStringLiteral("(Computer)"), Yellow, "Player 2 is");
+  AddCaption(surface_, "Label4_0", QStringLiteral("(Human)"), Cyan, "Player 1 is");
+  humanScore_ = AddCaption(surface_, "HumanScore", QStringLiteral("0"), Cyan, "Player 1 score");
+  computerScore_ =
+      AddCaption(surface_, "ComputerScore", QStringLiteral("0"), Yellow, "Player 2 score");
+  AddCaption(surface_, "Label2", QStringLiteral("Player 1:"), Cyan, "Player 1");
+  AddCaption(surface_, "Label1", QStringLiteral("Player 2:"), Yellow, "Player 2");
 
   feedbackStrip_ = AddPanelLabel(surface_, "FeedbackMsg", QStringLiteral(" "), StripBackground,
-                                 StripText, twips::Rect(90, 5010, 3555, 435));
-  feedbackStrip_->setFont(ClassicFont(8.25, true));
+                                 StripText, "Message");
   feedbackStrip_->setAlignment(Qt::AlignCenter);
   feedbackStrip_->setTextFormat(Qt::PlainText);
   feedbackStrip_->setWordWrap(true);
 
-  // The status panel and the board are drawn surfaces that sit above every label: the
-  // status panel covers the top edge of the feedback strip where they meet.
+  // The two picture boxes are windows of their own on the classic desktop and so sit above
+  // every label: the status panel covers the top edge of the feedback strip where they meet.
   statusPanel_ = new StatusPanel(game_, surface_);
   statusPanel_->setObjectName(QStringLiteral("MoveMsg"));
-  statusPanel_->setGeometry(twips::Rect(105, 4155, 3510, 885));
+  statusPanel_->setAccessibleName(QStringLiteral("Status"));
 
   board_ = new BoardView(game_, surface_);
   board_->setObjectName(QStringLiteral("Board"));
-  board_->setGeometry(twips::Rect(45, 30, 3660, 3600));
+  board_->setAccessibleName(QStringLiteral("Board"));
+  board_->setAccessibleDescription(
+      QStringLiteral("Arrow keys, Home and End choose a square; Enter or Space plays it"));
+
+  LayOutControls();
+}
+
+void GameWindow::LayOutControls() {
+  const WindowScale& s = scale_;
+  surface_->setFixedSize(s.Extent(3750, 5520));
+  scorePanel_->setGeometry(s.Rect(45, 3660, 3660, 1830));
+  for (const CaptionPlace& place : CaptionPlaces) {
+    auto* label = surface_->findChild<QLabel*>(QString::fromLatin1(place.name));
+    if (label == humanScore_ || label == computerScore_) continue;
+    label->setFont(ClassicFont(place.points, place.bold, s));
+    label->move(s.Point(place.left, place.top));
+    label->adjustSize();
+  }
+  for (engine::Player p : {engine::Player1, engine::Player2}) {
+    QLabel* score = p == engine::Player1 ? humanScore_ : computerScore_;
+    ShowScoreInRoom(*score, score->text(), ScoreFont(), ScoreRoomOf(p));
+  }
+
+  feedbackStrip_->setGeometry(s.Rect(90, 5010, 3555, 435));
+  feedbackStrip_->setFont(ClassicFont(8.25, true, s));
+  statusPanel_->setGeometry(s.Rect(105, 4155, 3510, 885));
+  statusPanel_->setFont(ClassicFont(8.25, false, s));
+  board_->setGeometry(s.Rect(45, 30, 3660, 3600));
+  board_->SetScale(s);
+}
+
+ScoreRoom GameWindow::ScoreRoomOf(engine::Player p) const {
+  // Player 1's score may run up to the "Player 2:" caption; Player 2's to the inside of the
+  // black panel's border.
+  if (p == engine::Player1) {
+    const CaptionPlace& next = PlaceOf("Label1");
+    return {scale_.Point(PlaceOf("HumanScore").left, PlaceOf("HumanScore").top),
+            scale_.Pixels(next.left) - 1};
+  }
+  const QRect panel = scale_.Rect(45, 3660, 3660, 1830);
+  return {scale_.Point(PlaceOf("ComputerScore").left, PlaceOf("ComputerScore").top),
+          panel.right() - scorePanel_->frameWidth()};
+}
+
+QFont GameWindow::ScoreFont() const {
+  return ClassicFont(ScorePoints, true, scale_);
 }
 
 }  // namespace ui

@@ -5,13 +5,31 @@
 #include <QPainter>
 
 #include "engine/Game.h"
+#include "ui/Accessibility.h"
 #include "ui/ClassicFont.h"
 
 namespace ui {
 
+namespace {
+
+QStringList Spoken(const std::vector<std::string>& lines) {
+  QStringList spoken;
+  for (const std::string& line : lines) {
+    const QString text = QString::fromStdString(line).simplified();
+    if (!text.isEmpty()) spoken.append(text);
+  }
+  return spoken;
+}
+
+}  // namespace
+
 StatusPanel::StatusPanel(engine::Game& game, QWidget* parent) : QWidget(parent), game_(game) {
   setFont(ClassicFont(8.25));
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QStringList StatusPanel::Lines() const {
+  return Spoken(game_.StatusLines());
 }
 
 void StatusPanel::paintEvent(QPaintEvent* /*event*/) {
@@ -24,6 +42,11 @@ void StatusPanel::paintEvent(QPaintEvent* /*event*/) {
   for (const std::string& line : lines) {
     painter.drawText(0, baseline, QString::fromStdString(line));
     baseline += metrics.height();
+  }
+  const QStringList spoken = Spoken(lines);
+  if (spoken != announced_) {
+    announced_ = spoken;
+    AnnounceValue(this, spoken.join(QLatin1Char('\n')));
   }
 }
 

@@ -1,6 +1,7 @@
 // The status panel: green lines of text on black naming the turn and the side to move.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 namespace engine {
@@ -18,11 +19,17 @@ class StatusPanel final : public QWidget {
  public:
   StatusPanel(engine::Game& game, QWidget* parent);
 
+  // The lines the panel shows, without the empty ones and the padding spaces, as a screen
+  // reader should say them. Reads the game only; arms nothing.
+  QStringList Lines() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   engine::Game& game_;
+  // What a screen reader was last told the panel says, so that it hears each change once.
+  QStringList announced_;
 };
 
 }  // namespace ui

@@ -2,8 +2,7 @@
 // program does not fill its log with complaints.
 #include <gtest/gtest.h>
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -15,10 +14,12 @@ namespace soundtest {
 namespace {
 
 TEST(NoSoundServer, PlayingEveryCueReturnsQuietlyAndTheEventLoopGoesOn) {
-  // The first look at the devices connects the client library, which says once that it
-  // found no server; the player must add nothing to that, however often it is asked.
-  ASSERT_TRUE(QMediaDevices::defaultAudioOutput().isNull())
-      << "this test needs a machine where no sound server can be reached";
+  // The output says so once on stderr (not through Qt); nothing else may be said, however
+  // often it is asked.
+  const QByteArray server = qgetenv("PULSE_SERVER");
+  ASSERT_TRUE(server.startsWith("unix:") &&
+              !QFileInfo::exists(QString::fromLocal8Bit(server.mid(5))))
+      << "this test needs a sound server address where nothing listens";
   const int before = MessagesSoFar();
 
   sound::ClipPlayer player;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks which shared libraries the program loads before main: the window's Qt libraries, but
-# not Qt Multimedia nor the sound server's client, which the audio module brings instead.
+# not the sound server's client, which the audio module brings instead, nor Qt Multimedia,
+# which nothing needs at run time (the module speaks to the server itself).
 #
 # Usage: start_libraries.sh PATH_TO_tavolen PATH_TO_libtavolen_audio.so
 set -euo pipefail
@@ -24,8 +25,11 @@ for library in 'libQt6Multimedia\.so' 'libpulse\.so'; do
   if grep -q "$library" <<<"$program_libraries"; then
     fail "$program loads $library at start-up"
   fi
-  grep -q "$library" <<<"$module_libraries" || fail "the audio module does not bring $library"
 done
+grep -q 'libpulse\.so' <<<"$module_libraries" || fail "the audio module does not bring libpulse"
+if grep -q 'libQt6Multimedia\.so' <<<"$module_libraries"; then
+  fail "the audio module loads Qt Multimedia, which it does not use"
+fi
 grep -q 'not found' <<<"$module_libraries" && fail "the audio module misses a library"
 
 if ((failures > 0)); then

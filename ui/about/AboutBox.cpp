@@ -38,22 +38,22 @@ AboutBox::AboutBox(LinkOpener opener, QWidget* parent)
   setFixedSize(twips::Size(kClientWidthTwips, kClientHeightTwips));
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
-  setWindowIcon(QIcon(DrawWrittenPageIcon()));
+  setWindowIcon(QIcon(SharedWrittenPageIcon()));
   // Without tracking, moves with no button held would never reach the hover handlers.
   setMouseTracking(true);
 
   CreateControls();
   for (int index = 0; index < kLinkCount; ++index) {
-    connect(lblWeb_[index], &LinkLabel::Hovered, this, [this, index] { lblWeb_MouseMove(index); });
-    connect(lblWeb_[index], &LinkLabel::Clicked, this, [this, index] { lblWeb_Click(index); });
+    connect(links_[index], &LinkLabel::Hovered, this, [this, index] { UnderlineLink(index); });
+    connect(links_[index], &LinkLabel::Clicked, this, [this, index] { OpenLink(index); });
   }
-  for (QLabel* credit : Label1_) credit->installEventFilter(this);
-  connect(cmdOK_, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
+  for (QLabel* credit : credits_) credit->installEventFilter(this);
+  connect(okButton_, &QPushButton::clicked, this, &AboutBox::CloseBox);
 
-  Form_Load();
+  FillContents();
 }
 
-void AboutBox::Form_Load() {
+void AboutBox::FillContents() {
   // Centred on the client size: the frame is unknown until the window manager decorates the box.
   const QScreen* screen =
       parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
@@ -62,19 +62,20 @@ void AboutBox::Form_Load() {
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
 
-  img1_->setPixmap(windowIcon().pixmap(QSize(kWrittenPageIconSize, kWrittenPageIconSize)));
-  lblApp_->setText(FormatVersionLine(QStringLiteral(TAVOLEN_PROGRAM_TITLE), TAVOLEN_VERSION_MAJOR,
-                                     TAVOLEN_VERSION_MINOR, TAVOLEN_VERSION_PATCH));
+  icon_->setPixmap(windowIcon().pixmap(QSize(kWrittenPageIconSize, kWrittenPageIconSize)));
+  versionLine_->setText(FormatVersionLine(QStringLiteral(TAVOLEN_PROGRAM_TITLE),
+                                          TAVOLEN_VERSION_MAJOR, TAVOLEN_VERSION_MINOR,
+                                          TAVOLEN_VERSION_PATCH));
   // The picture now lives in img1; the caption bar of a tool window goes without one.
   setWindowIcon(QIcon());
 }
 
 bool AboutBox::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Form_Activate();
+  if (event->type() == QEvent::WindowActivate) RestoreArrowPointer();
   return QDialog::event(event);
 }
 
-void AboutBox::Form_Activate() {
+void AboutBox::RestoreArrowPointer() {
   // Whoever opened the box may have left a busy pointer set; over the box it is the arrow.
   while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
 }
@@ -82,8 +83,8 @@ void AboutBox::Form_Activate() {
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     for (int index = 0; index < kCreditCount; ++index) {
-      if (watched == Label1_[index]) {
-        Label1_MouseMove(index);
+      if (watched == credits_[index]) {
+        OnMouseOverCredit(index);
         return true;
       }
     }
@@ -92,32 +93,32 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AboutBox::mouseMoveEvent(QMouseEvent* event) {
-  Form_MouseMove();
+  OnMouseOverBackground();
   event->accept();
 }
 
-void AboutBox::Form_MouseMove() {
+void AboutBox::OnMouseOverBackground() {
   RemoveLinkUnderlines();
 }
 
-void AboutBox::Label1_MouseMove(int /*index*/) {
+void AboutBox::OnMouseOverCredit(int /*index*/) {
   RemoveLinkUnderlines();
 }
 
-void AboutBox::lblWeb_MouseMove(int index) {
-  lblWeb_[index]->SetUnderlined(true);
+void AboutBox::UnderlineLink(int index) {
+  links_[index]->SetUnderlined(true);
 }
 
 void AboutBox::RemoveLinkUnderlines() {
-  for (LinkLabel* link : lblWeb_) link->SetUnderlined(false);
+  for (LinkLabel* link : links_) link->SetUnderlined(false);
 }
 
-void AboutBox::cmdOK_Click() {
+void AboutBox::CloseBox() {
   accept();
 }
 
-void AboutBox::lblWeb_Click(int index) {
-  const LinkOpenResult result = opener_(LinkOpenRequest{lblWeb_[index]->Target(), this, true});
+void AboutBox::OpenLink(int index) {
+  const LinkOpenResult result = opener_(LinkOpenRequest{links_[index]->Target(), this, true});
 
   QString failure;
   if (result.error.has_value()) {

@@ -20,10 +20,10 @@ void ShowAboutBox(QWidget* parent);
 // The same with the link opener given by the caller.
 void RunAboutBox(QWidget* parent, LinkOpener opener);
 
-// The window "frmAbout". Its children carry the object names img1, lblApp, lblWeb0 to lblWeb2,
-// Label1_0 to Label1_7, cmdOK, shpAbout0, shpAbout1, lneShad0, lneHigh0 and lneShad1. Clicking
-// a link hands exactly that link's own target to the opener; a failure is reported in a modal
-// message box titled "Web Access".
+// The box and its children carry stable object names for tests: frmAbout, with img1, lblApp,
+// lblWeb0 to lblWeb2, Label1_0 to Label1_7, cmdOK, shpAbout0, shpAbout1, lneShad0, lneHigh0 and
+// lneShad1. Clicking a link hands exactly that link's own target to the opener; a failure is
+// reported in a modal message box titled "Web Access".
 class AboutBox : public QDialog {
   Q_OBJECT
 
@@ -41,21 +41,21 @@ class AboutBox : public QDialog {
  private:
   // Creates every control at its place (AboutBoxControls.cpp).
   void CreateControls();
-  void Form_Load();
-  void Form_Activate();
-  void Form_MouseMove();
-  void cmdOK_Click();
-  void lblWeb_Click(int index);
-  void lblWeb_MouseMove(int index);
-  void Label1_MouseMove(int index);
+  void FillContents();
+  void RestoreArrowPointer();
+  void OnMouseOverBackground();
+  void CloseBox();
+  void OpenLink(int index);
+  void UnderlineLink(int index);
+  void OnMouseOverCredit(int index);
   void RemoveLinkUnderlines();
 
   LinkOpener opener_;
-  QLabel* img1_ = nullptr;
-  QLabel* lblApp_ = nullptr;
-  std::array<LinkLabel*, kLinkCount> lblWeb_{};
-  std::array<QLabel*, kCreditCount> Label1_{};
-  QPushButton* cmdOK_ = nullptr;
+  QLabel* icon_ = nullptr;
+  QLabel* versionLine_ = nullptr;
+  std::array<LinkLabel*, kLinkCount> links_{};
+  std::array<QLabel*, kCreditCount> credits_{};
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace ui

@@ -107,12 +107,12 @@ void AboutBox::CreateControls() {
 
   // The picture, the title and the button do not track the mouse, so Qt drops a plain move over
   // them: the links stay as they are there, while the credits and the background clear them.
-  img1_ = CreateLabel(this, QStringLiteral("img1"), QString(), twips::Rect(135, 180, 480, 480));
-  img1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  icon_ = CreateLabel(this, QStringLiteral("img1"), QString(), twips::Rect(135, 180, 480, 480));
+  icon_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  lblApp_ = CreateLabel(this, QStringLiteral("lblApp"), tr("Application Name and Version"),
-                        twips::Rect(930, 120, kTextWidth, 270));
-  lblApp_->setFont(StandInFont(QStringLiteral("Arial"), 8.25, true));
+  versionLine_ = CreateLabel(this, QStringLiteral("lblApp"), tr("Application Name and Version"),
+                             twips::Rect(930, 120, kTextWidth, 270));
+  versionLine_->setFont(StandInFont(QStringLiteral("Arial"), 8.25, true));
 
   const std::array<QUrl, kLinkCount> targets{
       QUrl(QString::fromUtf8(kAboutWebSiteUrl)),
@@ -126,7 +126,7 @@ void AboutBox::CreateControls() {
     link->setGeometry(twips::Rect(place.left, place.top, place.width, place.height));
     link->setFont(StandInFont(QLatin1String(place.family), 8.25, true));
     SetTextColour(link, kLinkBlue);
-    lblWeb_[index] = link;
+    links_[index] = link;
   }
 
   const std::array<QString, kCreditCount> credits{
@@ -135,8 +135,8 @@ void AboutBox::CreateControls() {
       tr("The Tavolen developers"),
       tr("Desktop edition, built with Qt %1").arg(QLatin1String(QT_VERSION_STR)),
       tr("Copyright \u00A9 the Tavolen developers."),
-      tr("Tavolen may be copied and given away freely, as long as it is passed on whole and "
-         "unchanged and nothing is charged for it. For news and updates, visit our web site:"),
+      tr("Tavolen is free software: you may share and change it under the GNU GPL, version 3 "
+         "or later. It comes with no warranty. For news and updates, visit our web site:"),
       tr("Contato:"),
       tr("More games by the Tavolen developers:"),
   };
@@ -148,19 +148,19 @@ void AboutBox::CreateControls() {
     credit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     credit->setMouseTracking(true);
     SetTextColour(credit, Qt::black);
-    Label1_[index] = credit;
+    credits_[index] = credit;
   }
   const QFont nameFont = StandInFont(QStringLiteral("Tahoma"), 12, true);
-  Label1_[1]->setFont(nameFont);
-  Label1_[2]->setFont(nameFont);
-  SetTextColour(Label1_[2], Qt::white);
+  credits_[1]->setFont(nameFont);
+  credits_[2]->setFont(nameFont);
+  SetTextColour(credits_[2], Qt::white);
 
-  cmdOK_ = new QPushButton(tr("OK"), this);
-  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK_->setGeometry(twips::Rect(3600, 4710, 1320, 360));
-  cmdOK_->setFont(StandInFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-  cmdOK_->setDefault(true);
-  cmdOK_->setAutoDefault(true);
+  okButton_ = new QPushButton(tr("OK"), this);
+  okButton_->setObjectName(QStringLiteral("cmdOK"));
+  okButton_->setGeometry(twips::Rect(3600, 4710, 1320, 360));
+  okButton_->setFont(StandInFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+  okButton_->setDefault(true);
+  okButton_->setAutoDefault(true);
 }
 
 }  // namespace ui

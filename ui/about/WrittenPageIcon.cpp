@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPolygonF>
 #include <array>
 
@@ -63,6 +64,16 @@ QPixmap DrawWrittenPageIcon() {
     painter.drawLine(QPointF(line.from, line.row), QPointF(line.to, line.row));
   }
   painter.end();
+  return icon;
+}
+
+QPixmap SharedWrittenPageIcon() {
+  const QString key = QStringLiteral("tavolen/about/written-page");
+  QPixmap icon;
+  if (!QPixmapCache::find(key, &icon)) {
+    icon = DrawWrittenPageIcon();
+    QPixmapCache::insert(key, icon);
+  }
   return icon;
 }
 

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tavolen-analyze: the best move, score and effort for each position read on stdin.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "AnalyzeOptions.h"
+#include "NotationLine.h"
+#include "search/FindMove.h"
+
+namespace {
+
+std::string ResultLine(const search::SearchResult& r) {
+  char score[32];
+  std::snprintf(score, sizeof score, "%+d", r.score);
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", r.seconds);
+  std::string line = analyze::SquareName(r.move) + " " + score + (r.exact ? " exact" : " eval") +
+                     " depth " + std::to_string(r.depth) + " nodes " + std::to_string(r.nodes) +
+                     " time " + seconds + "s";
+  if (r.gameOver) line += " game-over";
+  return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto options = analyze::ParseOptions(args);
+  if (!options) {
+    std::cerr << analyze::Usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << analyze::Usage();
+    return 0;
+  }
+  bool anyBad = false;
+  std::string line;
+  for (long number = 1; std::getline(std::cin, line); ++number) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    auto parsed = analyze::ParseNotationLine(line);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+      std::cout << "line " << number << ": error: " << *error << std::endl;
+      anyBad = true;
+      continue;
+    }
+    const auto& position = std::get<search::Position>(parsed);
+    std::cout << ResultLine(search::FindMove(position, options->limits)) << std::endl;
+  }
+  return anyBad ? 1 : 0;
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The search's entry point for the game and the tools: a position in, the best move out.
+#pragma once
+
+#include <atomic>
+
+#include "Position.h"
+#include "SearchTypes.h"
+
+namespace search {
+
+// Searches `position` within `limits` for the side it names and returns the best move.
+// Runs entirely on the calling thread, reads nothing but its own copy of the position and
+// keeps no state between calls, so any number of calls may run at once on different
+// threads. `cancel`, when given, may be set from another thread: the search then returns
+// within a few thousand nodes (well under a millisecond on 8 x 8, a few on 20 x 20) with
+// the best move found so far and `cancelled` set.
+//
+// With neither a time nor a node budget and `exact` unset the middle-game search deepens
+// up to `maxDepth` plies, which may take very long: give a budget.
+SearchResult FindMove(const Position& position, const Limits& limits,
+                      const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace search

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Counts a search's nodes and tells it when to stop: node budget, deadline, cancellation.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+#include "SearchTypes.h"
+
+namespace search {
+
+// Node limits are checked on every node, so they stop a search at the same place on every
+// run. The clock and the caller's flag are read only every 2,048 nodes (a fraction of a
+// millisecond on every board), which keeps them off the hot path.
+class SearchBudget {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  SearchBudget(const Limits& limits, const std::atomic<bool>* cancel)
+      : cancel_(cancel), start_(Clock::now()), nodeLimit_(limits.nodes) {
+    if (limits.seconds > 0) {
+      hasDeadline_ = true;
+      deadline_ = start_ + std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(limits.seconds));
+    }
+  }
+
+  // Counts one node; true when the search must stop now (and from then on).
+  bool Spend() {
+    if (stopped_) return true;
+    ++nodes_;
+    if (nodeLimit_ && nodes_ >= nodeLimit_) return Stop();
+    if ((nodes_ & 2047) == 0) {
+      if (cancel_ && cancel_->load(std::memory_order_relaxed)) {
+        cancelled_ = true;
+        return Stop();
+      }
+      if (hasDeadline_ && Clock::now() >= deadline_) return Stop();
+    }
+    return false;
+  }
+
+  bool Stopped() const { return stopped_; }
+  bool Cancelled() const { return cancelled_; }
+  uint64_t Nodes() const { return nodes_; }
+  double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+  // The share of the budget used, 0 to 1, by whichever limit is nearer (0 with none).
+  double UsedShare() const {
+    double share = 0;
+    if (nodeLimit_) share = static_cast<double>(nodes_) / static_cast<double>(nodeLimit_);
+    if (hasDeadline_) {
+      const double total = std::chrono::duration<double>(deadline_ - start_).count();
+      if (total > 0 && !nodeLimit_) share = Seconds() / total;
+      if (total > 0 && nodeLimit_ && Seconds() / total > share) share = Seconds() / total;
+    }
+    return share;
+  }
+  bool HasLimit() const { return nodeLimit_ || hasDeadline_; }
+
+ private:
+  bool Stop() {
+    stopped_ = true;
+    return true;
+  }
+
+  const std::atomic<bool>* cancel_;
+  Clock::time_point start_;
+  Clock::time_point deadline_{};
+  bool hasDeadline_ = false;
+  uint64_t nodeLimit_;
+  uint64_t nodes_ = 0;
+  bool stopped_ = false;
+  bool cancelled_ = false;
+};
+
+}  // namespace search

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a search is asked (its budget) and what it answers (move, score, effort).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace search {
+
+// A square as the game numbers it: row and column from 1, row 1 at the top. Row 0 is a pass.
+struct Square {
+  int row = 0;
+  int col = 0;
+  bool IsPass() const { return row == 0; }
+  bool operator==(const Square&) const = default;
+};
+
+// The budget of one search. Zero means "no limit" for seconds and nodes. With a node
+// budget and no time budget the search is fully deterministic: the same position gives the
+// same move, score and node count on every run and every machine.
+struct Limits {
+  double seconds = 0;  // wall-clock budget
+  uint64_t nodes = 0;  // positions visited
+  bool exact = false;  // solve to the end of the game whatever the number of empties
+  int maxDepth = 60;   // plies of the middle-game search
+  size_t tableMegabytes = 16;
+};
+
+// The answer. `score` is from the side to move's point of view: when `exact`, the final
+// disc difference with best play by both (empty squares counted for the winner); otherwise
+// the evaluation, in the evaluation's own units (a corner is worth about 300).
+struct SearchResult {
+  Square move;  // the best move, or a pass (row 0) when the side cannot move
+  int32_t score = 0;
+  bool exact = false;
+  int depth = 0;  // plies completed (the number of empties when exact)
+  uint64_t nodes = 0;
+  double seconds = 0;
+  bool cancelled = false;  // stopped by the caller's flag: the move is the best found so far
+  bool gameOver = false;   // neither side can move
+  std::vector<Square> principalVariation;  // from the table, best first; may be short
+};
+
+}  // namespace search

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One whole search of a fast board: iterative deepening, then the exact solver near the end.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+#include "BitBoard.h"
+#include "EndgameSolver.h"
+#include "MidgameSearch.h"
+#include "SearchBudget.h"
+#include "SearchTypes.h"
+#include "TranspositionTable.h"
+
+namespace search {
+
+// Runs on the caller's thread over its own copy of the position; the table is its own and
+// is cleared at the start, so nothing carries over from one search to the next.
+//
+// Plan: with `exact` and no budget, the solver alone. Otherwise iterative deepening of the
+// middle-game search, one ply more each round, the best move of each round tried first in
+// the next. With few enough empties (SolveFrom) the deepening stops after a tenth of the
+// budget and the solver gets the rest; if it does not finish, the deepening's move stands.
+template <int N>
+class Searcher {
+ public:
+  using Board = BitBoard<N>;
+
+  // Empty squares from which the solver is tried within an ordinary budget.
+  static constexpr int SolveFrom = N == 8 ? 20 : N == 10 ? 18 : N == 16 ? 16 : 14;
+
+  Searcher(const Limits& limits, const std::atomic<bool>* cancel)
+      : limits_(limits),
+        budget_(limits, cancel),
+        table_(limits.tableMegabytes),
+        midgame_(budget_, table_),
+        solver_(budget_, table_) {}
+
+  SearchResult Run(const Board& root) {
+    SearchResult r;
+    if (!root.Moves().Any()) {
+      if (!root.OpponentMoves().Any()) {
+        r.gameOver = true;
+        r.exact = true;
+        r.score = root.FinalScore();
+      } else {
+        // A forced pass: the answer is the opponent's, seen from this side.
+        r = Analyse(root.Passed());
+        r.score = -r.score;
+        r.principalVariation.insert(r.principalVariation.begin(), Square{});
+      }
+      r.move = Square{};
+    } else {
+      r = Analyse(root);
+    }
+    r.nodes = budget_.Nodes();
+    r.seconds = budget_.Seconds();
+    r.cancelled = budget_.Cancelled();
+    return r;
+  }
+
+ private:
+  static constexpr int Squares = N * N;
+  using Win = std::integral_constant<int32_t, MidgameSearch<N>::Win>;
+
+  struct RootOutcome {
+    int move = -1;
+    int32_t score = 0;
+    bool complete = false;
+  };
+
+  SearchResult Analyse(const Board& root) {
+    const int empties = root.EmptyCount();
+    const bool solve = limits_.exact || empties <= SolveFrom;
+    std::vector<int> order = RootOrder(root);
+    SearchResult r;
+    r.move = ToSquare(order.front());
+    bool exact = false;
+
+    if (!(limits_.exact && !budget_.HasLimit())) {
+      // Before the solver, the deepening is a fallback and a source of move order: a few
+      // plies are enough, and the solver is cheaper than a deep search to the end.
+      const int lastDepth =
+          std::min(limits_.maxDepth, solve ? std::clamp(empties - 8, 1, 8) : empties);
+      for (int depth = 1; depth <= lastDepth; ++depth) {
+        if (solve && depth > 1 && (!budget_.HasLimit() || budget_.UsedShare() >= 0.1)) break;
+        const RootOutcome out = MidRoot(root, depth, order);
+        if (out.move >= 0) {
+          r.move = ToSquare(out.move);
+          r.score = out.score;
+          MoveToFront(order, out.move);
+        }
+        if (!out.complete) break;
+        r.depth = depth;
+        // Every line now reaches the end of the game: the score is exact.
+        if (depth == empties) exact = true;
+      }
+      if (exact)
+        r.score = r.score > 0 ? r.score - Win::value : r.score < 0 ? r.score + Win::value : 0;
+    }
+    bool solved = false;
+    if (solve && !exact && !budget_.Stopped()) {
+      const RootOutcome out = SolveRoot(root, order);
+      if (out.complete) {
+        r.move = ToSquare(out.move);
+        r.score = out.score;
+        r.depth = empties;
+        exact = solved = true;
+      }
+    }
+    r.exact = exact;
+    r.principalVariation = Variation(root, solved);
+    return r;
+  }
+
+  // The root of one round of deepening: a full window for the first move, null windows
+  // for the rest. A round cut short still yields its best so far once the first move (the
+  // previous round's best) is done.
+  RootOutcome MidRoot(const Board& root, int depth, const std::vector<int>& order) {
+    RootOutcome out;
+    int32_t alpha = -MidgameSearch<N>::Infinity;
+    const int32_t beta = MidgameSearch<N>::Infinity;
+    int32_t best = -MidgameSearch<N>::Infinity;
+    for (size_t i = 0; i < order.size(); ++i) {
+      const int sq = order[i];
+      const Board child = root.Play(sq, root.Flips(sq));
+      int32_t score;
+      if (i == 0) {
+        score = -midgame_.Search(child, depth - 1, -beta, -alpha);
+      } else {
+        score = -midgame_.Search(child, depth - 1, -alpha - 1, -alpha);
+        if (score > alpha && !budget_.Stopped()) {
+          score = -midgame_.Search(child, depth - 1, -beta, -alpha);
+        }
+      }
+      if (budget_.Stopped()) return out;
+      if (score > best) {
+        best = score;
+        alpha = score;
+        out.move = sq;
+        out.score = score;
+      }
+    }
+    table_.Store(Zobrist<N>::Key(root), depth, best, best, out.move);
+    out.complete = true;
+    return out;
+  }
+
+  RootOutcome SolveRoot(const Board& root, const std::vector<int>& order) {
+    RootOutcome out;
+    int alpha = -Squares - 1;
+    const int beta = Squares + 1;
+    for (size_t i = 0; i < order.size(); ++i) {
+      const int sq = order[i];
+      const Board child = root.Play(sq, root.Flips(sq));
+      int score;
+      if (i == 0) {
+        score = -solver_.Solve(child, -beta, -alpha);
+      } else {
+        score = -solver_.Solve(child, -alpha - 1, -alpha);
+        if (score > alpha && !budget_.Stopped()) score = -solver_.Solve(child, -beta, -alpha);
+      }
+      if (budget_.Stopped()) return RootOutcome{};
+      if (score > alpha) {
+        alpha = score;
+        out.move = sq;
+        out.score = score;
+      }
+    }
+    table_.Store(Zobrist<N>::Key(root) ^ EndgameSolver<N>::KeyTag, root.EmptyCount(), out.score,
+                 out.score, out.move);
+    out.complete = true;
+    return out;
+  }
+
+  std::vector<int> RootOrder(const Board& root) const {
+    MoveList<N> list;
+    midgame_.OrderMoves(root, root.Moves(), -1, MidgameSearch<N>::MobilityOrderDepth, list);
+    std::vector<int> order;
+    for (int i = 0; i < list.Count(); ++i) order.push_back(list[i].square);
+    return order;
+  }
+
+  static void MoveToFront(std::vector<int>& order, int sq) {
+    const auto it = std::find(order.begin(), order.end(), sq);
+    if (it != order.end()) std::rotate(order.begin(), it, it + 1);
+  }
+
+  // The line the table remembers from the root, as far as its moves stay legal.
+  std::vector<Square> Variation(Board b, bool fromSolver) const {
+    std::vector<Square> line;
+    for (int ply = 0; ply < 32; ++ply) {
+      if (!b.Moves().Any()) {
+        if (!b.OpponentMoves().Any()) break;
+        line.push_back(Square{});
+        b = b.Passed();
+        continue;
+      }
+      const int sq = fromSolver ? solver_.StoredMove(b) : midgame_.StoredMove(b);
+      if (sq < 0 || sq >= Squares || !b.Moves().Test(sq)) break;
+      line.push_back(ToSquare(sq));
+      b = b.Play(sq, b.Flips(sq));
+    }
+    return line;
+  }
+
+  static Square ToSquare(int sq) { return Square{sq / N + 1, sq % N + 1}; }
+
+  Limits limits_;
+  SearchBudget budget_;
+  TranspositionTable table_;
+  MidgameSearch<N> midgame_;
+  EndgameSolver<N> solver_;
+};
+
+}  // namespace search

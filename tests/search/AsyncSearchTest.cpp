@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Searches on a worker thread: cancelled promptly, joined, and never outliving their owner.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "search/AsyncSearch.h"
+#include "search/FindMove.h"
+
+namespace searchtest {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A 20 x 20 opening: with no budget the search would deepen for a very long time.
+search::Position LongSearch() {
+  std::vector<std::string> rows(20, std::string(20, '.'));
+  rows[9][9] = rows[10][10] = 'W';
+  rows[9][10] = rows[10][9] = 'B';
+  return search::Position::FromRows(rows, 'B');
+}
+
+size_t ThreadsOfThisProcess() {
+  size_t n = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+    ++n;
+  return n;
+}
+
+bool IsOpeningMove(const search::Square& s) {
+  const std::vector<search::Square> legal = {{9, 10}, {10, 9}, {11, 12}, {12, 11}};
+  return std::find(legal.begin(), legal.end(), s) != legal.end();
+}
+
+TEST(AsyncSearch, CancelledSearchReturnsItsBestMoveAndLeavesNoThread) {
+  const size_t threadsBefore = ThreadsOfThisProcess();
+  search::AsyncSearch thinking;
+  std::atomic<int> callbacks{0};
+  thinking.Start(LongSearch(), search::Limits{}, [&](const search::SearchResult&) { ++callbacks; });
+  EXPECT_TRUE(thinking.Started());
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(thinking.Done());
+  EXPECT_FALSE(thinking.TryResult().has_value());
+
+  const auto cancelledAt = std::chrono::steady_clock::now();
+  thinking.Cancel();
+  const search::SearchResult r = thinking.Wait();
+  const auto took = std::chrono::steady_clock::now() - cancelledAt;
+  EXPECT_LT(took, 1s);  // a few thousand nodes; generous for sanitizer builds
+  EXPECT_TRUE(r.cancelled);
+  EXPECT_TRUE(IsOpeningMove(r.move));
+  EXPECT_EQ(callbacks.load(), 1);
+  EXPECT_TRUE(thinking.Done());
+  EXPECT_FALSE(thinking.Started());  // joined
+  EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
+}
+
+TEST(AsyncSearch, FinishedSearchIsPolledWithoutBlocking) {
+  search::AsyncSearch thinking;
+  search::Limits limits;
+  limits.nodes = 3000;
+  thinking.Start(LongSearch(), limits);
+  std::optional<search::SearchResult> r;
+  for (int i = 0; i < 2000 && !r; ++i) {
+    r = thinking.TryResult();
+    if (!r) std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_TRUE(r.has_value());
+  EXPECT_FALSE(r->cancelled);
+  EXPECT_TRUE(IsOpeningMove(r->move));
+  // The same budget on the caller's thread gives the same answer.
+  const auto direct = search::FindMove(LongSearch(), limits);
+  EXPECT_EQ(direct.move, r->move);
+  EXPECT_EQ(direct.nodes, r->nodes);
+}
+
+// A new search replaces a running one, and destroying the owner mid-search cancels and
+// joins: nothing is left running and nothing is touched after the object is gone
+// (AddressSanitizer watches the sanitizer build).
+TEST(AsyncSearch, RestartAndDestructionMidSearchAreClean) {
+  const size_t threadsBefore = ThreadsOfThisProcess();
+  {
+    search::AsyncSearch thinking;
+    thinking.Start(LongSearch(), search::Limits{});
+    std::this_thread::sleep_for(10ms);
+    thinking.Start(LongSearch(), search::Limits{});
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
+}
+
+TEST(AsyncSearch, FlagSetBeforeTheSearchStopsItAtOnce) {
+  std::atomic<bool> cancel{true};
+  const auto r = search::FindMove(LongSearch(), search::Limits{}, &cancel);
+  EXPECT_TRUE(r.cancelled);
+  EXPECT_LE(r.nodes, 2048u);
+  EXPECT_TRUE(IsOpeningMove(r.move));
+}
+
+}  // namespace
+}  // namespace searchtest

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Window test helper: switches accessibility on and records what screen readers are told.
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <vector>
+
+class QObject;
+
+namespace window_tests {
+
+// While it lives, every accessibility event goes to this log instead of the platform. The
+// first log switches accessibility on for the rest of the run, as a screen reader would.
+class AccessibleEventLog {
+ public:
+  struct Event {
+    const QObject* object;
+    QAccessible::Event type;
+    QString value;  // the new value of a value change, else empty
+  };
+
+  AccessibleEventLog();
+  ~AccessibleEventLog();
+  AccessibleEventLog(const AccessibleEventLog&) = delete;
+  AccessibleEventLog& operator=(const AccessibleEventLog&) = delete;
+
+  const std::vector<Event>& Events() const { return events_; }
+  // The values announced for `object`, in order.
+  std::vector<QString> ValuesOf(const QObject* object) const;
+  void Clear() { events_.clear(); }
+
+ private:
+  static void Record(QAccessibleEvent* event);
+
+  QAccessible::UpdateHandler previous_;
+  std::vector<Event> events_;
+};
+
+// The accessible Name and Value of `object`, as a screen reader would ask for them.
+QString AccessibleName(QObject* object);
+QString AccessibleValue(QObject* object);
+
+}  // namespace window_tests

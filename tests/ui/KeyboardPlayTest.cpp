@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of playing with the keyboard: focus, the cursor square, and keys that play like clicks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "WindowTestSupport.h"
+#include "ui/BoardCursor.h"
+
+namespace {
+
+using ui::BoardCursor;
+using window_tests::ModalCloser;
+using window_tests::WindowHarness;
+using Step = BoardCursor::Step;
+
+TEST(BoardCursor, ShowsOnTheUpperLeftCentreSquareAndStaysOnTheBoard) {
+  struct Case {
+    const char* keys;
+    int boardSize;
+    std::vector<Step> steps;
+    int row;
+    int col;
+  };
+  const std::vector<Case> cases{
+      {"first key only shows", 8, {Step::Right}, 4, 4},
+      {"then moves", 8, {Step::Right, Step::Right, Step::Down}, 5, 5},
+      {"up past the edge", 8, std::vector<Step>(9, Step::Up), 1, 4},
+      {"down past the edge", 8, std::vector<Step>(9, Step::Down), 8, 4},
+      {"left past the edge", 10, std::vector<Step>(12, Step::Left), 5, 1},
+      {"row end", 16, {Step::Up, Step::RowEnd}, 8, 16},
+      {"row start", 20, {Step::Up, Step::Down, Step::RowStart}, 11, 1},
+      {"first Home only shows", 20, {Step::RowStart}, 10, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    BoardCursor cursor(c.boardSize);
+    EXPECT_FALSE(cursor.Visible());
+    for (Step step : c.steps) cursor.Move(step);
+    EXPECT_TRUE(cursor.Visible());
+    EXPECT_EQ(cursor.Row(), c.row);
+    EXPECT_EQ(cursor.Col(), c.col);
+  }
+  // A step against an edge reports no move; a change of size resets the square.
+  BoardCursor cursor(8);
+  cursor.Move(Step::Up);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(cursor.Move(Step::Up));
+  EXPECT_FALSE(cursor.Move(Step::Up));
+  EXPECT_TRUE(cursor.FollowBoardSize(20));
+  EXPECT_EQ(cursor.Row(), 10);
+  EXPECT_EQ(cursor.Col(), 10);
+  EXPECT_TRUE(cursor.Visible());
+  EXPECT_FALSE(cursor.FollowBoardSize(20));
+}
+
+TEST(KeyboardPlay, TheWindowOpensWithTheBoardFocused) {
+  WindowHarness h;
+  h.Show();
+  EXPECT_EQ(h.Window().focusWidget(), h.Board());
+  EXPECT_EQ(h.Board()->focusPolicy(), Qt::StrongFocus);
+  EXPECT_FALSE(h.Board()->Cursor().Visible());
+}
+
+TEST(KeyboardPlay, ArrowsHomeAndEndMoveTheCursorAndCtrlOrAltLeaveIt) {
+  WindowHarness h;
+  h.Show();
+  ui::BoardView* board = h.Board();
+  QTest::keyClick(board, Qt::Key_Left);
+  EXPECT_TRUE(board->Cursor().Visible());
+  EXPECT_EQ(board->Cursor().Row(), 4);
+  EXPECT_EQ(board->Cursor().Col(), 4);
+  QTest::keyClick(board, Qt::Key_Left);
+  QTest::keyClick(board, Qt::Key_Up);
+  EXPECT_EQ(board->Cursor().Row(), 3);
+  EXPECT_EQ(board->Cursor().Col(), 3);
+  QTest::keyClick(board, Qt::Key_End);
+  EXPECT_EQ(board->Cursor().Col(), 8);
+  QTest::keyClick(board, Qt::Key_Home);
+  EXPECT_EQ(board->Cursor().Col(), 1);
+  QTest::keyClick(board, Qt::Key_Right, Qt::ControlModifier);
+  QTest::keyClick(board, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(board->Cursor().Row(), 3);
+  EXPECT_EQ(board->Cursor().Col(), 1);
+  // A new board size puts the cursor back on the new board's start square.
+  QTest::keyClick(board, Qt::Key_Up);
+  h.Trigger("menubar20x20");
+  WindowHarness::Settle();
+  EXPECT_EQ(board->Cursor().Row(), 10);
+  EXPECT_EQ(board->Cursor().Col(), 10);
+  EXPECT_TRUE(board->Cursor().Visible());
+}
+
+// Everything a person sees and hears after one action.
+struct Outcome {
+  std::string cells;
+  std::vector<std::string> cues;
+  int beeps;
+  QString strip;
+  bool stripShown;
+  std::vector<std::string> status;
+  bool colourItemEnabled;
+  int16_t whoseMove;
+};
+
+Outcome OutcomeOf(WindowHarness& h) {
+  const engine::GameState& s = h.State();
+  std::string cells;
+  for (int row = 1; row <= s.BoardSize; ++row) {
+    for (int col = 1; col <= s.BoardSize; ++col) cells += s.Cells(row, col);
+  }
+  WindowHarness::Settle();
+  return {cells,
+          h.Cues(),
+          h.Beeps(),
+          h.Label("FeedbackMsg")->text(),
+          h.Label("FeedbackMsg")->isVisible(),
+          h.Window().game().StatusLines(),
+          h.Action("mnuCor")->isEnabled(),
+          static_cast<int16_t>(s.WhoseMove)};
+}
+
+void ExpectSame(const Outcome& keys, const Outcome& click) {
+  EXPECT_EQ(keys.cells, click.cells);
+  EXPECT_EQ(keys.cues, click.cues);
+  EXPECT_EQ(keys.beeps, click.beeps);
+  EXPECT_EQ(keys.strip, click.strip);
+  EXPECT_EQ(keys.stripShown, click.stripShown);
+  EXPECT_EQ(keys.status, click.status);
+  EXPECT_EQ(keys.colourItemEnabled, click.colourItemEnabled);
+  EXPECT_EQ(keys.whoseMove, click.whoseMove);
+}
+
+TEST(KeyboardPlay, EnterReturnAndSpacePlayTheCursorSquareExactlyAsAClick) {
+  struct Case {
+    const char* what;
+    const char* before;         // menu item triggered first, or nullptr
+    std::vector<Qt::Key> walk;  // after the first arrow, which shows the cursor on (4, 4)
+    Qt::Key play;
+    int row;
+    int col;
+    const char* strip;  // what the strip says afterwards
+  };
+  const std::vector<Case> cases{
+      {"a legal square", nullptr, {Qt::Key_Up}, Qt::Key_Return, 3, 4, ""},
+      {"a legal square by Enter on the keypad", nullptr, {Qt::Key_Left}, Qt::Key_Enter, 4, 3, ""},
+      {"a square that turns nothing",
+       nullptr,
+       {Qt::Key_Home, Qt::Key_Up},
+       Qt::Key_Space,
+       3,
+       1,
+       "Invalid move!\nTry another square"},
+      {"an occupied square", nullptr, {}, Qt::Key_Space, 4, 4, "Invalid move!\nTry another square"},
+      {"during the computer's turn",
+       "menubarComputer",
+       {Qt::Key_Up},
+       Qt::Key_Return,
+       3,
+       4,
+       "Player2's Move"},
+      {"the second person's move", "mnuPlayerHuman", {Qt::Key_Up}, Qt::Key_Return, 3, 4, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowHarness byKeys;
+    WindowHarness byClick;
+    for (WindowHarness* h : {&byKeys, &byClick}) {
+      h->Show();
+      if (c.before != nullptr) h->Trigger(c.before);
+    }
+    ui::BoardView* board = byKeys.Board();
+    QTest::keyClick(board, Qt::Key_Down);
+    for (Qt::Key key : c.walk) QTest::keyClick(board, key);
+    ASSERT_EQ(board->Cursor().Row(), c.row);
+    ASSERT_EQ(board->Cursor().Col(), c.col);
+    QTest::keyClick(board, c.play);
+    byClick.ClickSquare(c.row, c.col);
+    const Outcome keys = OutcomeOf(byKeys);
+    ExpectSame(keys, OutcomeOf(byClick));
+    EXPECT_EQ(keys.strip, QString::fromLatin1(c.strip));
+    EXPECT_FALSE(keys.cues.empty());
+    byKeys.Timer1()->stop();
+    byClick.Timer1()->stop();
+  }
+}
+
+TEST(KeyboardPlay, EnterOnAHiddenCursorOnlyShowsItAndAHeldKeyPlaysOnce) {
+  WindowHarness h;
+  h.Show();
+  ui::BoardView* board = h.Board();
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_TRUE(board->Cursor().Visible());
+  EXPECT_TRUE(h.Cues().empty());
+  EXPECT_EQ(h.State().TurnNo, 1);
+  // Held down on an illegal square: the press is refused once, its repeats not at all.
+  QTest::keyPress(board, Qt::Key_Space);
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(board, &repeat);
+  }
+  QTest::keyRelease(board, Qt::Key_Space);
+  EXPECT_EQ(h.Cues(), std::vector<std::string>{"nomove"});
+  EXPECT_EQ(h.Beeps(), 1);
+  h.Timer1()->stop();
+}
+
+TEST(KeyboardPlay, TheCursorIsAYellowRingBetweenBlackRimsOnEveryKindOfSquare) {
+  const std::vector<std::pair<const char*, std::vector<Qt::Key>>> squares{
+      {"black disc (4, 4)", {}},
+      {"white disc (4, 5)", {Qt::Key_Right}},
+      {"empty square (3, 4)", {Qt::Key_Up}},
+  };
+  for (ui::WindowSize size :
+       {ui::WindowSize::Normal, ui::WindowSize::Large, ui::WindowSize::Largest}) {
+    for (const auto& [what, walk] : squares) {
+      SCOPED_TRACE(std::string(what) + " at size " + std::to_string(static_cast<int>(size)));
+      WindowHarness h;
+      h.Show();
+      h.Window().SetWindowSize(size);
+      const QImage hidden = h.RenderBoard();
+      QTest::keyClick(h.Board(), Qt::Key_Down);
+      for (Qt::Key key : walk) QTest::keyClick(h.Board(), key);
+      const QImage shown = h.BoardOnScreen();
+      const QRect square = h.Board()->CursorSquarePixels();
+      const int width = size == ui::WindowSize::Largest ? 2 : 1;
+      const QPoint top(square.center().x(), square.top());
+      const QPoint left(square.left(), square.center().y());
+      for (const QPoint edge : {top, left}) {
+        const QPoint inward = edge == top ? QPoint(0, 1) : QPoint(1, 0);
+        EXPECT_EQ(shown.pixel(edge) & 0xFFFFFF, 0x000000u);
+        EXPECT_EQ(shown.pixel(edge + inward * width) & 0xFFFFFF, 0xFFFF00u);
+        EXPECT_EQ(shown.pixel(edge + inward * (2 * width)) & 0xFFFFFF, 0x000000u);
+      }
+      // The disc in the middle still shows, and so does every other square.
+      EXPECT_EQ(shown.pixel(square.center()), hidden.pixel(square.center()));
+      EXPECT_EQ(window_tests::CompareDiscs(h, shown), "");
+      const QRect ring = square.adjusted(-1, -1, 1, 1);
+      for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+          if (ring.contains(x, y)) continue;
+          ASSERT_EQ(shown.pixel(x, y), hidden.pixel(x, y)) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// The offscreen platform gives a closed popup's activation to no window, where a desktop
+// gives it back to the main window; so the test activates the window again, as the desktop
+// would, and then asks where the keys go.
+TEST(KeyboardPlay, FocusComesBackToTheBoardAfterAMenuAndAfterABox) {
+  WindowHarness h;
+  h.Show();
+  ui::GameWindow& w = h.Window();
+  const auto keysGoToTheBoard = [&] {
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w) && QApplication::focusWidget() == h.Board();
+  };
+  ASSERT_TRUE(keysGoToTheBoard());
+  h.OpenMenu("menuGame");
+  h.OpenMenu("menuOptions");
+  EXPECT_TRUE(keysGoToTheBoard());
+  {
+    const ModalCloser closer;
+    h.Trigger("mnuAbout");
+    ASSERT_EQ(closer.OtherModals().size(), 1u);
+  }
+  EXPECT_TRUE(keysGoToTheBoard());
+  {
+    const ModalCloser closer;
+    w.ShowResult("Tie Game", "Board Full");
+    ASSERT_EQ(closer.Boxes().size(), 1u);
+  }
+  EXPECT_TRUE(keysGoToTheBoard());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_TRUE(h.Board()->Cursor().Visible());
+}
+
+}  // namespace
