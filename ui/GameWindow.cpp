@@ -61,7 +61,7 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::RunMenuCommand(const MenuRow& row) {
-  row.command(game_, *this);
+  if (row.command != nullptr) row.command(game_, *this);
   RefreshMenus();
 }
 
