@@ -86,11 +86,18 @@ void GameWindow::Beep() {
 }
 
 void GameWindow::DrawPc(char /*pc*/, int16_t row, int16_t col) {
+  board_->ClearHint();  // the position it was for has changed
   board_->UpdateSquare(row, col);
 }
 
 void GameWindow::RepaintBoard() {
+  board_->ClearHint();
   board_->Refresh();
+}
+
+void GameWindow::ShowHint() {
+  const engine::ComputerChoice hint = game_.Hint();
+  if (hint.found) board_->ShowHint({hint.row, hint.col});
 }
 
 void GameWindow::RepaintStatus() {
