@@ -1,8 +1,11 @@
 // Self-play strength table: how each skill fares against each other, as win/draw/loss shares.
 //
 // Usage: skill_table [--games N] [--large-games N] [--seed S]
+//        skill_table --signature
 // Prints Markdown: the five skills against each other on 8 x 8, then "Expert" against each
 // skill on the larger boards. Each cell is the row skill's share of wins, draws and losses.
+// With --signature it prints only the fingerprint of the computer's play that the engine
+// tests pin (engine::SelfPlaySignature), in hexadecimal.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +14,7 @@
 #include "engine/ClockRandom.h"
 #include "engine/Game.h"
 #include "engine/SelfPlay.h"
+#include "engine/SelfPlaySignature.h"
 #include "engine/SilentView.h"
 
 namespace {
@@ -72,6 +76,12 @@ int ArgValue(int argc, char** argv, const char* name, int fallback) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--signature") == 0) {
+      std::printf("%016llx\n", static_cast<unsigned long long>(engine::SelfPlaySignature()));
+      return 0;
+    }
+  }
   const int games = ArgValue(argc, argv, "--games", 200);
   const int largeGames = ArgValue(argc, argv, "--large-games", 40);
   const auto seed = static_cast<uint32_t>(ArgValue(argc, argv, "--seed", 1));
