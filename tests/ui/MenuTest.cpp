@@ -257,6 +257,9 @@ TEST(MenuTable, HoldsSubmenusSeparatorsShortcutsAndBarItems) {
       {Kind::Separator, MenuId::NewGame, MenuId::GameMenu, "-", "line", false, "", nullptr},
       {Kind::Menu, MenuId::SkillMenu, MenuId::GameMenu, "Skill", "skill", false, "", nullptr},
       {Kind::Item, MenuId::SkillExpert, MenuId::SkillMenu, "&Expert", "expert", true, "", nullptr},
+      // An item whose mark the window gives, not the state.
+      {Kind::Item, MenuId::WindowLarge, MenuId::GameMenu, "&Large", "large", true, "", nullptr,
+       [](const QWidget& window) { return window.objectName() == QStringLiteral("large window"); }},
       {Kind::Item, MenuId::Pass, std::nullopt, "< Pass >", "pass", false, "", nullptr},
   };
   QMenuBar bar;
@@ -266,7 +269,8 @@ TEST(MenuTable, HoldsSubmenusSeparatorsShortcutsAndBarItems) {
   ExpectItems(bar.actions(), {{"game", "&Game"}, {"pass", "< Pass >"}});
   QMenu* game = menus.Menu(MenuId::GameMenu);
   ASSERT_NE(game, nullptr);
-  ExpectItems(game->actions(), {{"new", "&New"}, {"line", "-"}, {"skill", "Skill"}});
+  ExpectItems(game->actions(),
+              {{"new", "&New"}, {"line", "-"}, {"skill", "Skill"}, {"large", "&Large"}});
   EXPECT_EQ(menus.Action(MenuId::SkillMenu), menus.Menu(MenuId::SkillMenu)->menuAction());
   ExpectItems(menus.Menu(MenuId::SkillMenu)->actions(), {{"expert", "&Expert"}});
   EXPECT_EQ(menus.Action(MenuId::NewGame)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
@@ -280,10 +284,18 @@ TEST(MenuTable, HoldsSubmenusSeparatorsShortcutsAndBarItems) {
   engine::MenuState state;
   state[MenuId::SkillMenu].Enabled = false;
   state[MenuId::SkillExpert].Checked = true;
-  menus.Refresh(state);
+  state[MenuId::WindowLarge].Checked = true;
+  QWidget window;
+  menus.Refresh(state, window);
   EXPECT_FALSE(menus.Action(MenuId::SkillMenu)->isEnabled());
   EXPECT_TRUE(menus.Action(MenuId::SkillExpert)->isChecked());
   EXPECT_TRUE(menus.Action(MenuId::NewGame)->isEnabled());
+  // The window's mark wins over the state's, either way.
+  EXPECT_FALSE(menus.Action(MenuId::WindowLarge)->isChecked());
+  state[MenuId::WindowLarge].Checked = false;
+  window.setObjectName(QStringLiteral("large window"));
+  menus.Refresh(state, window);
+  EXPECT_TRUE(menus.Action(MenuId::WindowLarge)->isChecked());
 }
 
 }  // namespace
