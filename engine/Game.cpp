@@ -37,6 +37,7 @@ void Game::StartUp() {
 }
 
 void Game::InitializeBoard(int16_t size) {
+  StopThinking();
   Feedback("");
   SetBoard(Board(size));
   if (s_.UseModern) {
@@ -124,9 +125,11 @@ void Game::SetModernOpening(bool modern) {
 }
 
 void Game::SetSkill(int16_t index) {
-  for (int16_t i = 0; i < SkillCount; ++i) s_.Menus[SkillItem(i)].Checked = i == index;
+  StopThinking();
+  for (int16_t i = 0; i <= MasterSkill; ++i) s_.Menus[SkillItem(i)].Checked = i == index;
   view_.RefreshMenus();
-  s_.SkillSpread = static_cast<int16_t>(index * 100);
+  s_.Master = index == MasterSkill;
+  s_.SkillSpread = static_cast<int16_t>(s_.Master ? 0 : index * 100);
 }
 
 void Game::SetHumanPc(char pc) {
@@ -159,6 +162,7 @@ void Game::TogglePlayer1Colour() {
 }
 
 void Game::ToggleTwoPersonMode() {
+  StopThinking();
   MenuState& m = s_.Menus;
   const bool was = m[MenuId::TwoPerson].Checked;
   m.Player2Label = was ? "(Computer)" : "(Human)";
@@ -225,6 +229,8 @@ void Game::Feedback(const std::string& text) {
 void Game::SetTimerEnabled(bool enabled) {
   s_.TimerEnabled = enabled;
   view_.SetTimerEnabled(enabled);
+  // The timer is armed as the computer's turn begins: Master starts thinking then.
+  if (enabled) UpdateThinking();
 }
 
 void Game::LoadPosition(const std::vector<std::string>& rows) {
@@ -239,6 +245,7 @@ void Game::LoadPosition(const std::vector<std::string>& rows) {
 }
 
 void Game::SetBoard(Board board) {
+  StopThinking();
   const int16_t size = board.Size();
   s_.BoardSize = size;
   s_.BoardMid = static_cast<int16_t>(size / 2);

@@ -128,6 +128,7 @@ MenuId FuzzSession::PickCommand(bool newGameWanted) {
                                         {2, MenuId::Player2First},
                                         {1.5, MenuId::TwoPerson},
                                         {2, MenuId::BlackForPlayer1},
+                                        {0.5, MenuId::SkillMaster},
                                         {0.5, MenuId::SkillExpert},
                                         {0.5, MenuId::SkillGood},
                                         {0.5, MenuId::SkillFair},
