@@ -37,7 +37,6 @@ void Game::StartUp() {
 }
 
 void Game::InitializeBoard(int16_t size) {
-  StopThinking();
   Feedback("");
   SetBoard(Board(size));
   if (s_.UseModern) {
@@ -245,6 +244,7 @@ void Game::LoadPosition(const std::vector<std::string>& rows) {
 }
 
 void Game::SetBoard(Board board) {
+  // A new game or a loaded position: whatever Master was thinking about is gone.
   StopThinking();
   const int16_t size = board.Size();
   s_.BoardSize = size;
