@@ -24,6 +24,8 @@ void Game::StartUp() {
   random_.SeedFromClock();
   // A size of 1 makes the last step below see a change and start the first real game.
   s_.BoardSize = 1;
+  // The only aid that starts switched on; the cues of the first game need it.
+  s_.Menus[MenuId::Sound].Checked = true;
   // The evaluation tables are compile-time constants (Board.cpp): nothing to fill.
   Feedback("");
   SetHumanPc(WhiteMark);
@@ -38,6 +40,8 @@ void Game::StartUp() {
 
 void Game::InitializeBoard(int16_t size) {
   Feedback("");
+  history_.Clear();
+  s_.LastMove = {};
   SetBoard(Board(size));
   if (s_.UseModern) {
     const int m = s_.BoardMid;
@@ -168,6 +172,10 @@ void Game::ToggleTwoPersonMode() {
   m[MenuId::SkillMenu].Enabled = was;
   m[MenuId::TwoPerson].Checked = !was;
   view_.RefreshMenus();
+  // Whether Player 2 is a person decides what the hint and the legal-move note may say.
+  UpdateCommandStates();
+  NoteNoLegalMove();
+  RedrawMarks();
 }
 
 void Game::LockGameMenuSettings() {
@@ -214,6 +222,8 @@ std::vector<std::string> Game::PaintStatus() {
 void Game::RefreshStatus() {
   PaintStatus();
   view_.RepaintStatus();
+  UpdateCommandStates();
+  RedrawMarks();
 }
 
 void Game::RedrawBoard() {
@@ -221,6 +231,7 @@ void Game::RedrawBoard() {
 }
 
 void Game::Feedback(const std::string& text) {
+  s_.FeedbackText = text;
   view_.ShowFeedback(text);
   if (!text.empty()) view_.Beep();
 }
@@ -234,6 +245,8 @@ void Game::SetTimerEnabled(bool enabled) {
 
 void Game::LoadPosition(const std::vector<std::string>& rows) {
   SetBoard(Board::FromRows(rows));
+  history_.Clear();
+  s_.LastMove = {};
   PerPlayer<int16_t> discs;
   for (Player p : {Player1, Player2}) {
     discs[p] = static_cast<int16_t>(s_.Cells.Count(s_.PlayerPc[p]));
@@ -241,6 +254,7 @@ void Game::LoadPosition(const std::vector<std::string>& rows) {
   SetScore(Player1, discs[Player1]);
   SetScore(Player2, discs[Player2]);
   RedrawBoard();
+  UpdateCommandStates();
 }
 
 void Game::SetBoard(Board board) {

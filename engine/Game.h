@@ -11,6 +11,8 @@
 #include "ComputerPlayer.h"
 #include "GameState.h"
 #include "GameView.h"
+#include "HintChooser.h"
+#include "MoveHistory.h"
 #include "RandomSource.h"
 #include "Types.h"
 
@@ -22,8 +24,9 @@ namespace engine {
 //
 // The member functions are spread over a few files by concern: Game.cpp (start-up, new
 // game, scores, settings, menus, status text), MoveEvaluation.cpp (judging and making moves
-// on the board value, Board.cpp), TurnControl.cpp, and MasterThinking.cpp (the searching
-// skill's source, started and cancelled as the game goes).
+// on the board value, Board.cpp), TurnControl.cpp, PlayAids.cpp (undo, the hint and the
+// marks that help a person play), and MasterThinking.cpp (the searching skill's source,
+// started and cancelled as the game goes).
 class Game {
  public:
   Game(GameView& view, RandomSource& random);
@@ -101,13 +104,58 @@ class Game {
   void OnTimerTick();
   void CheckGameOver();
 
+  // Play aids. None of them changes a game while it is switched off, and the defaults are
+  // all off except the sound.
+  //
+  // Undo. Every move or pass a person makes through ReleaseOnBoard or PassCommand is recorded
+  // first (MoveHistory.h says what a record holds); every new game, a new board size or
+  // opening, and LoadPosition clear the records. UndoMove takes back the latest person's
+  // move with everything after it (the computer's reply, any passes, the end of the game),
+  // cancels a computer's reply still under way (timer stopped, ticks at 0), and redraws the
+  // board, the scores, the status panel, the strip and the menus. With nothing recorded it
+  // does nothing; the "Undo Move" item is greyed then.
+  void UndoMove();
+  size_t UndoDepth() const { return history_.Size(); }
+  // The square the strongest skill would choose for the person to move; found is false when
+  // the game is over, the computer is to move or the person has no legal square (the "Hint"
+  // item is greyed then). Changes nothing and draws no random number.
+  ComputerChoice Hint() const;
+  // Points the hint at another chooser, for example a stronger computer player.
+  void SetHintChooser(HintChooser chooser);
+  // The squares to mark with a dot: those where the person to move may play, in reading
+  // order, while "Show Legal Moves" is checked; otherwise none.
+  std::vector<Square> LegalMoveMarks() const;
+  // The disc to mark as placed last, while "Mark Last Move" is checked and a move has been
+  // made in this game; otherwise (0, 0).
+  Square LastMoveMark() const;
+  // The three switches of the Options menu. Turning legal moves on while the person to move
+  // has no square says so in the strip, without a beep; turning it off takes that note away.
+  void ToggleShowLegalMoves();
+  void ToggleMarkLastMove();
+  // Unchecked, no cue plays; the strip's beep is not a cue and stays.
+  void ToggleSound();
+
   // Test and tool support: replaces the board with `rows` (one string a row, '.', 'B', 'W'),
   // sets the board size to their count and books the scores from the discs. Turn, pass
-  // count, turn number and settings are left as they are.
+  // count, turn number and settings are left as they are; the undo history and the last
+  // move are cleared, as the position they spoke of is gone.
   void LoadPosition(const std::vector<std::string>& rows);
 
  private:
   void SetTimerEnabled(bool enabled);
+  // Every cue goes through here, so that the sound switch silences them all.
+  void PlayCue(const std::string& name);
+  // Shows `text` in the strip without a beep.
+  void ShowNote(const std::string& text);
+  // With "Show Legal Moves" on, tells a person who has no legal square how to pass.
+  void NoteNoLegalMove();
+  // A change of turn, or of who is a person, moves the legal-move dots and the last-move
+  // marker all over the board: with either aid on, the whole board is redrawn.
+  void RedrawMarks();
+  // Greys or enables "Undo Move" and "Hint" as the game now stands.
+  void UpdateCommandStates();
+  // Keeps `before` for undo if the person's action it was taken for moved or passed.
+  void RecordIfPersonMoved(TurnSnapshot before);
   // PaintStatus called by the engine itself: arms the timer and asks for a repaint.
   void RefreshStatus();
   std::vector<std::string> TurnLines() const;
@@ -143,6 +191,8 @@ class Game {
   bool thinking_ = false;
   Board thinkingBoard_;
   char thinkingMover_ = EmptyMark;
+  MoveHistory history_;
+  HintChooser hintChooser_ = &ExpertChoiceWithoutNoise;
 };
 
 }  // namespace engine

@@ -40,10 +40,19 @@ struct GameState {
   int16_t PendingCol = 0;
   bool TimerEnabled = false;
 
+  // The square of the disc placed last, by either side; (0, 0) before a game's first move.
+  Square LastMove;
+  // What the feedback strip shows now, "" while it is hidden.
+  std::string FeedbackText;
+
   MenuState Menus;
 
   // Two-person mode is the check mark of "Player 2 = Human", read each time it matters.
   bool TwoPersonMode() const { return Menus[MenuId::TwoPerson].Checked; }
+  // Whether the side to move is a person: Player 1 always, Player 2 in two-person mode.
+  bool PersonToMove() const { return WhoseMove == Player1 || TwoPersonMode(); }
+
+  bool operator==(const GameState&) const = default;
 };
 
 }  // namespace engine

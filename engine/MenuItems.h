@@ -15,6 +15,8 @@ namespace engine {
 enum class MenuId : uint8_t {
   GameMenu,
   NewGame,
+  UndoMove,
+  Hint,
   ModernOpening,
   RandomOpening,
   Board8x8,
@@ -34,6 +36,9 @@ enum class MenuId : uint8_t {
   SkillFair,
   SkillPoor,
   SkillIdiot,
+  ShowLegalMoves,
+  MarkLastMove,
+  Sound,
   About,
   Pass,
 };

@@ -24,6 +24,8 @@ int16_t ToRC(float position, float size) {
 }  // namespace
 
 void Game::ReleaseOnBoard(float x, float y) {
+  // Taken before the colour item is greyed, so that undoing the first move frees it again.
+  TurnSnapshot before = TurnSnapshot::Of(s_);
   MenuItem& colour = s_.Menus[MenuId::BlackForPlayer1];
   if (colour.Enabled) {
     colour.Enabled = false;
@@ -39,6 +41,7 @@ void Game::ReleaseOnBoard(float x, float y) {
     s_.PendingCol = col;
     MoveForComputer();
   }
+  RecordIfPersonMoved(std::move(before));
 }
 
 bool Game::OnBoardArray(int16_t row, int16_t col) const {
@@ -49,6 +52,7 @@ void Game::PlaceDisc(Player mover, int16_t row, int16_t col) {
   Feedback("");
   MoveValue(row, col, true);
   s_.Cells(row, col) = s_.PlayerPc[mover];
+  s_.LastMove = {row, col};
   view_.DrawPc(s_.PlayerPc[mover], row, col);
 }
 
@@ -60,19 +64,19 @@ bool Game::PlayClickedSquare(Player mover, int16_t row, int16_t col) {
   PlaceDisc(mover, row, col);
   s_.WhoseMove = Other(mover);
   RefreshStatus();  // when Player 2 is next, this arms the timer
-  view_.PlayCue("move");
+  PlayCue("move");
   CheckGameOver();
   return true;
 }
 
 void Game::Refuse(const std::string& feedback) {
   Feedback(feedback);
-  view_.PlayCue("nomove");
+  PlayCue("nomove");
 }
 
 void Game::PassFor(Player next, const std::string& feedback) {
   Feedback(feedback);
-  view_.PlayCue("pass");
+  PlayCue("pass");
   ++s_.PassCount;
   s_.WhoseMove = next;
   RefreshStatus();
@@ -107,6 +111,7 @@ void Game::MoveForComputer() {
   }
   if (s_.WhoseMove == Player1) {
     Feedback("It's Player1 turn");
+    NoteNoLegalMove();
     return;
   }
   if (s_.TwoPersonMode()) {
@@ -130,11 +135,11 @@ void Game::MoveForComputer() {
   const ComputerChoice choice = ComputerReply();
   if (choice.found) {
     PlaceDisc(Player2, choice.row, choice.col);
-    view_.PlayCue("move");
+    PlayCue("move");
   } else {
     Feedback(std::string("Player2 pass !") + NL + " Move again");
     ++s_.PassCount;
-    view_.PlayCue("pass");
+    PlayCue("pass");
   }
   s_.WhoseMove = Player1;
   RefreshStatus();
@@ -142,6 +147,7 @@ void Game::MoveForComputer() {
 }
 
 void Game::PassCommand() {
+  TurnSnapshot before = TurnSnapshot::Of(s_);
   if (s_.GameOver) {
     Feedback(std::string(GameAlreadyOver) + NL + " Select Game, New Game");
     return;
@@ -156,6 +162,7 @@ void Game::PassCommand() {
     s_.WhoseMove = Player2;
     RefreshStatus();
     CheckGameOver();
+    RecordIfPersonMoved(std::move(before));
     return;
   }
   Feedback("Computer's Move");
@@ -191,7 +198,10 @@ void Game::CheckGameOver() {
     s_.GameOver = true;
     title = "Board Full";
   }
-  if (!s_.GameOver) return;
+  if (!s_.GameOver) {
+    NoteNoLegalMove();
+    return;
+  }
 
   std::string text;
   if (s_.Score[Player1] > s_.Score[Player2]) {
@@ -202,7 +212,7 @@ void Game::CheckGameOver() {
     text = "Tie Game";
   } else if (s_.TwoPersonMode()) {
     text = "Player2 Won!";
-    view_.PlayCue(ResultCueName(VictoryCuePrefix, SecondPersonVictoryClip));
+    PlayCue(ResultCueName(VictoryCuePrefix, SecondPersonVictoryClip));
   } else {
     text = "The Computer is the Winner";
     PlayResultCue(DefeatCuePrefix, DefeatClipCount);
@@ -214,7 +224,7 @@ void Game::CheckGameOver() {
 }
 
 void Game::PlayResultCue(const char* prefix, int clipCount) {
-  view_.PlayCue(ResultCueName(prefix, ClipNumber(clipCount, random_.Draw())));
+  PlayCue(ResultCueName(prefix, ClipNumber(clipCount, random_.Draw())));
   // A win or a defeat leaves the tick count at zero, as it always has.
   s_.Ticks = 0;
 }

@@ -45,6 +45,7 @@ class PerPlayer {
  public:
   T& operator[](Player p) { return values_[Slot(p)]; }
   const T& operator[](Player p) const { return values_[Slot(p)]; }
+  bool operator==(const PerPlayer&) const = default;
 
  private:
   static constexpr size_t Slot(Player p) {

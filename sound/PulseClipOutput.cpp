@@ -158,8 +158,13 @@ void PulseClipOutput::Write(const Clip& clip, Clock::time_point now) {
     }
   }
   // Written whole: the server buffers past its target length, and copies the bytes.
+  // Placed at the server's read index as it stands when the samples arrive, not at the
+  // write index. With no prebuffering the read index runs on through silence; the flush
+  // brings the write index back to it, but the sink may render a block (about 25 ms on a
+  // null sink) between the flush and the samples, most often on a busy machine, and
+  // samples written behind the read index are thrown away: the whole 20 ms click went.
   if (pa_stream_write(stream_, clip.pcm.constData(), static_cast<size_t>(clip.pcm.size()), nullptr,
-                      0, PA_SEEK_RELATIVE) < 0) {
+                      0, PA_SEEK_RELATIVE_ON_READ) < 0) {
     Outage("refused the samples", now);
     return;
   }

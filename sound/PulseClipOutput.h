@@ -23,9 +23,10 @@ namespace sound {
 //
 // Playing: one stream, opened on the first cue, kept for the next ones and closed
 // kIdleTail after the last clip's end. A new clip flushes what the server still holds of
-// the old one and is written whole at once; the stream never prebuffers, so even the
-// shortest clip starts at once. A clip asked for while the connection or the stream is
-// still being made plays when it is ready, if that is within kFreshFor.
+// the old one and is written whole at once, at the point the server is playing when the
+// samples reach it; the stream never prebuffers, so even the shortest clip starts at once.
+// A clip asked for while the connection or the stream is still being made plays when it
+// is ready, if that is within kFreshFor.
 //
 // Outages: when the server is not there, refuses, does not answer or dies, the connection
 // is dropped, one line goes to stderr, cues are dropped (not queued), and Serve connects

@@ -10,6 +10,7 @@
 
 #include "engine/Game.h"
 #include "ui/Accessibility.h"
+#include "ui/BoardMarks.h"
 #include "ui/Pictures.h"
 
 namespace ui {
@@ -58,7 +59,8 @@ BoardView::BoardView(engine::Game& game, QWidget* parent)
     : QFrame(parent),
       game_(game),
       texture_(QPixmap::fromImage(BoardTexture())),
-      cursor_(game.State().BoardSize) {
+      cursor_(game.State().BoardSize),
+      hint_([this] { update(); }, this) {
   // A single sunken border, two pixels deep, as on the classic desktop.
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   setCursor(Qt::CrossCursor);
@@ -118,6 +120,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   painter.setClipRect(contentsRect());
   ShowGrid(painter);
   ShowPcs(painter);
+  BoardMarks::Paint(painter, *this, game_, hint_.Square());
   if (cursor_.Visible() && cursor_.BoardSize() == game_.State().BoardSize) DrawCursor(painter);
 }
 

@@ -8,8 +8,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "engine/Board.h"
 #include "engine/BoardUnits.h"
 #include "ui/BoardCursor.h"
+#include "ui/HintMark.h"
 #include "ui/WindowScale.h"
 
 namespace engine {
@@ -32,6 +34,10 @@ class BoardView final : public QFrame {
  public:
   BoardView(engine::Game& game, QWidget* parent);
 
+  // Rings `square` for HintMark::ShownMilliseconds, or until ClearHint.
+  void ShowHint(engine::Square square) { hint_.Show(square); }
+  void ClearHint() { hint_.Clear(); }
+  std::optional<engine::Square> HintSquare() const { return hint_.Square(); }
   // Draws the texture and the lines at `scale`; the board's units stay what they are.
   void SetScale(WindowScale scale);
 
@@ -77,6 +83,7 @@ class BoardView final : public QFrame {
   WindowScale scale_;
   QPixmap texture_;
   BoardCursor cursor_;
+  HintMark hint_;
 };
 
 }  // namespace ui

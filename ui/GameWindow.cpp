@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "search/MasterHint.h"
 #include "ui/Accessibility.h"
 #include "ui/BoardView.h"
 #include "ui/FormSurface.h"
@@ -50,6 +51,8 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
   move(twips::Point(3795, 1800));
 
   game_.SetComputerMoveSource(&moveSource_);
+  // The hint names the square of the strongest skill, Master, from a short search.
+  game_.SetHintChooser(&search::MasterHint);
   game_.StartUp();
   // The board is the window's only control that takes keys, and it has them from the start.
   board_->setFocus();
@@ -90,11 +93,18 @@ void GameWindow::Beep() {
 }
 
 void GameWindow::DrawPc(char /*pc*/, int16_t row, int16_t col) {
+  board_->ClearHint();  // the position it was for has changed
   board_->UpdateSquare(row, col);
 }
 
 void GameWindow::RepaintBoard() {
+  board_->ClearHint();
   board_->Refresh();
+}
+
+void GameWindow::ShowHint() {
+  const engine::ComputerChoice hint = game_.Hint();
+  if (hint.found) board_->ShowHint({hint.row, hint.col});
 }
 
 void GameWindow::RepaintStatus() {

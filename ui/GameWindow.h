@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ClockRandom.h"
 #include "engine/Game.h"
@@ -58,6 +59,8 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // repeat themselves: random openings, the computer's noise and the result clips then
   // follow the seed. Start-up draws nothing, so seeding right after construction fixes all.
   void SeedRandom(uint32_t seed) { random_.Seed(seed); }
+  // Sets up a position (engine::Game::LoadPosition), for tests and for tools that picture one.
+  void LoadPosition(const std::vector<std::string>& rows) { game_.LoadPosition(rows); }
 
   // The one size of the whole window: the client area and the menu bar above it.
   QSize FixedWindowSize() const { return fixedSize_; }
@@ -67,6 +70,9 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // so every square keeps its place in them. The game is not touched.
   void SetWindowSize(WindowSize size);
   WindowSize CurrentWindowSize() const { return scale_.Which(); }
+
+  // "Hint": rings the square the game suggests to the person to move, for two seconds.
+  void ShowHint();
 
   // engine::GameView.
   void ShowFeedback(const std::string& text) override;

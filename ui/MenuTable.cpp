@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "engine/Game.h"
+#include "ui/GameWindow.h"
 #include "ui/about/AboutBox.h"
 
 namespace ui {
@@ -34,6 +35,11 @@ MenuRow BarItem(MenuId id, const char* caption, const char* name,
   return {Kind::Item, id, std::nullopt, caption, name, false, "", command};
 }
 
+MenuRow WithShortcut(MenuRow row, const char* keys) {
+  row.shortcut = keys;
+  return row;
+}
+
 MenuRow Separator(MenuId after, MenuId parent, const char* name) {
   return {Kind::Separator, after, parent, "-", name, false, "", nullptr};
 }
@@ -46,6 +52,14 @@ const std::vector<MenuRow>& GameMenuTable() {
            [](Game& g, QWidget&) { g.LockGameMenuSettings(); }),
       Item(MenuId::NewGame, MenuId::GameMenu, "&New Game", "menubarNewGame",
            [](Game& g, QWidget&) { g.NewGame(); }),
+      WithShortcut(Item(MenuId::UndoMove, MenuId::GameMenu, "&Undo Move", "menubarUndo",
+                        [](Game& g, QWidget&) { g.UndoMove(); }),
+                   "Ctrl+Z"),
+      WithShortcut(Item(MenuId::Hint, MenuId::GameMenu, "&Hint", "menubarHint",
+                        [](Game&, QWidget& w) {
+                          if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowHint();
+                        }),
+                   "Ctrl+H"),
       Separator(MenuId::NewGame, MenuId::GameMenu, "menusepG1"),
       Check(MenuId::ModernOpening, MenuId::GameMenu, "&Modern Opening", "menubarModern",
             [](Game& g, QWidget&) { g.SetModernOpening(true); }),
@@ -89,6 +103,16 @@ const std::vector<MenuRow>& GameMenuTable() {
             [](Game& g, QWidget&) { g.SetSkill(3); }),
       Check(MenuId::SkillIdiot, MenuId::SkillMenu, "&Idiot Computer", "menubarSkill4",
             [](Game& g, QWidget&) { g.SetSkill(4); }),
+      // The aids. Sound has no key: Ctrl+S means saving everywhere else.
+      Separator(MenuId::SkillIdiot, MenuId::OptionsMenu, "menusepAids"),
+      WithShortcut(Check(MenuId::ShowLegalMoves, MenuId::OptionsMenu, "Show &Legal Moves",
+                         "mnuShowLegalMoves", [](Game& g, QWidget&) { g.ToggleShowLegalMoves(); }),
+                   "Ctrl+L"),
+      WithShortcut(Check(MenuId::MarkLastMove, MenuId::OptionsMenu, "Mark Last &Move",
+                         "mnuMarkLastMove", [](Game& g, QWidget&) { g.ToggleMarkLastMove(); }),
+                   "Ctrl+M"),
+      Check(MenuId::Sound, MenuId::OptionsMenu, "&Sound", "mnuSound",
+            [](Game& g, QWidget&) { g.ToggleSound(); }),
 
       BarItem(MenuId::About, "&About", "mnuAbout", [](Game&, QWidget& w) { ShowAboutBox(&w); }),
       BarItem(MenuId::Pass, "< Pass >", "mnuPass", [](Game& g, QWidget&) { g.PassCommand(); }),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStatePrinter.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 #include "engine/Game.h"

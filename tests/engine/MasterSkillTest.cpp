@@ -103,6 +103,7 @@ TEST(MasterSearch, EveryChangeOfGameOrSettingCancelsIt) {
       {"two-person mode", [](engine::Game& g) { g.ToggleTwoPersonMode(); }},
       {"another skill", [](engine::Game& g) { g.SetSkill(0); }},
       {"another position", [](engine::Game& g) { g.LoadPosition(BlackFillsAndWins); }},
+      {"undo", [](engine::Game& g) { g.UndoMove(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

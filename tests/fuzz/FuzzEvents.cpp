@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <array>
 #include <cmath>
@@ -124,22 +125,15 @@ MenuId FuzzSession::PickCommand(bool newGameWanted) {
                                           {1, MenuId::Board16x16},
                                           {1, MenuId::Board20x20}});
   }
-  return PickWeighted<MenuId>(random_, {{2, MenuId::Player1First},
-                                        {2, MenuId::Player2First},
-                                        {1.5, MenuId::TwoPerson},
-                                        {2, MenuId::BlackForPlayer1},
-                                        {0.5, MenuId::SkillMaster},
-                                        {0.5, MenuId::SkillExpert},
-                                        {0.5, MenuId::SkillGood},
-                                        {0.5, MenuId::SkillFair},
-                                        {0.5, MenuId::SkillPoor},
-                                        {0.5, MenuId::SkillIdiot},
-                                        {0.3, MenuId::About},
-                                        {3, MenuId::Pass},
-                                        {0.5, MenuId::Board8x8},
-                                        {0.5, MenuId::Board10x10},
-                                        {0.5, MenuId::Board16x16},
-                                        {0.5, MenuId::Board20x20}});
+  return PickWeighted<MenuId>(
+      random_,
+      {{2, MenuId::Player1First},    {2, MenuId::Player2First},  {1.5, MenuId::TwoPerson},
+       {2, MenuId::BlackForPlayer1}, {0.5, MenuId::SkillMaster}, {0.5, MenuId::SkillExpert},
+       {0.5, MenuId::SkillGood},     {0.5, MenuId::SkillFair},   {0.5, MenuId::SkillPoor},
+       {0.5, MenuId::SkillIdiot},    {0.3, MenuId::About},       {3, MenuId::Pass},
+       {2.5, MenuId::UndoMove},      {0.5, MenuId::Hint},        {0.4, MenuId::ShowLegalMoves},
+       {0.4, MenuId::MarkLastMove},  {0.3, MenuId::Sound},       {0.5, MenuId::Board8x8},
+       {0.5, MenuId::Board10x10},    {0.5, MenuId::Board16x16},  {0.5, MenuId::Board20x20}});
 }
 
 void FuzzSession::GiveCommand(MenuId command, WindowEvent& report, std::string& done) {
@@ -163,9 +157,20 @@ void FuzzSession::GiveCommand(MenuId command, WindowEvent& report, std::string& 
 void FuzzSession::FinishChoice(MenuId command, WindowEvent& report, std::string& done) {
   const int sizeBefore = driver_->State().BoardSize;
   const long aboutBoxesBefore = answerer_.OtherModals();
+  const engine::GameState before = driver_->State();
   const bool chosen = driver_->ChooseOpened(command);
   done = std::string(chosen ? "choose " : "cannot choose (greyed) ") + engine::MenuIdName(command);
   if (!chosen) return;
+  if (command == MenuId::Pass) NoteIfPersonMoved(before);
+  if (command == MenuId::UndoMove) {
+    report.undone = true;
+    const std::optional<engine::GameState> recorded = model_.UndoGiven();
+    if (!recorded) {
+      report.otherFailure = "Undo Move was enabled with no person's move to take back";
+    } else if (const std::string d = CompareWithRecorded(*recorded); !d.empty()) {
+      report.otherFailure = "after Undo Move the game is not as before that move: " + d;
+    }
+  }
   const bool newGame = invariants::StartsNewGame(command, sizeBefore);
   report.newGameExpected = newGame;
   report.firstPlayerChosen = command == MenuId::Player1First || command == MenuId::Player2First;
@@ -173,6 +178,54 @@ void FuzzSession::FinishChoice(MenuId command, WindowEvent& report, std::string&
   if (command == MenuId::About && answerer_.OtherModals() != aboutBoxesBefore + 1) {
     report.otherFailure = "About did not open a modal box";
   }
+}
+
+void FuzzSession::NoteIfPersonMoved(const engine::GameState& before) {
+  const engine::GameState& after = driver_->State();
+  if (after.TurnNo != before.TurnNo || after.PassCount != before.PassCount) {
+    model_.PersonMoved(before);
+  }
+}
+
+std::string FuzzSession::CompareWithRecorded(const engine::GameState& recorded) const {
+  const engine::GameState& now = driver_->State();
+  if (now.Ticks != 0) return "the tick count is " + std::to_string(now.Ticks);
+  // The settings stay as the player set them since, the timer as the status panel arms it;
+  // the snapshot brings back the colour item, the lock's greying and the undo depth.
+  engine::GameState expected = recorded;
+  expected.SkillSpread = now.SkillSpread;
+  expected.Master = now.Master;
+  expected.TimerEnabled = now.TimerEnabled;
+  expected.Ticks = 0;
+  expected.Menus = now.Menus;
+  expected.Menus[MenuId::BlackForPlayer1] = recorded.Menus[MenuId::BlackForPlayer1];
+  expected.Menus[MenuId::UndoMove] = recorded.Menus[MenuId::UndoMove];
+  for (MenuId id : engine::LockedInGameMenu) {
+    expected.Menus[id].Enabled = recorded.Menus[id].Enabled;
+  }
+  for (MenuId id : engine::LockedInOptionsMenu) {
+    expected.Menus[id].Enabled = recorded.Menus[id].Enabled;
+  }
+  if (now == expected) return "";
+  std::string d;
+  const auto differs = [&d](bool different, const char* what) {
+    if (different) d += std::string(d.empty() ? "" : ", ") + what;
+  };
+  differs(now.Cells != expected.Cells, "the board");
+  differs(now.Score != expected.Score || now.PcsOnBoard != expected.PcsOnBoard, "the scores");
+  differs(now.TurnNo != expected.TurnNo, "the turn number");
+  differs(now.PassCount != expected.PassCount, "the pass count");
+  differs(now.WhoseMove != expected.WhoseMove, "the side to move");
+  differs(now.GameOver != expected.GameOver, "the end of the game");
+  differs(now.LastMove != expected.LastMove, "the last move");
+  differs(now.FeedbackText != expected.FeedbackText, "the strip");
+  differs(now.PlayerPc != expected.PlayerPc || now.PlayerColor != expected.PlayerColor,
+          "the colours");
+  differs(!(now.Menus == expected.Menus), "the menus");
+  differs(now.PendingRow != expected.PendingRow || now.PendingCol != expected.PendingCol,
+          "the second person's square");
+  differs(now.UseModern != expected.UseModern, "the opening");
+  return d.empty() ? "another field" : d;
 }
 
 void FuzzSession::OpenMenusOnly(std::string& done) {
@@ -189,6 +242,32 @@ void FuzzSession::OpenMenusOnly(std::string& done) {
     if (which == 2 && menu->menuAction()->isEnabled()) driver_->OpenMenu(menu);
   }
   done = "open and close " + menu->objectName().toStdString();
+}
+
+void FuzzSession::PressKey(std::string& done) {
+  struct Key {
+    Qt::Key key;
+    const char* name;
+  };
+  static constexpr std::array<Key, 8> Keys{{{Qt::Key_Left, "Left"},
+                                            {Qt::Key_Right, "Right"},
+                                            {Qt::Key_Up, "Up"},
+                                            {Qt::Key_Down, "Down"},
+                                            {Qt::Key_Home, "Home"},
+                                            {Qt::Key_End, "End"},
+                                            {Qt::Key_Return, "Enter"},
+                                            {Qt::Key_Space, "Space"}}};
+  const Key& key = Keys[static_cast<size_t>(Between(0, static_cast<int>(Keys.size()) - 1))];
+  done = std::string("key ") + key.name;
+  ui::BoardView& board = driver_->Board();
+  const bool plays =
+      (key.key == Qt::Key_Return || key.key == Qt::Key_Space) && board.Cursor().Visible();
+  // Playing the cursor's square is a release on the board: it fixes Player 1's colour.
+  if (plays) model_.BoardReleased();
+  const engine::GameState before = driver_->State();
+  board.setFocus();
+  QTest::keyClick(&board, key.key);
+  if (plays) NoteIfPersonMoved(before);
 }
 
 void FuzzSession::ClickWindowSurface(std::string& done) {

@@ -24,7 +24,7 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& more) 
   to.insert(to.end(), more.begin(), more.end());
 }
 
-enum class EventKind { Play, Tick, Release, Command, OpenMenus, Repaint, FormClick };
+enum class EventKind { Play, Tick, Release, Command, OpenMenus, Repaint, FormClick, Key };
 
 }  // namespace
 
@@ -122,7 +122,9 @@ void FuzzSession::Release(QPoint press, QPoint release, Qt::MouseButton button,
                           Qt::KeyboardModifiers modifiers) {
   // The release goes where the press went; one on the board fixes Player 1's colour.
   if (driver_->OnBoard(press)) model_.BoardReleased();
+  const engine::GameState before = driver_->State();
   driver_->PressAndRelease(press, release, button, modifiers);
+  NoteIfPersonMoved(before);
 }
 
 std::vector<std::string> FuzzSession::Step(std::string& done) {
@@ -155,7 +157,8 @@ std::vector<std::string> FuzzSession::Step(std::string& done) {
                                           {12, EventKind::Command},
                                           {4, EventKind::OpenMenus},
                                           {3, EventKind::Repaint},
-                                          {2, EventKind::FormClick}});
+                                          {2, EventKind::FormClick},
+                                          {6, EventKind::Key}});
     switch (kind) {
       case EventKind::Play:
         PlaySquare(report, done);
@@ -177,6 +180,9 @@ std::vector<std::string> FuzzSession::Step(std::string& done) {
         return RepaintAndCompare(done);
       case EventKind::FormClick:
         ClickWindowSurface(done);
+        break;
+      case EventKind::Key:
+        PressKey(done);
         break;
     }
   }

@@ -61,6 +61,8 @@ class FuzzSession {
   void FinishChoice(engine::MenuId command, WindowEvent& report, std::string& done);
   void OpenMenusOnly(std::string& done);
   void ClickWindowSurface(std::string& done);
+  // A key of keyboard play on the board: an arrow, Home, End, Enter or Space.
+  void PressKey(std::string& done);
   std::vector<std::string> QuitAndStartAgain(std::string& done);
   std::vector<std::string> RepaintAndCompare(std::string& done);
   void WhileModalOpen();
@@ -74,6 +76,12 @@ class FuzzSession {
   QPoint AnyPointIn(const QRect& rect);
   void Release(QPoint press, QPoint release, Qt::MouseButton button,
                Qt::KeyboardModifiers modifiers);
+  // A click or "< Pass >" from `before` that counted a move or a pass was a person's: the
+  // computer only moves on a tick.
+  void NoteIfPersonMoved(const engine::GameState& before);
+  // After Undo Move: the game must be the one recorded before the person's move, but for
+  // the settings a snapshot does not hold. "" or what differs.
+  std::string CompareWithRecorded(const engine::GameState& recorded) const;
 
   std::mt19937 random_;
   std::shared_ptr<long> cues_;

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "ui/BoardMarks.h"
+
 namespace window_driving {
 
 namespace {
@@ -71,15 +73,31 @@ std::string CompareBoardOnScreen(const WindowDriver& driver) {
           .toImage()
           .convertToFormat(QImage::Format_RGB32);
   const engine::GameState& s = driver.State();
+  const engine::Game& game = window.game();
+  // With the aids on, the centre of a square the person may play shows a dot of that
+  // person's colour, and the last disc placed a red marker ('L').
+  std::vector<std::string> expected = s.Cells.Rows();
+  for (const engine::Square& square : game.LegalMoveMarks()) {
+    expected[static_cast<size_t>(square.row - 1)][static_cast<size_t>(square.col - 1)] =
+        s.PlayerPc[s.WhoseMove];
+  }
+  const engine::Square last = game.LastMoveMark();
+  if (last.row != 0) {
+    expected[static_cast<size_t>(last.row - 1)][static_cast<size_t>(last.col - 1)] = 'L';
+  }
+  const QRgb lastMoveRed = ui::BoardMarks::LastMoveColour.rgb() & 0xFFFFFF;
   for (int row = 1; row <= s.BoardSize; ++row) {
     for (int col = 1; col <= s.BoardSize; ++col) {
       const QPoint pixel = driver.SquareCentre(row, col) - control.topLeft();
       const QRgb colour = image.pixel(pixel) & 0xFFFFFF;
-      const char shown = colour == 0x000000 ? 'B' : colour == 0xFFFFFF ? 'W' : '.';
-      if (shown != s.Cells(row, col)) {
-        return "square (" + std::to_string(row) + ", " + std::to_string(col) + ") holds '" +
-               std::string(1, s.Cells(row, col)) + "' but the screen shows '" +
-               std::string(1, shown) + "'";
+      const char shown = colour == 0x000000      ? 'B'
+                         : colour == 0xFFFFFF    ? 'W'
+                         : colour == lastMoveRed ? 'L'
+                                                 : '.';
+      const char wanted = expected[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)];
+      if (shown != wanted) {
+        return "square (" + std::to_string(row) + ", " + std::to_string(col) + ") should show '" +
+               std::string(1, wanted) + "' but the screen shows '" + std::string(1, shown) + "'";
       }
     }
   }

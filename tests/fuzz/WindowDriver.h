@@ -39,6 +39,7 @@ class WindowDriver {
   const engine::GameState& State() const { return window_.game().State(); }
   QTimer* Timer1() const { return timer1_; }
   QAction* Action(engine::MenuId command) const;
+  ui::BoardView& Board() const { return *board_; }
   QMenu* GameMenu() const { return menuGame_; }
   QMenu* OptionsMenu() const { return menuOptions_; }
   QMenu* SkillMenu() const { return menuSkill_; }

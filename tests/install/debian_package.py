@@ -21,11 +21,13 @@ SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 def expected_files(app_id):
     files = [
         "./usr/games/tavolen",
+        "./usr/games/tavolen-analyze",
         "./usr/lib/tavolen/libtavolen_audio.so",
         "./usr/share/applications/%s.desktop" % app_id,
         "./usr/share/metainfo/%s.metainfo.xml" % app_id,
         "./usr/share/icons/hicolor/scalable/apps/%s.svg" % app_id,
         "./usr/share/man/man6/tavolen.6.gz",
+        "./usr/share/man/man6/tavolen-analyze.6.gz",
         "./usr/share/doc/tavolen/copyright",
         "./usr/share/doc/tavolen/changelog.gz",
     ]

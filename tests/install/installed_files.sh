@@ -26,11 +26,13 @@ DESTDIR=$work/stage cmake --install "$build" --prefix /usr/local >/dev/null
 prefix=$work/stage/usr/local
 expected=(
   bin/tavolen
+  bin/tavolen-analyze
   lib/tavolen/libtavolen_audio.so
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   share/man/man6/tavolen.6.gz
+  share/man/man6/tavolen-analyze.6.gz
   share/doc/tavolen/copyright
 )
 for size in 16 22 24 32 48 64 128 256; do
@@ -61,20 +63,27 @@ else
   fail "appstreamcli validate: $report"
 fi
 
+for name in tavolen tavolen-analyze; do
+  page=$work/$name.6
+  gzip -dc "$prefix/share/man/man6/$name.6.gz" >"$page"
+  if report=$(groff -man -z -ww "$page" 2>&1) && [[ -z $report ]]; then
+    echo "ok: groff -man -ww $name.6"
+  else
+    fail "groff on $name.6: $report"
+  fi
+  if report=$(mandoc -Tlint -W warning "$page" 2>&1); then
+    echo "ok: mandoc -Tlint $name.6"
+  else
+    fail "mandoc on $name.6: $report"
+  fi
+done
 page=$work/tavolen.6
-gzip -dc "$prefix/share/man/man6/tavolen.6.gz" >"$page"
-if report=$(groff -man -z -ww "$page" 2>&1) && [[ -z $report ]]; then
-  echo "ok: groff -man -ww"
-else
-  fail "groff: $report"
-fi
-if report=$(mandoc -Tlint -W warning "$page" 2>&1); then
-  echo "ok: mandoc -Tlint"
-else
-  fail "mandoc: $report"
-fi
 for section in NAME SYNOPSIS DESCRIPTION MENUS OPTIONS FILES ENVIRONMENT "SEE ALSO"; do
   grep -qx "\.SH $section" "$page" || fail "the manual page has no $section section"
+done
+page=$work/tavolen-analyze.6
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" "SEE ALSO"; do
+  grep -qx "\.SH $section" "$page" || fail "the analysis command's manual page has no $section section"
 done
 
 if ((failures > 0)); then

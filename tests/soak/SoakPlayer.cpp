@@ -84,7 +84,10 @@ std::vector<std::string> SoakPlayer::HumanTurn() {
   }
   const QPoint centre = driver_.SquareCentre(square.first, square.second);
   model_.BoardReleased();
+  const engine::GameState before = s;
   driver_.ClickBoard(centre);
+  // Every click here plays or passes, and so can be taken back.
+  if (s.TurnNo != before.TurnNo || s.PassCount != before.PassCount) model_.PersonMoved(before);
   ++clicks_;
   return Checked(report, boxes);
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
+#include <map>
 
 #include "WindowTestSupport.h"
 
@@ -36,6 +37,8 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                 {"mnuAbout", "&About"},
                                                 {"mnuPass", "< Pass >"}});
   ExpectItems(h.Menu("menuGame")->actions(), {{"menubarNewGame", "&New Game"},
+                                              {"menubarUndo", "&Undo Move"},
+                                              {"menubarHint", "&Hint"},
                                               {"menusepG1", "-"},
                                               {"menubarModern", "&Modern Opening"},
                                               {"menubarRandom", "&Random Opening"},
@@ -52,17 +55,26 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                  {"mnuPlayerHuman", "Player 2 = Human"},
                                                  {"mnu0002", "-"},
                                                  {"mnuCor", "Black for Player 1"},
-                                                 {"menuSkill", "Skill"}});
+                                                 {"menuSkill", "Skill"},
+                                                 {"menusepAids", "-"},
+                                                 {"mnuShowLegalMoves", "Show &Legal Moves"},
+                                                 {"mnuMarkLastMove", "Mark Last &Move"},
+                                                 {"mnuSound", "&Sound"}});
   ExpectItems(h.Menu("menuSkill")->actions(), {{"menubarSkillMaster", "&Master Computer"},
                                                {"menubarSkill0", "&Expert Computer"},
                                                {"menubarSkill1", "&Good Computer"},
                                                {"menubarSkill2", "&Fair Computer"},
                                                {"menubarSkill3", "&Poor Computer"},
                                                {"menubarSkill4", "&Idiot Computer"}});
-  EXPECT_EQ(h.Menu("menuSkill")->menuAction(), h.Menu("menuOptions")->actions().back());
+  // Only the aids have keys; every other item keeps none.
+  const std::map<QString, QString> keys{{"menubarUndo", "Ctrl+Z"},
+                                        {"menubarHint", "Ctrl+H"},
+                                        {"mnuShowLegalMoves", "Ctrl+L"},
+                                        {"mnuMarkLastMove", "Ctrl+M"}};
   for (QAction* action : h.Window().findChildren<QAction*>()) {
     SCOPED_TRACE(action->objectName().toStdString());
-    EXPECT_TRUE(action->shortcut().isEmpty());
+    const auto key = keys.find(action->objectName());
+    EXPECT_EQ(action->shortcut().toString(), key == keys.end() ? QString() : key->second);
   }
 }
 

@@ -72,6 +72,10 @@ std::vector<std::string> GameChecker::AfterEvent(const engine::GameState& state,
   if (event.newGameExpected) {
     CheckNewGame(state, now.position, failures);
     if (event.resultBoxes != 0) failures.push_back("a new game showed a result box");
+  } else if (event.undone) {
+    moves_ = state.TurnNo - 1;
+    passes_ = state.PassCount;
+    computerTicks_ = 0;
   } else {
     CheckFlow(state, now, event, failures);
   }

@@ -25,6 +25,9 @@ struct EventReport {
   int resultBoxes = 0;
   std::string resultTitle;
   std::string resultText;
+  // Undo Move took the game back; the session has compared it with the state recorded before
+  // that move, and the checker takes its books over from it.
+  bool undone = false;
   // Whether Timer1 runs once the event is over.
   bool timerActive = false;
 };

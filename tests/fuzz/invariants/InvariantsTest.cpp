@@ -160,8 +160,10 @@ TEST_F(StartedGame, TheComputerMayNotWaitFifteenTicks) {
 TEST_F(StartedGame, TheMenuModelCatchesMarksAndLocks) {
   invariants::MenuModel model;
   EXPECT_EQ(model.Compare(game.State().Menus, game.State()), std::vector<std::string>{});
+  const engine::GameState start = game.State();
   Click(3, 4);
   model.BoardReleased();
+  model.PersonMoved(start);
   game.LockGameMenuSettings();
   model.GameMenuOpened(game.State());
   EXPECT_EQ(model.Compare(game.State().Menus, game.State()), std::vector<std::string>{});

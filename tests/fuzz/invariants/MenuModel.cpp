@@ -1,6 +1,8 @@
 // What the menus must show, worked out from the commands a user gave and the menus opened.
 #include "MenuModel.h"
 
+#include "ReferenceRules.h"
+
 namespace invariants {
 
 namespace {
@@ -82,10 +84,34 @@ void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const engine::Gam
     case MenuId::SkillIdiot:
       skill_ = static_cast<int>(item) - static_cast<int>(MenuId::SkillExpert);
       break;
+    case MenuId::ShowLegalMoves:
+      legalMoves_ = !legalMoves_;
+      break;
+    case MenuId::MarkLastMove:
+      lastMove_ = !lastMove_;
+      break;
+    case MenuId::Sound:
+      sound_ = !sound_;
+      break;
     default:  // commands and menus that set nothing the menus show
       break;
   }
-  if (startedNewGame) colourFree_ = true;
+  if (startedNewGame) {
+    colourFree_ = true;
+    recorded_.clear();
+  }
+}
+
+std::optional<engine::GameState> MenuModel::UndoGiven() {
+  if (recorded_.empty()) return std::nullopt;
+  engine::GameState before = std::move(recorded_.back());
+  recorded_.pop_back();
+  // The colour item and the lock come back as they were then: back before the first
+  // release the colour may be changed again, and back at turn 1 the settings are free.
+  colourFree_ = before.Menus[MenuId::BlackForPlayer1].Enabled;
+  gameMenuOpen_ = before.Menus[engine::LockedInGameMenu.front()].Enabled;
+  optionsMenuOpen_ = before.Menus[engine::LockedInOptionsMenu.front()].Enabled;
+  return before;
 }
 
 engine::MenuState MenuModel::Expected() const {
@@ -104,13 +130,21 @@ engine::MenuState MenuModel::Expected() const {
   m[MenuId::BlackForPlayer1] = {black_, colourFree_};
   m[MenuId::SkillMenu] = {false, !twoPerson_};
   for (int16_t i = 0; i <= engine::MasterSkill; ++i) m[engine::SkillItem(i)] = {i == skill_, true};
+  m[MenuId::ShowLegalMoves] = {legalMoves_, true};
+  m[MenuId::MarkLastMove] = {lastMove_, true};
+  m[MenuId::Sound] = {sound_, true};
+  m[MenuId::UndoMove] = {false, !recorded_.empty()};
   m.Player2Label = twoPerson_ ? "(Human)" : "(Computer)";
   return m;
 }
 
 std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
                                             const engine::GameState& state) const {
-  const engine::MenuState e = Expected();
+  engine::MenuState e = Expected();
+  e[MenuId::Hint].Enabled =
+      !state.GameOver && state.PersonToMove() &&
+      !reference::LegalSquares(reference::Position::Of(state), state.PlayerPc[state.WhoseMove])
+           .empty();
   std::vector<std::string> d;
   for (size_t i = 0; i < engine::MenuIdCount; ++i) {
     const auto id = static_cast<MenuId>(i);

@@ -1,6 +1,7 @@
 // What the menus must show, worked out from the commands a user gave and the menus opened.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,13 @@ class MenuModel {
   // The item was chosen; `after` is the game once its command ran.
   void CommandGiven(engine::MenuId item, bool startedNewGame, const engine::GameState& after);
 
-  // The check marks and enabled states the items must have, and the Player 2 label.
+  // A person moved or passed from `before`; Undo Move must bring it back.
+  void PersonMoved(const engine::GameState& before) { recorded_.push_back(before); }
+  // Undo Move was chosen: the game as it was before the latest person's move, if any.
+  std::optional<engine::GameState> UndoGiven();
+
+  // The check marks and enabled states the items must have, and the Player 2 label. The
+  // Hint item's enabled state depends on the position; Compare works it out.
   engine::MenuState Expected() const;
 
   // Compares what is shown and what the game holds with the model; one line per difference.
@@ -42,8 +49,12 @@ class MenuModel {
   bool black_ = false;
   bool colourFree_ = true;
   int skill_ = 3;
-  bool gameMenuOpen_ = true;     // the lock's verdict when the Game menu last opened
-  bool optionsMenuOpen_ = true;  // the same for the Options menu
+  bool sound_ = true;
+  bool legalMoves_ = false;
+  bool lastMove_ = false;
+  std::vector<engine::GameState> recorded_;  // before each person's move, the latest last
+  bool gameMenuOpen_ = true;                 // the lock's verdict when the Game menu last opened
+  bool optionsMenuOpen_ = true;              // the same for the Options menu
 };
 
 }  // namespace invariants

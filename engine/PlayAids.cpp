@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The aids a person may switch on: undo, the hint, the legal-move and last-move marks, sound.
+#include "Game.h"
+
+namespace engine {
+
+namespace {
+
+// The note for a person with nothing to play; a click anywhere on the board passes.
+const std::string NoLegalMoveNote = std::string("No legal move") + NL + "Click the board to pass";
+
+}  // namespace
+
+void Game::UndoMove() {
+  if (history_.Empty()) return;
+  // Master may be thinking about the position the undo takes away.
+  StopThinking();
+  const TurnSnapshot snapshot = history_.Pop();
+  // The computer's reply to the move taken back must not come. In two-person mode the timer
+  // only idles, and it is set back as it was.
+  s_.Ticks = 0;
+  SetTimerEnabled(s_.TwoPersonMode() && snapshot.TimerEnabled);
+  snapshot.RestoreInto(s_);
+  view_.ShowFeedback(s_.FeedbackText);
+  for (Player p : {Player1, Player2}) view_.ShowScore(p, std::to_string(s_.Score[p]));
+  RedrawBoard();
+  RefreshStatus();  // arms the timer again when Player 2 is to move
+  NoteNoLegalMove();
+  UpdateCommandStates();
+  view_.RefreshMenus();
+}
+
+ComputerChoice Game::Hint() const {
+  if (s_.GameOver || !s_.PersonToMove()) return {};
+  return hintChooser_(s_.Cells, s_.PlayerPc[s_.WhoseMove]);
+}
+
+void Game::SetHintChooser(HintChooser chooser) {
+  hintChooser_ = chooser;
+  UpdateCommandStates();
+}
+
+std::vector<Square> Game::LegalMoveMarks() const {
+  if (!s_.Menus[MenuId::ShowLegalMoves].Checked || s_.GameOver || !s_.PersonToMove()) return {};
+  return s_.Cells.LegalSquares(s_.PlayerPc[s_.WhoseMove]);
+}
+
+Square Game::LastMoveMark() const {
+  if (!s_.Menus[MenuId::MarkLastMove].Checked) return {};
+  return s_.LastMove;
+}
+
+void Game::ToggleShowLegalMoves() {
+  MenuItem& item = s_.Menus[MenuId::ShowLegalMoves];
+  item.Checked = !item.Checked;
+  if (item.Checked) {
+    NoteNoLegalMove();
+  } else if (s_.FeedbackText == NoLegalMoveNote) {
+    ShowNote("");
+  }
+  view_.RefreshMenus();
+  RedrawBoard();
+}
+
+void Game::ToggleMarkLastMove() {
+  MenuItem& item = s_.Menus[MenuId::MarkLastMove];
+  item.Checked = !item.Checked;
+  view_.RefreshMenus();
+  RedrawBoard();
+}
+
+void Game::ToggleSound() {
+  MenuItem& item = s_.Menus[MenuId::Sound];
+  item.Checked = !item.Checked;
+  view_.RefreshMenus();
+}
+
+void Game::PlayCue(const std::string& name) {
+  if (s_.Menus[MenuId::Sound].Checked) view_.PlayCue(name);
+}
+
+void Game::ShowNote(const std::string& text) {
+  s_.FeedbackText = text;
+  view_.ShowFeedback(text);
+}
+
+void Game::NoteNoLegalMove() {
+  if (!s_.Menus[MenuId::ShowLegalMoves].Checked || s_.GameOver || !s_.PersonToMove()) return;
+  if (ForfeitAllowed()) ShowNote(NoLegalMoveNote);
+}
+
+void Game::RedrawMarks() {
+  if (s_.Menus[MenuId::ShowLegalMoves].Checked || s_.Menus[MenuId::MarkLastMove].Checked) {
+    RedrawBoard();
+  }
+}
+
+void Game::UpdateCommandStates() {
+  MenuItem& undo = s_.Menus[MenuId::UndoMove];
+  MenuItem& hint = s_.Menus[MenuId::Hint];
+  const bool canUndo = !history_.Empty();
+  const bool canHint = !s_.GameOver && s_.PersonToMove() && !ForfeitAllowed();
+  if (undo.Enabled == canUndo && hint.Enabled == canHint) return;
+  undo.Enabled = canUndo;
+  hint.Enabled = canHint;
+  view_.RefreshMenus();
+}
+
+void Game::RecordIfPersonMoved(TurnSnapshot before) {
+  // Every move counts a turn and every pass counts a pass, so a refused click changes
+  // neither.
+  if (s_.TurnNo == before.TurnNo && s_.PassCount == before.PassCount) return;
+  history_.Push(std::move(before));
+  UpdateCommandStates();
+}
+
+}  // namespace engine

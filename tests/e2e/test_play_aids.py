@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""The play aids on the real program: started under its own Xvfb, the legal-move dots
+switched on from the Options menu by its mnemonics, a move played with the mouse and taken
+back with Ctrl+Z, every step checked on screenshots.
+
+usage: test_play_aids.py PATH/TO/tavolen [LOG_DIR]
+
+A white dot reads as a white disc at a square's centre, so the board is expected to show
+the four start discs and four more "W" where White may play. Exit status 0 means every
+check held.
+"""
+
+import os
+import signal
+import sys
+
+import reversi_rules as rules
+from test_real_window import (COMPUTER_ANSWERS_WITHIN, HUMAN, Game, check, show,
+                              start_position)
+from x_session import XSession
+
+
+def with_dots(position, mover):
+    """The position as the screen shows it with the legal-move dots on: a dot of the mover's
+    colour on every square the mover may play."""
+    rows = [list(row) for row in position]
+    for row, col in rules.legal_squares(position, mover):
+        rows[row - 1][col - 1] = mover
+    return ["".join(row) for row in rows]
+
+
+def scenario(game):
+    game.locate(8)
+    start = start_position(8)
+    check(game.discs() == start, "the first game does not start from the modern opening")
+
+    # Options, "Show &Legal Moves".
+    game.menu("alt+o", "l")
+    dotted = with_dots(start, HUMAN)
+    game.wait_for("four dots at the start", lambda image: game.discs(image) == dotted, 5)
+    check(sum(row.count("W") for row in dotted) == 2 + 4, "not four legal squares at the start")
+    print("Show Legal Moves: four dots at the start", flush=True)
+
+    row, col = rules.legal_squares(start, HUMAN)[0]
+    played = rules.play(start, HUMAN, row, col)
+    game.click_square(row, col)
+    game.wait_for("White's move, the dots gone", lambda image: game.discs(image) == played, 5)
+    answered = game.wait_for("the computer's answer and White's dots",
+                             lambda image: game.discs(image) != played and game.discs(image),
+                             COMPUTER_ANSWERS_WITHIN)
+    check(answered != dotted, "the computer's answer left the start position:" + show(answered))
+    print("played (%d, %d); the computer answered" % (row, col), flush=True)
+
+    game.session.keys(game.window, "ctrl+z")
+    game.wait_for("the start position again after Ctrl+Z",
+                  lambda image: game.discs(image) == dotted, 5)
+    print("Ctrl+Z: the start position again, with its four dots", flush=True)
+
+    game.menu("alt+g", "q")
+
+
+def run(tavolen, log_dir):
+    with XSession(log_dir=log_dir) as session:
+        print("Xvfb on display " + session.display, flush=True)
+        program = session.start([tavolen], "tavolen.log")
+        game = Game(session, program, log_dir)
+        try:
+            scenario(game)
+        except BaseException:
+            game.save_last("last-screen.ppm")
+            raise
+        check(program.wait(timeout=10) == 0, "Quit did not end the program with status 0")
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print(__doc__)
+        return 2
+    tavolen = os.path.abspath(sys.argv[1])
+    log_dir = os.path.abspath(sys.argv[2] if len(sys.argv) == 3 else os.getcwd())
+    os.makedirs(log_dir, exist_ok=True)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAILED: stopped from outside"))
+    if not os.access(tavolen, os.X_OK):
+        print("FAILED: no program at " + tavolen)
+        return 1
+    try:
+        run(tavolen, log_dir)
+    except Exception as failure:  # reported, never skipped
+        print("FAILED: %s: %s" % (type(failure).__name__, failure))
+        print("logs and the last screen are in " + log_dir)
+        return 1
+    print("end-to-end test of the play aids passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The play aids drawn over the discs: legal-move dots, the last-move marker and the hint.
+#include "ui/BoardMarks.h"
+
+#include <algorithm>
+
+#include "engine/Game.h"
+#include "ui/BoardView.h"
+
+namespace ui {
+
+namespace {
+
+// A square's centre and width in pixels.
+struct SquarePixels {
+  QPointF centre;
+  double width = 0;
+};
+
+SquarePixels PixelsOf(const BoardView& view, const engine::Game& game, engine::Square square) {
+  const float size = game.CellSize();
+  const QRectF units((square.col - 1) * size, (square.row - 1) * size, size, size);
+  return {view.ToPixels(engine::SquareCentre(square.row, square.col, game.State().BoardSize)),
+          view.ToPixels(units).width()};
+}
+
+// A filled circle of `fraction` of the square's width, never under five pixels across, so
+// that it stays a dot on the smallest squares.
+void Dot(QPainter& painter, const SquarePixels& square, double fraction, const QColor& fill,
+         const QColor& rim) {
+  const double radius = std::max(2.5, square.width * fraction * 0.5);
+  painter.setPen(QPen(rim, 1.0));
+  painter.setBrush(fill);
+  painter.drawEllipse(square.centre, radius, radius);
+}
+
+}  // namespace
+
+void BoardMarks::Paint(QPainter& painter, const BoardView& view, const engine::Game& game,
+                       std::optional<engine::Square> hint) {
+  const engine::GameState& s = game.State();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const std::vector<engine::Square> legal = game.LegalMoveMarks();
+  if (!legal.empty()) {
+    // The dots take the colour of the person who may play there, ringed with the other.
+    const bool black = s.PlayerPc[s.WhoseMove] == engine::BlackMark;
+    const QColor fill = black ? Qt::black : Qt::white;
+    const QColor rim = black ? Qt::white : Qt::black;
+    for (const engine::Square& square : legal) {
+      Dot(painter, PixelsOf(view, game, square), 0.3, fill, rim);
+    }
+  }
+  const engine::Square last = game.LastMoveMark();
+  if (last.row != 0) Dot(painter, PixelsOf(view, game, last), 0.25, LastMoveColour, LastMoveColour);
+  if (hint) {
+    const SquarePixels square = PixelsOf(view, game, *hint);
+    const double radius = square.width * 0.42;
+    painter.setPen(QPen(HintColour, std::max(2.0, square.width * 0.08)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(square.centre, radius, radius);
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The play aids drawn over the discs: legal-move dots, the last-move marker and the hint.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <optional>
+
+#include "engine/Board.h"
+
+namespace engine {
+class Game;
+}
+
+namespace ui {
+
+class BoardView;
+
+// Paints what the game says to mark, in the board view's own geometry; keeps nothing.
+class BoardMarks {
+ public:
+  // The last-move marker: one red, seen on a black disc and on a white one.
+  static inline const QColor LastMoveColour{220, 0, 0};
+  // The hint's ring.
+  static inline const QColor HintColour{0, 230, 0};
+
+  // A dot of the mover's colour on every square the game lists in LegalMoveMarks(), a red
+  // marker on the disc of LastMoveMark(), and a ring round `hint` when there is one.
+  static void Paint(QPainter& painter, const BoardView& view, const engine::Game& game,
+                    std::optional<engine::Square> hint);
+};
+
+}  // namespace ui
