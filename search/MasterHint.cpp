@@ -7,25 +7,16 @@
 
 namespace search {
 
-uint64_t HintNodes(int size) {
-  switch (size) {
-    case 8:
-      return 60000;
-    case 10:
-      return 40000;
-    case 16:
-      return 15000;
-    default:
-      return 10000;
-  }
+Limits HintLimits(int size) {
+  Limits limits;
+  limits.nodes = size == 8 ? 60000 : size == 10 ? 30000 : size == 16 ? 10000 : 5000;
+  limits.tableMegabytes = 2;
+  return limits;
 }
 
 engine::ComputerChoice MasterHint(const engine::Board& board, char mover) {
   if (!board.HasLegalMove(mover)) return {};
-  Limits limits;
-  limits.nodes = HintNodes(board.Size());
-  limits.tableMegabytes = 2;
-  return ChoiceOf(FindMove(PositionOf(board, mover), limits));
+  return ChoiceOf(FindMove(PositionOf(board, mover), HintLimits(board.Size())));
 }
 
 }  // namespace search
