@@ -3,9 +3,10 @@
 // Usage: skill_table [--games N] [--large-games N] [--master-games N] [--master-large-games N]
 //                    [--seed S] [--parallel THREADS] [--master-only]
 // Prints Markdown: the five skills against each other on 8 x 8, then "Expert" against each
-// skill on the larger boards, then Master against each of the five on every size. Each cell
-// is the row skill's share of wins, draws and losses. Master searches a fixed number of
-// nodes a move, so every figure is the same on every run and machine, whatever the threads.
+// skill on the larger boards, then Master against each of the five on every size, from
+// random openings. Each cell is the row skill's share of wins, draws and losses. Master
+// searches a fixed number of nodes a move, so every figure is the same on every run and
+// machine, whatever the threads.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -77,7 +78,7 @@ uint64_t MasterNodes(int16_t size) {
 }
 
 // One game of Master against skill `b` in seating `seating` (the eight ways of PlayMatch),
-// its noise drawn from `seed`; returns Master's final disc difference.
+// from a random opening, its draws from `seed`; returns Master's final disc difference.
 int PlayMasterGame(int16_t b, int16_t size, int seating, uint32_t seed) {
   engine::SilentView view;
   engine::ClockRandom random;
@@ -92,7 +93,9 @@ int PlayMasterGame(int16_t b, int16_t size, int seating, uint32_t seed) {
   const bool masterIsPlayer1 = (seating & 1) == 0;
   game.SetHumanPc((seating & 2) ? engine::BlackMark : engine::WhiteMark);
   game.SetFirstPlayer((seating & 4) ? engine::Player2 : engine::Player1);
-  game.NewGame();
+  // The four centre discs at random (it starts the game): Master and the noiseless Expert
+  // would otherwise play the same eight games over and over.
+  game.SetModernOpening(false);
   play.SetSkills(masterIsPlayer1 ? engine::MasterSkill : b,
                  masterIsPlayer1 ? b : engine::MasterSkill);
   play.PlayToEnd();
