@@ -2,11 +2,13 @@
 //
 // Usage: skill_table [--games N] [--large-games N] [--master-games N] [--master-large-games N]
 //                    [--seed S] [--parallel THREADS] [--master-only]
+//        skill_table --signature
 // Prints Markdown: the five skills against each other on 8 x 8, then "Expert" against each
 // skill on the larger boards, then Master against each of the five on every size, from
 // random openings. Each cell is the row skill's share of wins, draws and losses. Master
 // searches a fixed number of nodes a move, so every figure is the same on every run and
-// machine, whatever the threads.
+// machine, whatever the threads. With --signature it prints only the fingerprint of the
+// computer's play that the engine tests pin (engine::SelfPlaySignature), in hexadecimal.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "engine/ClockRandom.h"
 #include "engine/Game.h"
 #include "engine/SelfPlay.h"
+#include "engine/SelfPlaySignature.h"
 #include "engine/SilentView.h"
 #include "search/SearchMoveSource.h"
 
@@ -158,6 +161,12 @@ void PrintJudgingSkills(int games, int largeGames, uint32_t seed);
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--signature") == 0) {
+      std::printf("%016llx\n", static_cast<unsigned long long>(engine::SelfPlaySignature()));
+      return 0;
+    }
+  }
   const int games = ArgValue(argc, argv, "--games", 200);
   const int largeGames = ArgValue(argc, argv, "--large-games", 40);
   const auto seed = static_cast<uint32_t>(ArgValue(argc, argv, "--seed", 1));

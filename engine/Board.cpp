@@ -49,11 +49,6 @@ int32_t Lookup(const Table& table, int16_t rowClass, int16_t colClass) {
   return table[static_cast<size_t>(rowClass - 1)][static_cast<size_t>(colClass - 1)];
 }
 
-size_t Offset(size_t index, std::ptrdiff_t step) {
-  // A step before the array's start wraps to a huge offset, which the grid refuses.
-  return index + static_cast<size_t>(step);
-}
-
 }  // namespace
 
 Board::Board(int16_t size) : size_(size) {
@@ -100,20 +95,9 @@ int16_t Board::HalfRC(int16_t rc) const {
   return rc;
 }
 
-MoveEvaluation Board::Evaluate(int16_t row, int16_t col, char mover) const {
-  MoveEvaluation e;
-  // A frame square (or any square that is not empty) is refused before its neighbourhood is
-  // looked at, so the 3 x 3 scan below never leaves the array.
-  const size_t at = cells_.Index(row, col);
-  if (cells_.At(at) != EmptyMark) return e;
+void Board::JudgeLines(size_t at, int16_t row, int16_t col, char mover, MoveEvaluation& e) const {
   const char mine = mover;
   const char theirs = OpponentOf(mover);
-  bool touchesTheirs = false;
-  for (int dr = -1; dr <= 1; ++dr) {
-    for (int dc = -1; dc <= 1; ++dc)
-      touchesTheirs = touchesTheirs || cells_.At(Offset(at, cells_.Step(dr, dc))) == theirs;
-  }
-  if (!touchesTheirs) return e;
   e.linesJudged = true;
 
   const int16_t rowClass = HalfRC(row);
@@ -152,14 +136,13 @@ MoveEvaluation Board::Evaluate(int16_t row, int16_t col, char mover) const {
     e.lines[i] = endValue(cells_.At(p));
   }
 
-  if (e.flips <= 0) return e;
+  if (e.flips <= 0) return;
   // The flips and the four pair products are summed in 16 bits; they stay within +-6,800.
   int16_t lines = e.flips;
   for (size_t i = 0; i < 4; ++i) {
     lines = static_cast<int16_t>(lines + e.lines[i] * e.lines[i + 4]);
   }
   e.value = static_cast<int32_t>(lines) + Lookup(SquareValue, rowClass, colClass);
-  return e;
 }
 
 bool Board::IsLegal(int16_t row, int16_t col, char mover) const {

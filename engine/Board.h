@@ -18,6 +18,17 @@ struct Square {
   bool operator==(const Square&) const = default;
 };
 
+// The other disc letter.
+constexpr char OpponentOf(char mark) {
+  return mark == BlackMark ? WhiteMark : BlackMark;
+}
+
+// An offset `step` squares on in the board array. A step before the array's start wraps to
+// a huge offset, which the array refuses.
+constexpr size_t Offset(size_t index, std::ptrdiff_t step) {
+  return index + static_cast<size_t>(step);
+}
+
 // What playing one square would do, for one mover. Directions are numbered 0..7 as the
 // board scans them: right, up-right, up, up-left, left, down-left, down, down-right; direction
 // i + 4 is the opposite of direction i.
@@ -67,7 +78,16 @@ class Board {
   int16_t HalfRC(int16_t rc) const;
 
   // Judges (row, col) for `mover` and changes nothing. (row, col) must lie in 0..Edge().
-  MoveEvaluation Evaluate(int16_t row, int16_t col, char mover) const;
+  MoveEvaluation Evaluate(int16_t row, int16_t col, char mover) const {
+    MoveEvaluation e;
+    // A frame square (or any square that is not empty) is refused before its neighbourhood
+    // is looked at, so the scans from it never leave the array. Most squares stop here or at
+    // the next test, so both are inline.
+    const size_t at = cells_.Index(row, col);
+    if (cells_.At(at) != EmptyMark || !TouchesOpponent(at, mover)) return e;
+    JudgeLines(at, row, col, mover, e);
+    return e;
+  }
   // Whether `mover` may play (row, col): the same as Evaluate(...).Legal(), sooner.
   bool IsLegal(int16_t row, int16_t col, char mover) const;
   bool HasLegalMove(char mover) const;
@@ -86,14 +106,20 @@ class Board {
   bool operator==(const Board&) const = default;
 
  private:
+  // Whether an opponent's disc stands on one of the eight squares around offset `at`.
+  bool TouchesOpponent(size_t at, char mover) const {
+    const char theirs = OpponentOf(mover);
+    for (const std::ptrdiff_t step : steps_) {
+      if (cells_.At(Offset(at, step)) == theirs) return true;
+    }
+    return false;
+  }
+  // The lines from offset `at` = (row, col): their values, the runs they close, the value.
+  void JudgeLines(size_t at, int16_t row, int16_t col, char mover, MoveEvaluation& e) const;
+
   int16_t size_ = 0;
   CellGrid cells_;
   std::array<std::ptrdiff_t, 8> steps_{};  // the offset of one step in each direction
 };
-
-// The other disc letter.
-constexpr char OpponentOf(char mark) {
-  return mark == BlackMark ? WhiteMark : BlackMark;
-}
 
 }  // namespace engine

@@ -196,6 +196,7 @@ void Game::RedrawAll() {
 }
 
 std::vector<std::string> Game::StatusLines() const {
+  if (linesUnderResult_) return *linesUnderResult_;
   if (s_.GameOver) {
     const int difference = std::abs(s_.Score[Player1] - s_.Score[Player2]);
     return {"", "", " Score Difference = " + PrintedNumber(difference)};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,9 @@ class Game {
   void RedrawAll();
 
   // Views. PaintStatus is the status panel's paint: it arms the computer's timer when
-  // Player 2 is to move and returns the lines to print. StatusLines only reads.
+  // Player 2 is to move and returns the lines to print. StatusLines only reads: the turn
+  // and the side to move, or after the end the score difference; while the result box is
+  // open, still the lines the last turn left.
   std::vector<std::string> PaintStatus();
   std::vector<std::string> StatusLines() const;
   void RedrawBoard();
@@ -102,6 +105,8 @@ class Game {
   // One tick of the 100 ms timer; the fifteenth in a row starts the computer's move. Master
   // answers at the first tick from the fifteenth on at which its search is ready.
   void OnTimerTick();
+  // Ends the game after two passes in a row or on a full board: stops the timer, plays the
+  // result cue and shows the result box, after which the status shows the score difference.
   void CheckGameOver();
 
   // Play aids. None of them changes a game while it is switched off, and the defaults are
@@ -193,6 +198,8 @@ class Game {
   char thinkingMover_ = EmptyMark;
   MoveHistory history_;
   HintChooser hintChooser_ = &ExpertChoiceWithoutNoise;
+  // While the result box is open: the lines the status panel showed before the end.
+  std::optional<std::vector<std::string>> linesUnderResult_;
 };
 
 }  // namespace engine

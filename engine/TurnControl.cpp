@@ -202,6 +202,12 @@ void Game::CheckGameOver() {
     NoteNoLegalMove();
     return;
   }
+  // The game is over: a timer armed by the move that ended it would otherwise find the game
+  // over 1.5 s later and refuse a click nobody made.
+  SetTimerEnabled(false);
+  s_.Ticks = 0;
+  // The status panel keeps the lines the turn left on it until the result box is closed.
+  linesUnderResult_ = TurnLines();
 
   std::string text;
   if (s_.Score[Player1] > s_.Score[Player2]) {
@@ -219,14 +225,13 @@ void Game::CheckGameOver() {
     s_.WhoseMove = Player1;
   }
   view_.ShowResult(text, title);
+  linesUnderResult_.reset();
   Feedback("Game Over");
   RefreshStatus();
 }
 
 void Game::PlayResultCue(const char* prefix, int clipCount) {
   PlayCue(ResultCueName(prefix, ClipNumber(clipCount, random_.Draw())));
-  // A win or a defeat leaves the tick count at zero, as it always has.
-  s_.Ticks = 0;
 }
 
 }  // namespace engine

@@ -8,10 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -21,6 +19,7 @@
 #include "ui/BoardView.h"
 #include "ui/FormSurface.h"
 #include "ui/Pictures.h"
+#include "ui/ResultBox.h"
 #include "ui/StatusPanel.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
@@ -68,15 +67,15 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::RunMenuCommand(const MenuRow& row) {
-  row.command(game_, *this);
+  if (row.command != nullptr) row.command(game_, *this);
   RefreshMenus();
 }
 
 void GameWindow::OnTimerTick() {
-  // The result box runs its own event loop inside a game handler; a tick delivered there
-  // would start another handler in the middle of that one, so it is dropped and the count
-  // goes on once the box is closed.
-  if (resultBoxOpen_) return;
+  // A modal box (the result box, the About box, its "Web Access" box) runs its own event
+  // loop, the result box's inside a game handler: no game event may run under one, so its
+  // ticks are dropped and the count goes on once the box is closed.
+  if (QApplication::activeModalWidget() != nullptr) return;
   game_.OnTimerTick();
 }
 
@@ -139,10 +138,7 @@ void GameWindow::PlayCue(const std::string& name) {
 }
 
 void GameWindow::ShowResult(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::Information, QString::fromStdString(title),
-                  QString::fromStdString(text), QMessageBox::Ok, this);
-  const QScopedValueRollback open(resultBoxOpen_, true);
-  box.exec();
+  ShowResultBox(this, QString::fromStdString(text), QString::fromStdString(title));
 }
 
 void GameWindow::SetWindowSize(WindowSize size) {
@@ -197,8 +193,11 @@ void GameWindow::HoldFixedSizeLater() {
 
 void GameWindow::HoldFixedSize() {
   holdPending_ = false;
-  if (windowState() & Qt::WindowMaximized) setWindowState(windowState() & ~Qt::WindowMaximized);
-  if (!(windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen))) resize(fixedSize_);
+  // The window has one size: a maximized or full-screen window would only sit in a corner of
+  // a larger, empty frame, so either goes back to normal.
+  const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (windowState() & enlarged) setWindowState(windowState() & ~enlarged);
+  if (!(windowState() & Qt::WindowMinimized)) resize(fixedSize_);
 }
 
 }  // namespace ui

@@ -116,7 +116,6 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   engine::Game game_;
   WindowScale scale_;
   QSize fixedSize_;
-  bool resultBoxOpen_ = false;
   bool holdPending_ = false;
 
   std::unique_ptr<GameMenus> menus_;

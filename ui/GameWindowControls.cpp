@@ -105,8 +105,8 @@ void GameWindow::BuildControls() {
   feedbackStrip_->setTextFormat(Qt::PlainText);
   feedbackStrip_->setWordWrap(true);
 
-  // The two picture boxes are windows of their own on the classic desktop and so sit above
-  // every label: the status panel covers the top edge of the feedback strip where they meet.
+  // The status panel and the board are drawn surfaces that sit above every label: the
+  // status panel covers the top edge of the feedback strip where they meet.
   statusPanel_ = new StatusPanel(game_, surface_);
   statusPanel_->setObjectName(QStringLiteral("MoveMsg"));
   statusPanel_->setAccessibleName(QStringLiteral("Status"));

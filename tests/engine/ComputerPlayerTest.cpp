@@ -72,7 +72,7 @@ TEST_F(ComputerChoiceTest, NegativeValuesRaiseTheThresholdAboveThemselves) {
   ASSERT_EQ(game.MoveValue(2, 2, false), -338);
   ASSERT_EQ(game.MoveValue(7, 7, false), -338);
   game.SetSkill(4);
-  // -15 leaves -13 (Int(-1.5) is -2): -14 falls short, -13 reaches it.
+  // -15 leaves -13 (-1.5 rounds down to -2): -14 falls short, -13 reaches it.
   random.script = {DrawFor(323, 400), DrawFor(324, 400)};
   EXPECT_EQ(Choose(), std::make_pair(2, 2));
   random.script = {DrawFor(323, 400), DrawFor(325, 400)};

@@ -148,14 +148,31 @@ TEST_F(GameFixture, RandomOpeningLayoutsComeFromTheDraws) {
   EXPECT_FALSE(S().Menus[MenuId::ModernOpening].Checked);
 }
 
-TEST_F(GameFixture, ScoreCaptionsArePlainDecimals) {
-  for (auto [score, caption] :
-       {std::pair<int16_t, const char*>{0, "0"}, {7, "7"}, {64, "64"}, {400, "400"}}) {
-    view.Clear();
-    game.SetScore(Player2, score);
-    EXPECT_EQ(view.Calls({"score"}),
-              std::vector<std::string>{std::string("score:Player 2=") + caption});
-  }
+TEST_F(GameFixture, ScoreLabelsFollowEveryBookingOfBothPlayers) {
+  // The last caption each label was given must be that player's score after a move, a
+  // colour swap and a new position.
+  const auto lastCaptions = [&] {
+    engine::PerPlayer<std::string> last;
+    for (const std::string& call : view.Calls({"score"})) {
+      const size_t equals = call.find('=');
+      const bool one = call.compare(0, equals, "score:Player 1") == 0;
+      last[one ? Player1 : Player2] = call.substr(equals + 1);
+    }
+    return std::make_pair(last[Player1], last[Player2]);
+  };
+  const auto scores = [&] {
+    return std::make_pair(std::to_string(S().Score[Player1]), std::to_string(S().Score[Player2]));
+  };
+  game.MoveForHuman(3, 4);  // White turns one disc: 4 to 1
+  EXPECT_EQ(lastCaptions(), std::make_pair(std::string("4"), std::string("1")));
+  EXPECT_EQ(lastCaptions(), scores());
+  view.Clear();
+  game.NewGame();
+  game.SetHumanPc(engine::BlackMark);  // before the first move the colours and their scores swap
+  game.LoadPosition({"........", "........", "........", "...BWW..", "...WB...", "........",
+                     "........", "........"});
+  EXPECT_EQ(lastCaptions(), std::make_pair(std::string("2"), std::string("3")));
+  EXPECT_EQ(lastCaptions(), scores());
 }
 
 TEST_F(GameFixture, AdjustScoresBooksTheTurnedDiscsAndThePlacedOne) {

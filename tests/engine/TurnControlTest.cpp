@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "GameFixture.h"
+#include "engine/ResultClips.h"
 
 namespace enginetest {
 namespace {
@@ -214,17 +216,142 @@ TEST_F(TurnTest, ResultsAndWhoOpensTheNextGame) {
   }
 }
 
-TEST_F(TurnTest, TheTimerLeftArmedByAGameEndingMoveFindsTheGameOver) {
-  game.LoadPosition(WhiteFillsAndWins);
-  random.script = {0.3f};
-  ClickSquare(8, 8);
-  ASSERT_TRUE(S().GameOver);
-  ASSERT_TRUE(S().TimerEnabled);
-  view.Clear();
-  Tick(15);
-  EXPECT_EQ(view.Calls(Noticed),
-            (Rows{"feedback:Game Already Over|Select Game, New Game", "cue:nomove"}));
-  EXPECT_FALSE(S().TimerEnabled);
+TEST_F(TurnTest, TheResultDrawPicksEveryClipAndNoOther) {
+  // One draw picks the clip: seven for a win, eight for a defeat, the last of each a fifth
+  // less likely than the others. Draws just either side of where one clip gives way to the
+  // next, and the largest draw below 1.
+  struct Case {
+    float draw;
+    const char* winCue;
+    const char* defeatCue;
+  };
+  const std::vector<Case> cases{
+      {0.0f, "Vit01", "Derr01"},    {0.128f, "Vit01", "Derr01"},      {0.129f, "Vit01", "Derr02"},
+      {0.147f, "Vit01", "Derr02"},  {0.148f, "Vit02", "Derr02"},      {0.3f, "Vit03", "Derr03"},
+      {0.45f, "Vit04", "Derr04"},   {0.6f, "Vit05", "Derr05"},        {0.75f, "Vit06", "Derr06"},
+      {0.8823f, "Vit06", "Derr07"}, {0.8824f, "Vit07", "Derr07"},     {0.8974f, "Vit07", "Derr07"},
+      {0.8975f, "Vit07", "Derr08"}, {0.99999994f, "Vit07", "Derr08"},
+  };
+  std::set<std::string> heard;
+  for (const Case& tc : cases) {
+    for (const bool won : {true, false}) {
+      SCOPED_TRACE(std::to_string(tc.draw) + (won ? " win" : " defeat"));
+      game.SetSkill(0);
+      game.LoadPosition(won ? WhiteFillsAndWins : BlackFillsAndWins);
+      game.SetFirstPlayer(won ? Player1 : Player2);
+      random.script = {0.0f, tc.draw};  // the computer's noise when it moves, then the clip
+      if (won) random.script.pop_front();
+      view.Clear();
+      if (won) {
+        ClickSquare(8, 8);
+      } else {
+        Tick(15);
+      }
+      ASSERT_TRUE(S().GameOver);
+      EXPECT_TRUE(random.script.empty());
+      const Rows cues = view.Calls({"cue:V", "cue:D"});
+      ASSERT_EQ(cues.size(), 1u);
+      EXPECT_EQ(cues.front(), std::string("cue:") + (won ? tc.winCue : tc.defeatCue));
+      heard.insert(cues.front().substr(4));
+      EXPECT_EQ(S().Ticks, 0);
+      game.NewGame();
+    }
+  }
+  std::set<std::string> every;
+  for (const std::string& name : engine::AllResultCueNames()) every.insert(name);
+  EXPECT_EQ(heard, every);
+  EXPECT_EQ(every.size(), 15u);
+}
+
+TEST_F(TurnTest, TheEndOfAGameStopsTheTimerAndNothingComesAfterTheResult) {
+  struct Case {
+    const char* what;
+    Rows position;
+    bool twoPerson;
+    int ticksBefore;  // ticks already counted when the last move comes
+  };
+  // Player 1's last move arms the timer for Player 2 before the end is found; a pass that
+  // strands Player 1 leaves the count running before its move; two people leave it idle.
+  const std::vector<Case> cases{
+      {"Player 1 fills the board", WhiteFillsAndWins, false, 0},
+      {"Player 1 ties", WhiteFillsAndTies, false, 0},
+      {"the count already running", WhiteFillsAndWins, false, 7},
+      {"two people", WhiteFillsAndWins, true, 0},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    if (S().TwoPersonMode() != tc.twoPerson) game.ToggleTwoPersonMode();
+    game.SetFirstPlayer(Player2);  // arms the timer
+    ASSERT_TRUE(S().TimerEnabled);
+    for (int i = 0; i < tc.ticksBefore; ++i) game.OnTimerTick();
+    ASSERT_EQ(S().Ticks, tc.twoPerson ? 0 : tc.ticksBefore);
+    game.LoadPosition(tc.position);
+    game.SetFirstPlayer(Player1);
+    random.script = {0.3f};
+    view.Clear();
+    ClickSquare(8, 8);
+    ASSERT_TRUE(S().GameOver);
+    EXPECT_FALSE(S().TimerEnabled);
+    EXPECT_EQ(S().Ticks, 0);
+    // Stopped before the result box opens, so the result cue is not cut short by a refusal.
+    const Rows calls = view.Calls({"timer", "result"});
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(Rows(calls.end() - 2, calls.end()).front(), "timer:off");
+    view.Clear();
+    Tick(15);
+    EXPECT_EQ(view.Calls(Noticed), Rows{});
+    game.SetFirstPlayer(Player1);
+    game.NewGame();
+    random.script.clear();
+  }
+}
+
+TEST_F(TurnTest, TheResultBoxOpensOverTheTurnLinesAndLeavesTheScoreDifference) {
+  struct Case {
+    const char* what;
+    Rows position;
+    engine::Player mover;
+    Rows underTheBox;
+  };
+  const std::vector<Case> cases{
+      // Player 1's move handed the turn to the computer before the end was found.
+      {"Player 1's last move",
+       WhiteFillsAndWins,
+       Player1,
+       {"Turn #  2 ", "", " Computer's move for Black"}},
+      // The computer's move handed it back; the win then gives the next game to Player 2.
+      {"the computer's last move",
+       BlackFillsAndWins,
+       Player2,
+       {"Turn #  2 ", "", " Your move for White", " (point and click on desired square)"}},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    game.SetSkill(0);
+    game.LoadPosition(tc.position);
+    game.SetFirstPlayer(tc.mover);
+    random.script = {0.0f, 0.0f};  // the computer's noise, if it moves, and the clip
+    Rows shownUnderTheBox;
+    bool armedUnderTheBox = true;
+    view.onResult = [&] {
+      shownUnderTheBox = game.PaintStatus();  // the panel repainted inside the box's loop
+      armedUnderTheBox = S().TimerEnabled;
+    };
+    if (tc.mover == Player1) {
+      ClickSquare(8, 8);
+    } else {
+      Tick(15);
+    }
+    ASSERT_TRUE(S().GameOver);
+    EXPECT_EQ(shownUnderTheBox, tc.underTheBox);
+    EXPECT_FALSE(armedUnderTheBox);
+    EXPECT_EQ(game.StatusLines(), (Rows{"", "", " Score Difference =  14 "}));
+    // The panel is told to repaint once the box is closed, with the difference.
+    EXPECT_EQ(view.Calls({"status"}).back(), "status: Score Difference =  14 ");
+    view.onResult = nullptr;
+    game.SetFirstPlayer(Player1);
+    game.NewGame();
+  }
 }
 
 TEST_F(TurnTest, AfterTheGameEveryClickAndCommandIsTurnedAway) {

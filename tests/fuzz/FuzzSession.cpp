@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <tuple>
+#include <utility>
 
 #include "CountingCuePlayer.h"
 #include "WeightedChoice.h"
@@ -35,11 +37,17 @@ FuzzSession::FuzzSession(uint32_t seed)
 
 void FuzzSession::WhileModalOpen() {
   // The user reads the box for a while: Timer1 goes on ticking behind it.
+  // None of its ticks may reach the game.
   if (!driver_ || !Chance(0.5)) return;
+  const engine::GameState& s = driver_->State();
+  const auto before = std::make_tuple(s.Ticks, s.TurnNo, s.PassCount, s.WhoseMove);
   const int ticks = Between(1, 20);
   for (int i = 0; i < ticks && driver_->Tick(); ++i) {
     ++ticksInModals_;
     ++closed_.ticksWithBoxOpen;
+  }
+  if (std::make_tuple(s.Ticks, s.TurnNo, s.PassCount, s.WhoseMove) != before) {
+    modalFailure_ = "a tick delivered with a modal box open reached the game";
   }
 }
 
@@ -187,13 +195,14 @@ std::vector<std::string> FuzzSession::Step(std::string& done) {
     }
   }
   WindowDriver::Settle();
-  report.ticksDelivered += ticksInModals_;
+  // Ticks under a modal box count for nothing: the game must not have seen them.
   if (ticksInModals_ > 0) done += " (" + std::to_string(ticksInModals_) + " ticks with a box open)";
   report.resultBoxes = static_cast<int>(answerer_.MessageBoxes() - boxesBefore);
   report.resultTitle = answerer_.LastTitle().toStdString();
   report.resultText = answerer_.LastText().toStdString();
   std::vector<std::string> failures = Check(report, wasOver);
   if (!report.otherFailure.empty()) failures.push_back(report.otherFailure);
+  if (!modalFailure_.empty()) failures.push_back(std::exchange(modalFailure_, std::string()));
   return failures;
 }
 

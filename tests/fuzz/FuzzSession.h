@@ -92,7 +92,8 @@ class FuzzSession {
   invariants::GameChecker checker_;
   RunTotals closed_;  // what windows already closed contributed
   long events_ = 0;
-  int ticksInModals_ = 0;  // ticks delivered while a modal box was open, this event
+  int ticksInModals_ = 0;     // ticks delivered while a modal box was open, this event
+  std::string modalFailure_;  // a tick under a modal box that reached the game
   std::optional<engine::MenuId> hesitating_;  // menus open for this item
 };
 

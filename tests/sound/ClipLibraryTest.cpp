@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ResultClips.h"
 #include "sound/ClipLibrary.h"
 #include "sound/WaveFile.h"
 
@@ -74,43 +75,22 @@ TEST(ClipResourcePath, AcceptsOnlyLettersAndDigits) {
   }
 }
 
-// The result cue is "Vit" or "Derr" followed by the clip number in two digits: Int(6.8 R)
-// + 1 for a win, Int(7.8 R) + 1 for a defeat, with R a single-precision draw in [0, 1).
-std::set<int> ReachableNumbers(float factor) {
-  std::set<int> numbers;
-  auto add = [&](float r) {
-    if (r >= 0.0f && r < 1.0f) numbers.insert(static_cast<int>(std::floor(factor * r)) + 1);
-  };
-  constexpr int kSteps = 100000;
-  for (int i = 0; i < kSteps; ++i) add(static_cast<float>(i) / kSteps);
-  // Either side of every boundary k / factor, and the largest draw below 1.
-  for (int k = 1; k <= 8; ++k) {
-    const float boundary = static_cast<float>(k) / factor;
-    add(std::nextafter(boundary, 0.0f));
-    add(boundary);
-    add(std::nextafter(boundary, 1.0f));
-  }
-  add(std::nextafter(1.0f, 0.0f));
-  return numbers;
-}
-
-std::string CueName(const char* prefix, int number) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%02d", number);
-  return prefix + std::string(digits);
-}
-
+// The engine names every result cue it can ask for (its draws reach each one: the engine's
+// tests drive them); each must be a clip the program carries.
 TEST(ResultCues, EveryNameTheGameCanAskForIsAClip) {
-  const std::set<int> wins = ReachableNumbers(6.8f);
-  const std::set<int> defeats = ReachableNumbers(7.8f);
-  EXPECT_EQ(wins, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(defeats, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-
-  std::vector<std::string> names = {"Vit02"};  // a win by the second person
-  for (int n : wins) names.push_back(CueName("Vit", n));
-  for (int n : defeats) names.push_back(CueName("Derr", n));
+  std::vector<std::string> names = engine::AllResultCueNames();
+  EXPECT_EQ(names.size(), static_cast<size_t>(engine::VictoryClipCount + engine::DefeatClipCount));
+  // A win by the second person.
+  names.push_back(engine::ResultCueName(engine::VictoryCuePrefix, engine::SecondPersonVictoryClip));
   sound::ClipLibrary library;
   for (const std::string& name : names) EXPECT_NE(library.Find(name), nullptr) << name;
+  // And no clip beyond the counts: the next number of each is not a clip.
+  EXPECT_EQ(
+      library.Find(engine::ResultCueName(engine::VictoryCuePrefix, engine::VictoryClipCount + 1)),
+      nullptr);
+  EXPECT_EQ(
+      library.Find(engine::ResultCueName(engine::DefeatCuePrefix, engine::DefeatClipCount + 1)),
+      nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "WindowTestSupport.h"
+#include "ui/GameMenus.h"
 
 namespace {
 
@@ -235,6 +236,45 @@ TEST(MenuCommands, AboutOpensTheAboutBoxAndChangesNoGameState) {
   EXPECT_EQ(closer.OtherModals().front(), QStringLiteral("frmAbout"));
   EXPECT_EQ(h.State().TurnNo, turn);
   EXPECT_EQ(h.State().WhoseMove, engine::Player1);
+}
+
+TEST(MenuTable, HoldsSubmenusSeparatorsShortcutsAndBarItems) {
+  // A table of its own, built on a bare menu bar: what the next items need of it.
+  using engine::MenuId;
+  using Kind = ui::MenuRow::Kind;
+  static const std::vector<ui::MenuRow> table{
+      {Kind::Menu, MenuId::GameMenu, std::nullopt, "&Game", "game", false, "", nullptr},
+      {Kind::Item, MenuId::NewGame, MenuId::GameMenu, "&New", "new", false, "Ctrl+N", nullptr},
+      {Kind::Separator, MenuId::NewGame, MenuId::GameMenu, "-", "line", false, "", nullptr},
+      {Kind::Menu, MenuId::SkillMenu, MenuId::GameMenu, "Skill", "skill", false, "", nullptr},
+      {Kind::Item, MenuId::SkillExpert, MenuId::SkillMenu, "&Expert", "expert", true, "", nullptr},
+      {Kind::Item, MenuId::Pass, std::nullopt, "< Pass >", "pass", false, "", nullptr},
+  };
+  QMenuBar bar;
+  std::vector<MenuId> ran;
+  const ui::GameMenus menus(bar, table, [&](const ui::MenuRow& row) { ran.push_back(row.id); });
+
+  ExpectItems(bar.actions(), {{"game", "&Game"}, {"pass", "< Pass >"}});
+  QMenu* game = menus.Menu(MenuId::GameMenu);
+  ASSERT_NE(game, nullptr);
+  ExpectItems(game->actions(), {{"new", "&New"}, {"line", "-"}, {"skill", "Skill"}});
+  EXPECT_EQ(menus.Action(MenuId::SkillMenu), menus.Menu(MenuId::SkillMenu)->menuAction());
+  ExpectItems(menus.Menu(MenuId::SkillMenu)->actions(), {{"expert", "&Expert"}});
+  EXPECT_EQ(menus.Action(MenuId::NewGame)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+  EXPECT_TRUE(menus.Action(MenuId::SkillExpert)->isCheckable());
+
+  menus.Action(MenuId::NewGame)->trigger();
+  menus.Action(MenuId::Pass)->trigger();
+  EXPECT_EQ(ran, (std::vector<MenuId>{MenuId::NewGame, MenuId::Pass}));
+
+  // The state by id: a greyed submenu, a check mark, and the other items enabled.
+  engine::MenuState state;
+  state[MenuId::SkillMenu].Enabled = false;
+  state[MenuId::SkillExpert].Checked = true;
+  menus.Refresh(state);
+  EXPECT_FALSE(menus.Action(MenuId::SkillMenu)->isEnabled());
+  EXPECT_TRUE(menus.Action(MenuId::SkillExpert)->isChecked());
+  EXPECT_TRUE(menus.Action(MenuId::NewGame)->isEnabled());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(WindowFrame, HasTheCaptionIconFixedClientAreaAndFirstPlace) {
   EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
-TEST(WindowFrame, MaximizeSnapsBackAndMinimizeKeepsTheSize) {
+TEST(WindowFrame, MaximizeAndFullScreenSnapBackAndMinimizeKeepsTheSize) {
   struct Case {
     const char* name;
     std::vector<Qt::WindowState> states;
@@ -49,6 +49,11 @@ TEST(WindowFrame, MaximizeSnapsBackAndMinimizeKeepsTheSize) {
        {Qt::WindowMaximized, Qt::WindowNoState, Qt::WindowMaximized}},
       {"minimize then restore", {Qt::WindowMinimized, Qt::WindowNoState}},
       {"minimize then maximize", {Qt::WindowMinimized, Qt::WindowMaximized}},
+      {"full screen", {Qt::WindowFullScreen}},
+      {"full screen, restore, full screen",
+       {Qt::WindowFullScreen, Qt::WindowNoState, Qt::WindowFullScreen}},
+      {"maximize then full screen", {Qt::WindowMaximized, Qt::WindowFullScreen}},
+      {"minimize then full screen", {Qt::WindowMinimized, Qt::WindowFullScreen}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

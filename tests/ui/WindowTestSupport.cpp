@@ -164,7 +164,9 @@ StatusInk InkOf(const QImage& image, const QWidget* panel, int lines) {
   return ink;
 }
 
-ModalCloser::ModalCloser(std::function<void(const Box&)> onBox) : onBox_(std::move(onBox)) {
+ModalCloser::ModalCloser(std::function<void(const Box&)> onBox,
+                         std::function<void(QWidget*)> onOther)
+    : onBox_(std::move(onBox)), onOther_(std::move(onOther)) {
   // A zero-interval timer also fires inside a modal window's own event loop.
   timer_.setInterval(0);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
@@ -176,7 +178,7 @@ void ModalCloser::Look() {
   if (modal == nullptr || !modal->isVisible()) return;
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     const Box seen{box->windowTitle(), box->text(), static_cast<int>(box->icon()),
-                   static_cast<int>(box->standardButtons())};
+                   static_cast<int>(box->standardButtons()), box->width()};
     boxes_.push_back(seen);
     // Stop looking while the handler runs its own event loops inside the box.
     timer_.stop();
@@ -186,6 +188,11 @@ void ModalCloser::Look() {
     return;
   }
   otherModals_.push_back(modal->objectName());
+  if (onOther_) {
+    timer_.stop();
+    onOther_(modal);
+    timer_.start();
+  }
   modal->close();
 }
 

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,7 +88,8 @@ struct StatusInk {
 StatusInk InkOf(const QImage& image, const QWidget* panel, int lines);
 
 // While it lives, closes every modal window the moment its loop runs, recording message
-// boxes; `onBox` runs first while the box is still open.
+// boxes; `onBox` (for a message box) or `onOther` (for any other modal window) runs first
+// while the window is still open.
 class ModalCloser {
  public:
   struct Box {
@@ -95,9 +97,11 @@ class ModalCloser {
     QString text;
     int icon = 0;
     int buttons = 0;
+    int width = 0;  // the box's frame as laid out for showing
   };
 
-  explicit ModalCloser(std::function<void(const Box&)> onBox = {});
+  explicit ModalCloser(std::function<void(const Box&)> onBox = {},
+                       std::function<void(QWidget* modal)> onOther = {});
   ModalCloser(const ModalCloser&) = delete;
   ModalCloser& operator=(const ModalCloser&) = delete;
 
@@ -108,6 +112,7 @@ class ModalCloser {
   void Look();
 
   std::function<void(const Box&)> onBox_;
+  std::function<void(QWidget*)> onOther_;
   QTimer timer_;
   std::vector<Box> boxes_;
   std::vector<QString> otherModals_;

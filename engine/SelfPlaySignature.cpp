@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A fingerprint of the computer's play: fixed-seed self-play on every board size at every skill.
+#include "SelfPlaySignature.h"
+
+#include <string>
+
+#include "ClockRandom.h"
+#include "Game.h"
+#include "SelfPlay.h"
+#include "SilentView.h"
+
+namespace engine {
+
+namespace {
+
+class Fnv1a {
+ public:
+  void Add(const std::string& bytes) {
+    for (const char byte : bytes) Add(static_cast<uint8_t>(byte));
+  }
+  void Add(int32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) Add(static_cast<uint8_t>(value >> shift));
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  void Add(uint8_t byte) {
+    hash_ ^= byte;
+    hash_ *= 1099511628211ull;
+  }
+  uint64_t hash_ = 14695981039346656037ull;
+};
+
+}  // namespace
+
+uint64_t SelfPlaySignature() {
+  Fnv1a hash;
+  for (const int16_t size : {8, 10, 16, 20}) {
+    for (int16_t skill = 0; skill < SkillCount; ++skill) {
+      SilentView view;
+      ClockRandom random;
+      Game game(view, random);
+      game.StartUp();
+      random.Seed(static_cast<uint32_t>(1000 * size + skill));
+      game.SetBoardSize(size);
+      SelfPlay play(game);
+      play.SetSkills(skill, skill);
+      const GameState& s = game.State();
+      while (!s.GameOver) {
+        for (const Square& square : s.Cells.LegalSquares(s.PlayerPc[s.WhoseMove])) {
+          hash.Add(game.EvaluateMove(square.row, square.col).value);
+        }
+        play.PlayTurn();
+      }
+      for (const std::string& row : s.Cells.Rows()) hash.Add(row);
+    }
+  }
+  return hash.Value();
+}
+
+}  // namespace engine
