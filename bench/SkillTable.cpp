@@ -1,21 +1,29 @@
 // Self-play strength table: how each skill fares against each other, as win/draw/loss shares.
 //
-// Usage: skill_table [--games N] [--large-games N] [--seed S]
+// Usage: skill_table [--games N] [--large-games N] [--master-games N] [--master-large-games N]
+//                    [--seed S] [--parallel THREADS] [--master-only]
 //        skill_table --signature
 // Prints Markdown: the five skills against each other on 8 x 8, then "Expert" against each
-// skill on the larger boards. Each cell is the row skill's share of wins, draws and losses.
-// With --signature it prints only the fingerprint of the computer's play that the engine
-// tests pin (engine::SelfPlaySignature), in hexadecimal.
+// skill on the larger boards, then Master against each of the five on every size, from
+// random openings. Each cell is the row skill's share of wins, draws and losses. Master
+// searches a fixed number of nodes a move, so every figure is the same on every run and
+// machine, whatever the threads. With --signature it prints only the fingerprint of the
+// computer's play that the engine tests pin (engine::SelfPlaySignature), in hexadecimal.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/ClockRandom.h"
 #include "engine/Game.h"
 #include "engine/SelfPlay.h"
 #include "engine/SelfPlaySignature.h"
 #include "engine/SilentView.h"
+#include "search/SearchMoveSource.h"
 
 namespace {
 
@@ -58,6 +66,74 @@ Tally PlayMatch(int16_t a, int16_t b, int16_t size, int games, uint32_t seed) {
   return tally;
 }
 
+// Master's nodes a move on each board: a tenth of a second or so of its search.
+uint64_t MasterNodes(int16_t size) {
+  switch (size) {
+    case 8:
+      return 300000;
+    case 10:
+      return 150000;
+    case 16:
+      return 60000;
+    default:
+      return 30000;
+  }
+}
+
+// One game of Master against skill `b` in seating `seating` (the eight ways of PlayMatch),
+// from a random opening, its draws from `seed`; returns Master's final disc difference.
+int PlayMasterGame(int16_t b, int16_t size, int seating, uint32_t seed) {
+  engine::SilentView view;
+  engine::ClockRandom random;
+  engine::Game game(view, random);
+  game.StartUp();
+  random.Seed(seed);
+  game.SetBoardSize(size);
+  search::Limits limits;
+  limits.nodes = MasterNodes(size);
+  search::SearchMoveSource master(limits);
+  engine::SelfPlay play(game, &master);
+  const bool masterIsPlayer1 = (seating & 1) == 0;
+  game.SetHumanPc((seating & 2) ? engine::BlackMark : engine::WhiteMark);
+  game.SetFirstPlayer((seating & 4) ? engine::Player2 : engine::Player1);
+  // The four centre discs at random (it starts the game): Master and the noiseless Expert
+  // would otherwise play the same eight games over and over.
+  game.SetModernOpening(false);
+  play.SetSkills(masterIsPlayer1 ? engine::MasterSkill : b,
+                 masterIsPlayer1 ? b : engine::MasterSkill);
+  play.PlayToEnd();
+  const auto& s = game.State();
+  const engine::Player side = masterIsPlayer1 ? engine::Player1 : engine::Player2;
+  return s.Score[side] - s.Score[engine::Other(side)];
+}
+
+// Master against each of the five skills on one board, `games` games a cell, shared out
+// over `threads` threads; each game has its own seed, so the threads change nothing.
+std::vector<Tally> MasterRow(int16_t size, int games, uint32_t seed, int threads) {
+  const int jobs = 5 * games;
+  std::vector<int> margins(static_cast<size_t>(jobs));
+  std::atomic<int> next{0};
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t) {
+    pool.emplace_back([&] {
+      for (int job = next++; job < jobs; job = next++) {
+        const int16_t b = static_cast<int16_t>(job / games);
+        const int game = job % games;
+        margins[static_cast<size_t>(job)] = PlayMasterGame(
+            b, size, game % 8, seed + 10000u * static_cast<uint32_t>(size) + 100u * b + game);
+      }
+    });
+  }
+  for (std::thread& t : pool) t.join();
+  std::vector<Tally> row(5);
+  for (int job = 0; job < jobs; ++job) {
+    Tally& t = row[static_cast<size_t>(job / games)];
+    const int margin = margins[static_cast<size_t>(job)];
+    ++(margin > 0 ? t.wins : margin == 0 ? t.draws : t.losses);
+  }
+  return row;
+}
+
 std::string Cell(const Tally& t) {
   char text[64];
   const double n = t.Games();
@@ -73,6 +149,15 @@ int ArgValue(int argc, char** argv, const char* name, int fallback) {
   return fallback;
 }
 
+bool HasFlag(int argc, char** argv, const char* name) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], name) == 0) return true;
+  }
+  return false;
+}
+
+void PrintJudgingSkills(int games, int largeGames, uint32_t seed);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +170,34 @@ int main(int argc, char** argv) {
   const int games = ArgValue(argc, argv, "--games", 200);
   const int largeGames = ArgValue(argc, argv, "--large-games", 40);
   const auto seed = static_cast<uint32_t>(ArgValue(argc, argv, "--seed", 1));
+  const int masterGames = ArgValue(argc, argv, "--master-games", 48);
+  const int masterLargeGames = ArgValue(argc, argv, "--master-large-games", 16);
+  const int threads = std::max(1, ArgValue(argc, argv, "--parallel", 1));
+  if (!HasFlag(argc, argv, "--master-only")) PrintJudgingSkills(games, largeGames, seed);
 
+  std::printf(
+      "\nMaster (the row) against each skill, %d games a cell on 8 x 8 and %d on the "
+      "larger boards; nodes a move: ",
+      masterGames, masterLargeGames);
+  for (int16_t size : {8, 10, 16, 20}) {
+    std::printf("%llu on %d x %d%s", static_cast<unsigned long long>(MasterNodes(size)), size, size,
+                size == 20 ? "\n\n" : ", ");
+  }
+  std::printf("| board | Expert | Good | Fair | Poor | Idiot |\n|---|---|---|---|---|---|\n");
+  for (int16_t size : {8, 10, 16, 20}) {
+    const std::vector<Tally> row =
+        MasterRow(size, size == 8 ? masterGames : masterLargeGames, seed, threads);
+    std::printf("| %d x %d |", size, size);
+    for (const Tally& t : row) std::printf(" %s |", Cell(t).c_str());
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+namespace {
+
+void PrintJudgingSkills(int games, int largeGames, uint32_t seed) {
   std::printf("8 x 8, %d games a cell, seed %u: row skill's wins / draws / losses, %%\n\n", games,
               seed);
   std::printf("| | Expert | Good | Fair | Poor | Idiot |\n|---|---|---|---|---|---|\n");
@@ -106,5 +218,6 @@ int main(int argc, char** argv) {
     }
     std::printf("\n");
   }
-  return 0;
 }
+
+}  // namespace

@@ -128,9 +128,11 @@ void Game::SetModernOpening(bool modern) {
 }
 
 void Game::SetSkill(int16_t index) {
-  for (int16_t i = 0; i < SkillCount; ++i) s_.Menus[SkillItem(i)].Checked = i == index;
+  StopThinking();
+  for (int16_t i = 0; i <= MasterSkill; ++i) s_.Menus[SkillItem(i)].Checked = i == index;
   view_.RefreshMenus();
-  s_.SkillSpread = static_cast<int16_t>(index * 100);
+  s_.Master = index == MasterSkill;
+  s_.SkillSpread = static_cast<int16_t>(s_.Master ? 0 : index * 100);
 }
 
 void Game::SetHumanPc(char pc) {
@@ -163,6 +165,7 @@ void Game::TogglePlayer1Colour() {
 }
 
 void Game::ToggleTwoPersonMode() {
+  StopThinking();
   MenuState& m = s_.Menus;
   const bool was = m[MenuId::TwoPerson].Checked;
   m.Player2Label = was ? "(Computer)" : "(Human)";
@@ -237,6 +240,8 @@ void Game::Feedback(const std::string& text) {
 void Game::SetTimerEnabled(bool enabled) {
   s_.TimerEnabled = enabled;
   view_.SetTimerEnabled(enabled);
+  // The timer is armed as the computer's turn begins: Master starts thinking then.
+  if (enabled) UpdateThinking();
 }
 
 void Game::LoadPosition(const std::vector<std::string>& rows) {
@@ -254,6 +259,8 @@ void Game::LoadPosition(const std::vector<std::string>& rows) {
 }
 
 void Game::SetBoard(Board board) {
+  // A new game or a loaded position: whatever Master was thinking about is gone.
+  StopThinking();
   const int16_t size = board.Size();
   s_.BoardSize = size;
   s_.BoardMid = static_cast<int16_t>(size / 2);

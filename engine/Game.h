@@ -8,6 +8,7 @@
 
 #include "Board.h"
 #include "BoardUnits.h"
+#include "ComputerMoveSource.h"
 #include "ComputerPlayer.h"
 #include "GameState.h"
 #include "GameView.h"
@@ -19,18 +20,25 @@
 namespace engine {
 
 // Owns every piece of game state for the whole run and tells its view what happened.
-// The view and the random source are borrowed and must outlive the game. Nothing here
-// draws or waits except through the view; every call runs to completion on the UI thread.
+// The view, the random source and the move source are borrowed and must outlive the game. Nothing
+// here draws or waits except through the view; every call runs to completion on the UI thread.
 //
 // The member functions are spread over a few files by concern: Game.cpp (start-up, new
 // game, scores, settings, menus, status text), MoveEvaluation.cpp (judging and making moves
-// on the board value, Board.cpp), TurnControl.cpp, and PlayAids.cpp (undo, the hint and the
-// marks that help a person play).
+// on the board value, Board.cpp), TurnControl.cpp, PlayAids.cpp (undo, the hint and the
+// marks that help a person play), and MasterThinking.cpp (the searching skill's source,
+// started and cancelled as the game goes).
 class Game {
  public:
   Game(GameView& view, RandomSource& random);
 
   const GameState& State() const { return s_; }
+
+  // The searching player Master asks for its squares; none (the default) makes Master
+  // choose as Expert does. Any search of the old source is cancelled first.
+  void SetComputerMoveSource(ComputerMoveSource* source);
+  // True while Master's search for the present position has been started and not taken.
+  bool ComputerThinking() const { return thinking_; }
 
   // Start-up: seeds the random source, sets the defaults through the settings and starts the
   // first game on 8 x 8. Run once, before the window is first shown.
@@ -49,6 +57,7 @@ class Game {
   void SetBoardSize(int16_t size);
   void SetFirstPlayer(Player p);
   void SetModernOpening(bool modern);
+  // Skill index 0..4 (Expert to Idiot) or MasterSkill.
   void SetSkill(int16_t index);
   void SetHumanPc(char pc);
   // "Black for Player 1": toggles Player 1's colour (enabled only before a game's first click).
@@ -93,7 +102,8 @@ class Game {
   void MoveForComputer();
   // "< Pass >".
   void PassCommand();
-  // One tick of the 100 ms timer; the fifteenth in a row starts the computer's move.
+  // One tick of the 100 ms timer; the fifteenth in a row starts the computer's move. Master
+  // answers at the first tick from the fifteenth on at which its search is ready.
   void OnTimerTick();
   // Ends the game after two passes in a row or on a full board: stops the timer, plays the
   // result cue and shows the result box, after which the status shows the score difference.
@@ -168,9 +178,24 @@ class Game {
   // The result cue for a win or a defeat, from one draw.
   void PlayResultCue(const char* prefix, int clipCount);
 
+  // Master's thinking (MasterThinking.cpp). True when Master is to answer the position on
+  // the board: the computer's turn, Master chosen, a source given, the game not over.
+  bool MasterToMove() const;
+  // Keeps the search in step with the game: started on the present position when Master
+  // is to move and none runs for it, otherwise cancelled.
+  void UpdateThinking();
+  void StopThinking();
+  // The computer's square for the side to move: Master's from its search, else the choice.
+  ComputerChoice ComputerReply();
+
   GameView& view_;
   RandomSource& random_;
   GameState s_;
+  ComputerMoveSource* moveSource_ = nullptr;
+  // The position the running search was started on: it is taken only for that position.
+  bool thinking_ = false;
+  Board thinkingBoard_;
+  char thinkingMover_ = EmptyMark;
   MoveHistory history_;
   HintChooser hintChooser_ = &ExpertChoiceWithoutNoise;
   // While the result box is open: the lines the status panel showed before the end.

@@ -15,7 +15,9 @@ namespace engine {
 struct GameState {
   Player WhoseMove = Player2;
   bool UseModern = false;
+  // The five judging skills' noise (index * 100); 0 while Master, the searching skill, plays.
   int16_t SkillSpread = 0;
+  bool Master = false;
   Board Cells;
   PerPlayer<char> PlayerPc;
   PerPlayer<std::string> PlayerColor;

@@ -32,6 +32,7 @@ enum class MenuId : uint8_t {
   TwoPerson,
   BlackForPlayer1,
   SkillMenu,
+  SkillMaster,
   SkillExpert,
   SkillGood,
   SkillFair,
@@ -53,9 +54,13 @@ inline constexpr size_t MenuIdCount = static_cast<size_t>(MenuId::Pass) + 1;
 // The id's name as written above, for messages.
 const char* MenuIdName(MenuId id);
 
-// The skill items run from SkillExpert (index 0) to SkillIdiot (index 4).
+// The five judging skills run from SkillExpert (index 0) to SkillIdiot (index 4). Master,
+// the searching skill, has the index after them, MasterSkill, and its item stands above
+// Expert's.
 inline constexpr int16_t SkillCount = 5;
+inline constexpr int16_t MasterSkill = SkillCount;
 constexpr MenuId SkillItem(int16_t index) {
+  if (index == MasterSkill) return MenuId::SkillMaster;
   return static_cast<MenuId>(static_cast<int>(MenuId::SkillExpert) + index);
 }
 

@@ -13,6 +13,8 @@ const std::string NoLegalMoveNote = std::string("No legal move") + NL + "Click t
 
 void Game::UndoMove() {
   if (history_.Empty()) return;
+  // Master may be thinking about the position the undo takes away.
+  StopThinking();
   const TurnSnapshot snapshot = history_.Pop();
   // The computer's reply to the move taken back must not come. In two-person mode the timer
   // only idles, and it is set back as it was.

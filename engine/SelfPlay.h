@@ -4,22 +4,23 @@
 #include <array>
 #include <cstdint>
 
+#include "ComputerMoveSource.h"
 #include "Game.h"
 
 namespace engine {
 
 // Drives a game in two-person mode, each side's release being the square the computer's
 // choice picks for it at that side's skill (or any square, which passes, when it has none).
-// For benchmarks, soak runs and strength tables; the game must have been started.
+// For benchmarks, soak runs and strength tables; the game must have been started. A side
+// at MasterSkill gets its squares from `master`, which then must be given (and outlive this).
 class SelfPlay {
  public:
-  explicit SelfPlay(Game& game) : game_(game) {}
+  explicit SelfPlay(Game& game, ComputerMoveSource* master = nullptr)
+      : game_(game), master_(master) {}
 
-  // Skill index 0..4 for each side, indexed by player code.
-  void SetSkills(int16_t player1Skill, int16_t player2Skill) {
-    skills_[Player1] = player1Skill;
-    skills_[Player2] = player2Skill;
-  }
+  // Skill index 0..4 or MasterSkill for each side, indexed by player code. Throws
+  // std::invalid_argument for Master without a source.
+  void SetSkills(int16_t player1Skill, int16_t player2Skill);
 
   // Makes one move or pass for the side to move; false once the game is over.
   bool PlayTurn();
@@ -29,6 +30,7 @@ class SelfPlay {
 
  private:
   Game& game_;
+  ComputerMoveSource* master_;
   PerPlayer<int16_t> skills_;
 };
 

@@ -132,7 +132,7 @@ void Game::MoveForComputer() {
     PassFor(Player2, std::string("Player1 pass !") + NL + "Player2 move again");
     return;
   }
-  const ComputerChoice choice = ChooseComputerMove();
+  const ComputerChoice choice = ComputerReply();
   if (choice.found) {
     PlaceDisc(Player2, choice.row, choice.col);
     PlayCue("move");
@@ -171,8 +171,14 @@ void Game::PassCommand() {
 
 void Game::OnTimerTick() {
   if (s_.TwoPersonMode()) return;  // the timer runs on idle; the second person clicks
+  UpdateThinking();
   ++s_.Ticks;
   if (s_.Ticks < TicksPerComputerMove) return;
+  if (thinking_ && !moveSource_->Ready()) {
+    // Master's search runs on within its budget: the count waits at its last tick.
+    s_.Ticks = TicksPerComputerMove - 1;
+    return;
+  }
   s_.Ticks = 0;
   SetTimerEnabled(false);
   MoveForComputer();

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "search/MasterHint.h"
 #include "ui/Accessibility.h"
 #include "ui/BoardView.h"
 #include "ui/FormSurface.h"
@@ -48,6 +49,9 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
   ApplyFixedSize();
   move(twips::Point(3795, 1800));
 
+  game_.SetComputerMoveSource(&moveSource_);
+  // The hint names the square of the strongest skill, Master, from a short search.
+  game_.SetHintChooser(&search::MasterHint);
   game_.StartUp();
   // The board is the window's only control that takes keys, and it has them from the start.
   board_->setFocus();
@@ -55,6 +59,8 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
 
 GameWindow::~GameWindow() {
   timer_->stop();
+  // Quit while Master thinks: the search is stopped and its thread joined here.
+  game_.SetComputerMoveSource(nullptr);
   // The views borrow the game, which as a member dies before the widgets the base class
   // deletes: take them down first.
   delete takeCentralWidget();

@@ -14,6 +14,7 @@
 #include "sound/CuePlayer.h"
 #include "ui/GameMenus.h"
 #include "ui/ScoreFit.h"
+#include "ui/ThreadedMoveSource.h"
 #include "ui/WindowScale.h"
 
 class QLabel;
@@ -45,6 +46,12 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   ~GameWindow() override;
 
   const engine::Game& game() const { return game_; }
+  // True while Master's search runs on its worker thread.
+  bool SearchRunning() const { return moveSource_.Running(); }
+  // Master's budget for the searches started from now on; by default
+  // ThreadedMoveSource::DefaultLimits(). Tools and tests that drive the window faster than
+  // real time give it a small node budget.
+  void SetMasterLimits(const search::Limits& limits) { moveSource_.SetLimits(limits); }
   // The menus built from the menu table, for tests and tools that choose items by id.
   const GameMenus& Menus() const { return *menus_; }
 
@@ -105,6 +112,8 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   std::unique_ptr<sound::CuePlayer> cues_;
   BeepFunction beep_;
   engine::ClockRandom random_;
+  // Before the game, which borrows it: it goes after the game, joining any search.
+  ThreadedMoveSource moveSource_;
   engine::Game game_;
   WindowScale scale_;
   QSize fixedSize_;

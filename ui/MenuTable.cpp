@@ -105,6 +105,8 @@ const std::vector<MenuRow>& GameMenuTable() {
       Check(MenuId::BlackForPlayer1, MenuId::OptionsMenu, "Black for Player 1", "mnuCor",
             [](Game& g, QWidget&) { g.TogglePlayer1Colour(); }),
       Menu(MenuId::SkillMenu, MenuId::OptionsMenu, "Skill", "menuSkill"),
+      Check(MenuId::SkillMaster, MenuId::SkillMenu, "&Master Computer", "menubarSkillMaster",
+            [](Game& g, QWidget&) { g.SetSkill(engine::MasterSkill); }),
       Check(MenuId::SkillExpert, MenuId::SkillMenu, "&Expert Computer", "menubarSkill0",
             [](Game& g, QWidget&) { g.SetSkill(0); }),
       Check(MenuId::SkillGood, MenuId::SkillMenu, "&Good Computer", "menubarSkill1",

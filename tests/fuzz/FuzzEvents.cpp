@@ -128,18 +128,16 @@ MenuId FuzzSession::PickCommand(bool newGameWanted) {
   // The window sizes come seldom, and Normal most: at a larger size every later repaint and
   // check of the screen works on up to four times the pixels, so the run stays at Normal for
   // most of its events.
-  return PickWeighted<MenuId>(random_, {{2, MenuId::Player1First},   {2, MenuId::Player2First},
-                                        {1.5, MenuId::TwoPerson},    {2, MenuId::BlackForPlayer1},
-                                        {0.5, MenuId::SkillExpert},  {0.5, MenuId::SkillGood},
-                                        {0.5, MenuId::SkillFair},    {0.5, MenuId::SkillPoor},
-                                        {0.5, MenuId::SkillIdiot},   {0.3, MenuId::About},
-                                        {3, MenuId::Pass},           {2.5, MenuId::UndoMove},
-                                        {0.5, MenuId::Hint},         {0.4, MenuId::ShowLegalMoves},
-                                        {0.4, MenuId::MarkLastMove}, {0.3, MenuId::Sound},
-                                        {0.5, MenuId::Board8x8},     {0.5, MenuId::Board10x10},
-                                        {0.5, MenuId::Board16x16},   {0.5, MenuId::Board20x20},
-                                        {0.8, MenuId::WindowNormal}, {0.1, MenuId::WindowLarge},
-                                        {0.1, MenuId::WindowLargest}});
+  return PickWeighted<MenuId>(
+      random_,
+      {{2, MenuId::Player1First},    {2, MenuId::Player2First},  {1.5, MenuId::TwoPerson},
+       {2, MenuId::BlackForPlayer1}, {0.5, MenuId::SkillMaster}, {0.5, MenuId::SkillExpert},
+       {0.5, MenuId::SkillGood},     {0.5, MenuId::SkillFair},   {0.5, MenuId::SkillPoor},
+       {0.5, MenuId::SkillIdiot},    {0.3, MenuId::About},       {3, MenuId::Pass},
+       {2.5, MenuId::UndoMove},      {0.5, MenuId::Hint},        {0.4, MenuId::ShowLegalMoves},
+       {0.4, MenuId::MarkLastMove},  {0.3, MenuId::Sound},       {0.5, MenuId::Board8x8},
+       {0.5, MenuId::Board10x10},    {0.5, MenuId::Board16x16},  {0.5, MenuId::Board20x20},
+       {0.8, MenuId::WindowNormal},  {0.1, MenuId::WindowLarge}, {0.1, MenuId::WindowLargest}});
 }
 
 void FuzzSession::GiveCommand(MenuId command, WindowEvent& report, std::string& done) {
@@ -200,6 +198,7 @@ std::string FuzzSession::CompareWithRecorded(const engine::GameState& recorded) 
   // the snapshot brings back the colour item, the lock's greying and the undo depth.
   engine::GameState expected = recorded;
   expected.SkillSpread = now.SkillSpread;
+  expected.Master = now.Master;
   expected.TimerEnabled = now.TimerEnabled;
   expected.Ticks = 0;
   expected.Menus = now.Menus;

@@ -31,8 +31,8 @@ engine::MenuState ShownMenus(const WindowDriver& driver) {
 std::vector<std::string> CheckAlwaysAvailable(const WindowDriver& driver) {
   std::vector<std::string> greyed;
   for (const MenuId id : {MenuId::NewGame, MenuId::Quit, MenuId::TwoPerson, MenuId::About,
-                          MenuId::Pass, MenuId::SkillExpert, MenuId::SkillGood, MenuId::SkillFair,
-                          MenuId::SkillPoor, MenuId::SkillIdiot}) {
+                          MenuId::Pass, MenuId::SkillMaster, MenuId::SkillExpert, MenuId::SkillGood,
+                          MenuId::SkillFair, MenuId::SkillPoor, MenuId::SkillIdiot}) {
     if (!driver.Action(id)->isEnabled()) {
       greyed.push_back(std::string(engine::MenuIdName(id)) + " is greyed");
     }

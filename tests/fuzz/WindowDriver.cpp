@@ -12,6 +12,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "ui/MenuTable.h"
 
@@ -23,6 +24,10 @@ using engine::MenuId;
 
 // Long enough that Timer1 never runs out by itself during a run.
 constexpr int NeverMs = 24 * 60 * 60 * 1000;
+
+// Master's budget here: a search of this many nodes takes well under a millisecond, far
+// less than the 100 ms of one tick, so each tick waits for it (see Tick).
+constexpr uint64_t MasterNodes = 3000;
 
 template <class T>
 T* Named(const QObject& root, const char* name) {
@@ -42,6 +47,10 @@ WindowDriver::WindowDriver(ui::GameWindow& window)
       menuSkill_(window.Menus().Menu(MenuId::SkillMenu)),
       menuWindowSize_(window.Menus().Menu(MenuId::WindowSizeMenu)) {
   timer1_->setInterval(NeverMs);
+  search::Limits master;
+  master.nodes = MasterNodes;
+  master.tableMegabytes = 1;
+  window_.SetMasterLimits(master);
   labels_ = {Named<QLabel>(window, "HumanScore"), Named<QLabel>(window, "ComputerScore"),
              Named<QLabel>(window, "Label4_1"), Named<QLabel>(window, "FeedbackMsg")};
 }
@@ -103,6 +112,8 @@ void WindowDriver::ClickBoard(QPoint point) {
 
 bool WindowDriver::Tick() {
   if (!timer1_->isActive()) return false;
+  // A tick stands for 100 ms, by which time Master's small search has long finished.
+  while (window_.SearchRunning()) std::this_thread::sleep_for(std::chrono::microseconds(50));
   QTimerEvent tick(timer1_->timerId());
   QCoreApplication::sendEvent(timer1_, &tick);
   return true;

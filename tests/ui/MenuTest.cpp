@@ -65,7 +65,8 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
   ExpectItems(h.Menu("menuWindowSize")->actions(), {{"mnuWindowNormal", "&Normal"},
                                                     {"mnuWindowLarge", "&Large"},
                                                     {"mnuWindowLargest", "Lar&gest"}});
-  ExpectItems(h.Menu("menuSkill")->actions(), {{"menubarSkill0", "&Expert Computer"},
+  ExpectItems(h.Menu("menuSkill")->actions(), {{"menubarSkillMaster", "&Master Computer"},
+                                               {"menubarSkill0", "&Expert Computer"},
                                                {"menubarSkill1", "&Good Computer"},
                                                {"menubarSkill2", "&Fair Computer"},
                                                {"menubarSkill3", "&Poor Computer"},
@@ -95,8 +96,8 @@ std::string Checked(const WindowHarness& h, const std::vector<const char*>& name
 const std::vector<const char*> Openings{"menubarModern", "menubarRandom"};
 const std::vector<const char*> Sizes{"menubar8x8", "menubar10x10", "menubar16x16", "menubar20x20"};
 const std::vector<const char*> FirstPlayers{"menubarHuman", "menubarComputer"};
-const std::vector<const char*> Skills{"menubarSkill0", "menubarSkill1", "menubarSkill2",
-                                      "menubarSkill3", "menubarSkill4"};
+const std::vector<const char*> Skills{"menubarSkillMaster", "menubarSkill0", "menubarSkill1",
+                                      "menubarSkill2",      "menubarSkill3", "menubarSkill4"};
 const std::vector<const char*> WindowSizes{"mnuWindowNormal", "mnuWindowLarge", "mnuWindowLargest"};
 
 TEST(MenuCommands, StartUpChecksTheDefaults) {
@@ -130,7 +131,10 @@ TEST(MenuCommands, EachSettingsItemSetsItsSettingAndItsCheckMarks) {
        [](auto& s) { return s.WhoseMove == engine::Player2 && s.TimerEnabled; }},
       {"menubarHuman", FirstPlayers, "menubarHuman",
        [](auto& s) { return s.WhoseMove == engine::Player1; }},
-      {"menubarSkill0", Skills, "menubarSkill0", [](auto& s) { return s.SkillSpread == 0; }},
+      {"menubarSkillMaster", Skills, "menubarSkillMaster",
+       [](auto& s) { return s.Master && s.SkillSpread == 0; }},
+      {"menubarSkill0", Skills, "menubarSkill0",
+       [](auto& s) { return !s.Master && s.SkillSpread == 0; }},
       {"menubarSkill1", Skills, "menubarSkill1", [](auto& s) { return s.SkillSpread == 100; }},
       {"menubarSkill2", Skills, "menubarSkill2", [](auto& s) { return s.SkillSpread == 200; }},
       {"menubarSkill4", Skills, "menubarSkill4", [](auto& s) { return s.SkillSpread == 400; }},

@@ -311,9 +311,13 @@ void GameChecker::CheckLiveness(const engine::GameState& s, const Snapshot& now,
   }
   const bool waiting =
       !before_.gameOver && before_.whoseMove == Player2 && before_.position == now.position;
+  // Master answers once its search is done. Chosen in the middle of the computer's turn, it
+  // starts searching on the next tick and may answer one tick late; the window driver lets
+  // each tick stand for 100 ms, in which its small search always ends.
   if (!waiting) {
     computerTicks_ = 0;
-  } else if ((computerTicks_ += event.ticksDelivered) >= TicksPerComputerMove) {
+  } else if ((computerTicks_ += event.ticksDelivered) >=
+             TicksPerComputerMove + (s.Master ? 1 : 0)) {
     failures.push_back("the computer let " + std::to_string(computerTicks_) +
                        " ticks pass without answering");
   }

@@ -74,6 +74,9 @@ void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const engine::Gam
       // Before the first move the first-player marks follow the side that keeps the move.
       if (after.TurnNo == 1) player1First_ = after.WhoseMove == engine::Player1;
       break;
+    case MenuId::SkillMaster:
+      skill_ = engine::MasterSkill;
+      break;
     case MenuId::SkillExpert:
     case MenuId::SkillGood:
     case MenuId::SkillFair:
@@ -131,7 +134,7 @@ engine::MenuState MenuModel::Expected() const {
   m[MenuId::TwoPerson] = {twoPerson_, true};
   m[MenuId::BlackForPlayer1] = {black_, colourFree_};
   m[MenuId::SkillMenu] = {false, !twoPerson_};
-  for (int16_t i = 0; i < engine::SkillCount; ++i) m[engine::SkillItem(i)] = {i == skill_, true};
+  for (int16_t i = 0; i <= engine::MasterSkill; ++i) m[engine::SkillItem(i)] = {i == skill_, true};
   m[MenuId::ShowLegalMoves] = {legalMoves_, true};
   m[MenuId::MarkLastMove] = {lastMove_, true};
   m[MenuId::Sound] = {sound_, true};
@@ -168,7 +171,10 @@ std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
 
   if (state.UseModern != modern_) d.push_back("the game's opening is not the one chosen");
   if (state.BoardSize != size_) d.push_back("the board is not the size chosen");
-  if (state.SkillSpread != skill_ * 100) d.push_back("the skill is not the one chosen");
+  const bool master = skill_ == engine::MasterSkill;
+  if (state.Master != master || state.SkillSpread != (master ? 0 : skill_ * 100)) {
+    d.push_back("the skill is not the one chosen");
+  }
   if (state.TwoPersonMode() != twoPerson_) d.push_back("two-person mode is not as chosen");
   if ((state.PlayerPc[engine::Player1] == engine::BlackMark) != black_) {
     d.push_back("Player 1's colour is not the one chosen");

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Master's squares from a search run on the caller's thread: for tools, tables and tests.
+#include "search/SearchMoveSource.h"
+
+#include <stdexcept>
+
+#include "search/EnginePosition.h"
+#include "search/FindMove.h"
+
+namespace search {
+
+void SearchMoveSource::Start(const engine::Board& board, char mover) {
+  pending_ = PositionOf(board, mover);
+  forced_ = ForcedChoice(board, mover);
+}
+
+engine::ComputerChoice SearchMoveSource::Take() {
+  if (!pending_) throw std::logic_error("Take without a search started");
+  const Position position = *pending_;
+  pending_.reset();
+  if (forced_.found) return forced_;
+  last_ = FindMove(position, limits_);
+  ++searches_;
+  return ChoiceOf(last_);
+}
+
+}  // namespace search

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Master's squares from a search run on the caller's thread: for tools, tables and tests.
+#pragma once
+
+#include <optional>
+
+#include "engine/ComputerMoveSource.h"
+#include "search/Position.h"
+#include "search/SearchTypes.h"
+
+namespace search {
+
+// Start only remembers the position and Take searches it, so Ready is always true. With a
+// node budget (and no time budget) every answer is the same on every run and machine,
+// which makes whole games, and tables of them, reproducible.
+class SearchMoveSource final : public engine::ComputerMoveSource {
+ public:
+  explicit SearchMoveSource(const Limits& limits) : limits_(limits) {}
+
+  void Start(const engine::Board& board, char mover) override;
+  bool Ready() override { return true; }
+  engine::ComputerChoice Take() override;
+  void Cancel() override { pending_.reset(); }
+
+  // How many searches Take has run, and the last one's answer (for tests and figures).
+  int Searches() const { return searches_; }
+  const SearchResult& LastResult() const { return last_; }
+
+ private:
+  Limits limits_;
+  std::optional<Position> pending_;
+  engine::ComputerChoice forced_;
+  int searches_ = 0;
+  SearchResult last_;
+};
+
+}  // namespace search

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Master's search on its worker thread: a live window meanwhile, clean cancels and a clean exit.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMenu>
+#include <filesystem>
+#include <memory>
+
+#include "WindowTestSupport.h"
+#include "engine/Board.h"
+#include "ui/ThreadedMoveSource.h"
+
+namespace window_tests {
+namespace {
+
+using engine::Player1;
+using engine::Player2;
+
+// The threads of this process now.
+int ThreadCount() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+    ++count;
+  return count;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Runs the event loop until `done` or a generous guard against a hang runs out.
+template <class Done>
+bool RunUntil(Done done, int guardMs = 20000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > guardMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// A window, shown, with Master chosen, and the first human move made: Master thinks.
+std::unique_ptr<WindowHarness> MasterThinking(double seconds = ui::MasterThinkingSeconds) {
+  auto h = std::make_unique<WindowHarness>();
+  h->Show();
+  search::Limits limits = ui::ThreadedMoveSource::DefaultLimits();
+  limits.seconds = seconds;
+  h->Window().SetMasterLimits(limits);
+  h->Trigger("menubarSkillMaster");
+  h->ClickSquare(3, 4);
+  return h;
+}
+
+TEST(MasterThinking, TheWindowPaintsOpensMenusAndTheAboutBoxWhileTheSearchRuns) {
+  std::unique_ptr<WindowHarness> h = MasterThinking(1.0);
+  ASSERT_TRUE(h->Window().SearchRunning());
+  PaintCounter boardPaints(h->Board());
+  int loops = 0;
+  bool menuShown = false;
+  size_t modalsSeen = 0;
+  {
+    ModalCloser closer;
+    while (h->Window().SearchRunning()) {
+      h->Board()->update();
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+      ++loops;
+      if (loops == 3) {
+        QMenu* options = h->Menu("menuOptions");
+        options->popup(h->Window().mapToGlobal(QPoint(10, 10)));
+        QApplication::processEvents();
+        menuShown = options->isVisible();
+        options->hide();
+      }
+      if (loops == 6) {
+        h->Trigger("mnuAbout");  // modal: returns once the closer has closed it
+        modalsSeen = closer.OtherModals().size();
+      }
+    }
+  }
+  EXPECT_GE(loops, 10);
+  EXPECT_GE(boardPaints.paints, 5);
+  EXPECT_TRUE(menuShown);
+  EXPECT_EQ(modalsSeen, 1u);
+  // The reply then comes through the usual turn flow.
+  ASSERT_TRUE(RunUntil([&] { return h->State().WhoseMove == Player1; }));
+  EXPECT_EQ(h->Cues(), (std::vector<std::string>{"move", "move"}));
+  EXPECT_EQ(h->State().TurnNo, 3);
+  EXPECT_EQ(h->State().Score[Player1] + h->State().Score[Player2], 6);
+}
+
+TEST(MasterThinking, AnotherSkillOrTwoPersonModeStopsTheSearchAndLeavesTheGameAsItWas) {
+  for (const char* item : {"menubarSkill0", "mnuPlayerHuman"}) {
+    SCOPED_TRACE(item);
+    const int before = ThreadCount();
+    std::unique_ptr<WindowHarness> h = MasterThinking();
+    ASSERT_TRUE(h->Window().SearchRunning());
+    EXPECT_EQ(ThreadCount(), before + 1);
+    const engine::Board board = h->State().Cells;
+    const int16_t turn = h->State().TurnNo;
+    h->Trigger(item);
+    EXPECT_FALSE(h->Window().SearchRunning());
+    EXPECT_FALSE(h->Window().game().ComputerThinking());
+    EXPECT_EQ(ThreadCount(), before);
+    EXPECT_EQ(h->State().Cells, board);
+    EXPECT_EQ(h->State().TurnNo, turn);
+    EXPECT_EQ(h->State().WhoseMove, Player2);
+  }
+}
+
+TEST(MasterThinking, ClosingTheWindowMidSearchLeavesNoThread) {
+  // A first window lets Qt start whatever threads it keeps for the whole run.
+  MasterThinking(0.2).reset();
+  const int before = ThreadCount();
+  std::unique_ptr<WindowHarness> h = MasterThinking();
+  ASSERT_TRUE(h->Window().SearchRunning());
+  h.reset();
+  EXPECT_EQ(ThreadCount(), before);
+}
+
+TEST(ThreadedMoveSource, ACancelledSearchStopsAtOnceAndANewStartGivesOnlyItsOwnAnswer) {
+  // 20 x 20 with the four centre discs: a search that would run its whole budget.
+  engine::Board board(20);
+  board(10, 10) = board(11, 11) = engine::BlackMark;
+  board(10, 11) = board(11, 10) = engine::WhiteMark;
+  const int before = ThreadCount();
+  ui::ThreadedMoveSource source;
+  source.Start(board, engine::BlackMark);
+  EXPECT_TRUE(source.Running());
+  EXPECT_FALSE(source.Ready());
+  source.Cancel();
+  EXPECT_FALSE(source.Running());
+  EXPECT_EQ(ThreadCount(), before);
+
+  // Restarted on a position with one legal square, it answers that square without a search.
+  engine::Board forced = engine::Board::FromRows({"WB......", "........", "........", "........",
+                                                  "........", "........", "........", "........"});
+  source.Start(board, engine::BlackMark);
+  source.Start(forced, engine::WhiteMark);
+  EXPECT_TRUE(source.Ready());
+  EXPECT_FALSE(source.Running());
+  const engine::ComputerChoice choice = source.Take();
+  EXPECT_TRUE(choice.found);
+  EXPECT_EQ(choice.row, 1);
+  EXPECT_EQ(choice.col, 3);
+  EXPECT_EQ(ThreadCount(), before);
+}
+
+}  // namespace
+}  // namespace window_tests

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Master's squares from a search on a worker thread, so the window stays live while it thinks.
+#pragma once
+
+#include "engine/ComputerMoveSource.h"
+#include "search/AsyncSearch.h"
+#include "search/SearchTypes.h"
+
+namespace ui {
+
+// The search starts as the computer's turn begins and the game answers at its usual
+// moment, 1.5 s later, or once the search is done, whichever is later. The budget ends the
+// search 2.9 s after its start, so with the timer's 100 ms steps the answer comes at most
+// about 3 s after the turn began: 1.5 s beyond the usual pause, on every board size.
+inline constexpr double MasterThinkingSeconds = 2.9;
+
+// All calls come from the game's (the window's) thread. The worker searches a copy of the
+// position and touches nothing else; Cancel and the destructor wait for it to stop, which
+// takes well under a millisecond on 8 x 8 and a few on 20 x 20, so no thread outlives a
+// cancelled search, and a result is only ever given for the position of the last Start.
+class ThreadedMoveSource final : public engine::ComputerMoveSource {
+ public:
+  explicit ThreadedMoveSource(const search::Limits& limits = DefaultLimits());
+
+  static search::Limits DefaultLimits() {
+    search::Limits limits;
+    limits.seconds = MasterThinkingSeconds;
+    return limits;
+  }
+
+  // The budget of the searches started from now on.
+  void SetLimits(const search::Limits& limits) { limits_ = limits; }
+
+  void Start(const engine::Board& board, char mover) override;
+  bool Ready() override;
+  engine::ComputerChoice Take() override;
+  void Cancel() override;
+
+  // True while a worker thread is searching.
+  bool Running() const { return search_.Started() && !search_.Done(); }
+
+ private:
+  search::Limits limits_;
+  // A position with a single legal square is answered without a search.
+  engine::ComputerChoice forced_;
+  search::AsyncSearch search_;
+};
+
+}  // namespace ui
