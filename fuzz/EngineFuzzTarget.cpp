@@ -58,7 +58,16 @@ class FuzzRun {
   // Any mouse button counts the same.
   void Release(float x, float y) {
     model_.BoardReleased();
+    const engine::GameState before = S();
     game_.ReleaseOnBoard(x, y);
+    NoteIfPersonMoved(before);
+  }
+
+  // A person's move or pass can be taken back, so the menu model expects Undo from then on.
+  void NoteIfPersonMoved(const engine::GameState& before) {
+    if (S().TurnNo != before.TurnNo || S().PassCount != before.PassCount) {
+      model_.PersonMoved(before);
+    }
   }
 
   // Whether a user could choose the item now, with its menu just opened.
@@ -106,9 +115,12 @@ class FuzzRun {
         game_.SetSkill(
             static_cast<int16_t>(static_cast<int>(item) - static_cast<int>(MenuId::SkillExpert)));
         break;
-      case MenuId::Pass:
+      case MenuId::Pass: {
+        const engine::GameState before = S();
         game_.PassCommand();
+        NoteIfPersonMoved(before);
         break;
+      }
       default:
         break;  // Quit, About and the menus themselves are the window's alone
     }

@@ -1,4 +1,5 @@
-// Loads the real audio output, and with it Qt Multimedia, only when the first cue needs it.
+// Loads the real audio output, and with it the sound server's client, only when the first cue
+// needs it.
 #pragma once
 
 #include <filesystem>
