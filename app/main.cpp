@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: one application, one game window.
 #include <QApplication>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the engine's hot paths on every board size, at the start and in a crowded middle game.
 #include <benchmark/benchmark.h>
 

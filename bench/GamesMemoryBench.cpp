@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of the game window after its first frame and after many whole games.
 //
 // games_memory_bench [--games N]   (default 100)

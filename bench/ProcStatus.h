@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads one memory figure of a process from /proc/PID/status, for the benchmarks.
 #pragma once
 

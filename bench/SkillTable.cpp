@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Self-play strength table: how each skill fares against each other, as win/draw/loss shares.
 //
 // Usage: skill_table [--games N] [--large-games N] [--master-games N] [--master-large-games N]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board value: the evaluation tables, judging a square, the legal squares and playing a move.
 #include "Board.h"
 

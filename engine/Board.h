@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as a value: the cells inside their frame, judged and played without side effects.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's unit system, shared by the drawing, the mouse and every tool that aims a click.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board array: rows and columns 0..edge, the outer ring a frame of 'x'.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's random source: a Mersenne Twister seeded from the clock.
 #include "ClockRandom.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's choice: one noisy pass over the board, no look-ahead.
 #include "ComputerPlayer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, new game, scores, settings, the menus' state and the status and feedback texts.
 #include "Game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Reversi game: state, settings, move evaluation, the computer's choice and turn flow.
 #pragma once
 

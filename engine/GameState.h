@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every piece of game state, including what the menus show.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game needs of its window: the engine reports every visible effect through here.
 #pragma once
 

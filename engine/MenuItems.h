@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu items the game knows of: one id per item, and the check mark and enabled state of each.
 #pragma once
 

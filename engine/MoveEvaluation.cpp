@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move evaluation for the side to move: judging a square, making the move, and the pass test.
 #include "Game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one source of uniform draws in [0, 1).
 #pragma once
 

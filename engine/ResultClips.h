@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which clip sounds a result: the clip counts, the number drawn for a result, and its cue name.
 #pragma once
 

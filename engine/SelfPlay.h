@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the computer's choice for whichever side is to move, through the game's own turn flow.
 #pragma once
 

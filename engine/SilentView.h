@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A GameView that shows nothing: lets the engine run in tools and benchmarks without a window.
 #pragma once
 

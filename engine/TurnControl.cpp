@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turn flow: clicks, the computer's timed reply, passes, and the end of a game.
 #include <cmath>
 

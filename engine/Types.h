@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared value types of the game: players, cell marks, the no-move sentinel.
 #pragma once
 

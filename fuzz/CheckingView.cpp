@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A GameView for the engine's fuzzer that checks every report against the game it comes from.
 #include "CheckingView.h"
 

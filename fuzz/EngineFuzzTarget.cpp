@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's libFuzzer target: input bytes become clicks, menu commands and timer ticks on
 // an engine::Game, and every state after each is checked as the window's event fuzzer does.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the fuzzer's input as a stream of small values; past its end every value is zero.
 #pragma once
 

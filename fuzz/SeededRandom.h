@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's random draws for one fuzzer input: fixed by a seed the input carries.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the real audio output, and with it the sound server's client, only when the first cue
 // needs it.
 #include "AudioModule.h"

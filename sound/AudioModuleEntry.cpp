@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio module's entry point: makes the PulseClipOutput that lives in this module.
 #include "AudioModuleEntry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A decoded clip: the samples ready for an audio output, and their format.
 #pragma once
 

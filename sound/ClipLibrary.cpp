@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource look-up and decoding of the embedded WAVE clips.
 #include "ClipLibrary.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clips embedded in the program as Qt resources, found by name in any case.
 #pragma once
 

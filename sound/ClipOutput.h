@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a found clip goes to be heard, and how the audio thread gives it time to work.
 #pragma once
 

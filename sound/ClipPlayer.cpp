@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name look-up on the caller's thread, the hand-over to the audio thread, and the
 // fire-and-forget guarantee.
 #include "ClipPlayer.h"

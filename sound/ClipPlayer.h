@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's cue player: plays the embedded clips by name, fire-and-forget.
 #pragma once
 

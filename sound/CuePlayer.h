@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface through which the window plays the game's sound cues.
 #pragma once
 

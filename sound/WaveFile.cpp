@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the chunks of a RIFF WAVE file, checking every size against the bytes at hand.
 #include "WaveFile.h"
 

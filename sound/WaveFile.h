@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading of RIFF WAVE files: the format chunk and a view of the sample data.
 #pragma once
 

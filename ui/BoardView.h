@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view: paints the grid and the discs from the game, and reports releases.
 #pragma once
 

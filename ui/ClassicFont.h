@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fonts: the classic MS Sans Serif sizes, drawn with the nearest face at hand.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's client area: the surface the controls sit on, which reports clicks on itself.
 #pragma once
 

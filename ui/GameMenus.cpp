@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's menus, built from the menu table: the actions by id, and their refresh.
 #include "ui/GameMenus.h"
 

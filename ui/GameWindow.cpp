@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's main window: the game, its controls, its menus and the computer's timer.
 #include "ui/GameWindow.h"
 

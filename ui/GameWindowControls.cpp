@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameWindow's controls: their places in twips, stacking order, colours and fonts.
 #include <QLabel>
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's menu table: every menu, item and separator, in the order the menu bar shows them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's two pictures, drawn by our own code: the icon and the board's stone texture.
 #include "ui/Pictures.h"
 

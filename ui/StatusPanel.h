@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status panel: green lines of text on black naming the turn and the side to move.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's stone, as shade numbers per pixel, grown from value noise with a fixed seed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's stone as the build computed it: one shade number per pixel, row by row.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts the windows' design measures, kept in twips, to device-independent pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on an X display N times and reports when its window first shows the board.
 //
 // startup_probe [--runs N] [--warmup W] [--column X] [--timeout-ms T] -- PROGRAM [ARGS...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Eight defeat phrases: minor or chromatic, softer instruments, each falling to a low close.
 #include "Instruments.h"
 #include "Recipes.h"

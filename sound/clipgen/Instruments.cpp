@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Partials and envelopes of the instruments; each keeps its fundamental the strongest partial.
 #include "Instruments.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instruments the clips are played on: timbre and envelope of each.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recipe of every clip: its resource name, its loudness and how it is composed.
 #pragma once
 

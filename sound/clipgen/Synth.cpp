@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering of notes and noise bursts into a track, sample by sample.
 #include "Synth.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small additive synthesiser: enveloped, band-limited notes mixed into a mono track.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clips heard every turn: a move's click, a refused click's thud, a pass's two notes.
 #include "Instruments.h"
 #include "Recipes.h"

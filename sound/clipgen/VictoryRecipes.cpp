@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seven victory phrases: bright, major, each rising to a held top note on its own instrument.
 #include "Instruments.h"
 #include "Recipes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the RIFF header, the format chunk and the data chunk byte by byte, little-endian.
 #include "WaveWriter.h"
 

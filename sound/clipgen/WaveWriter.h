@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encoding of a track as a complete RIFF WAVE file: PCM, mono, 8 bits, kSampleRate.
 #pragma once
 

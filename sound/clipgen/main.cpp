@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's sound clips as WAVE files: clipgen OUTPUT_DIR NAME...
 // The build names every clip it embeds; a name without a recipe, or a recipe the build
 // does not ask for, is an error, so the two lists cannot drift apart.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the game window off a screenshot: where the board is, its discs, the panel's colours."""
 
 STRIP_YELLOW = (255, 255, 192)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The play aids on the real program: started under its own Xvfb, the legal-move dots
 switched on from the Options menu by its mnemonics, a move played with the mouse and taken
 back with Ctrl+Z, every step checked on screenshots.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program end to end: started under its own Xvfb, played against the computer with
 the mouse, its menus worked from the keyboard, every step checked on screenshots.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X display (Xvfb) with the program on it, driven by xdotool and read by screenshot."""
 
 import ctypes

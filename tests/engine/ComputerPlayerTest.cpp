@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's choice: noise by skill, the sliding acceptance threshold, the last square kept.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A started game wired to a recording view and a scripted random source.
 #pragma once
 

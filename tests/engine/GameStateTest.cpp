@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, new games, openings, scores, settings, the menus' state and the status text.
 #include <gtest/gtest.h>
 

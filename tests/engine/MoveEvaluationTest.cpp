@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging squares, making moves and the pass test, on positions drawn as rows of text.
 #include <gtest/gtest.h>
 

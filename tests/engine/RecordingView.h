@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A GameView that records every call as a line of text, so a test can read what the player saw.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Complete games on every board size, checking after every event that the books match the board.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cue player that only counts what it is asked to play, so long runs keep no growing log.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event fuzzer: seeded runs of random user events, every state checked.
 //
 //   tavolen_event_fuzz [--seed N] [--runs N | --minutes M] [--events N] [--trace N]

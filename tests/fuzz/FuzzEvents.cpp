@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events of a fuzzing session: what the user does with the mouse and the menus.
 #include <QAction>
 #include <QApplication>

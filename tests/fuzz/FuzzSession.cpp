@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One seeded run of random user events against the real game window, checked after each.
 #include "FuzzSession.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers every modal window the moment it opens, as a user closing it would.
 #include "ModalAnswerer.h"
 

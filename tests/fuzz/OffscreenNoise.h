@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the offscreen platform's expected complaints out of long runs' output.
 #pragma once
 

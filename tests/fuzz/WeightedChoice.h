@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picks one of several alternatives with the odds given, from a seeded generator.
 #pragma once
 

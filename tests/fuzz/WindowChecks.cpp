@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads what the real window shows and compares it with the game it owns.
 #include "WindowChecks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Does to the real game window what a user can do with the mouse and the menus.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program under its own Xvfb while its sound server misbehaves: the window must
 answer every click at once and the computer must move on time, and sound must come back
 once a working server is there.

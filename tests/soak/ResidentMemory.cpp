@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's resident memory, read the same way after every game of a soak.
 #include "ResidentMemory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: one window plays a thousand whole games back to back; its memory must not grow.
 //
 //   tavolen_soak [--games N] [--seed N] [--margin-kib N]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one whole game through the real window: a scripted person against the computer.
 #include "SoakPlayer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio module: loaded by the first cue that finds a clip, the maker of real outputs,
 // and how its output meets a server that never answers.
 #include <dlfcn.h>

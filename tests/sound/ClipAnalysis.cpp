@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level and pitch measurements on decoded clips.
 #include "ClipAnalysis.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measurements of a clip's samples for the tests: level, edges, and the pitch of its
 // opening and closing notes.
 #pragma once

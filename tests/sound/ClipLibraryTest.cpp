@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding clips by name: any case finds the clip, anything else finds none, and every
 // result cue name the game can ask for names a clip.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ClipPlayer: what it hands to its output on the audio thread, when it opens the output,
 // what waits while the output is busy, and how it ends.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eighteen embedded clips: complete 8-bit mono 11,025 Hz WAVE files of the right
 // length, shaped without clicks or clipping, victories rising, defeats falling, all distinct.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays cues through the real player: tavolen_play_cues NAME|+MILLISECONDS...
 // Each NAME is played at once and each +MILLISECONDS waits that long with the event loop
 // running, e.g. "tavolen_play_cues VIT01 +600 move +1500". Used by the playback test, and

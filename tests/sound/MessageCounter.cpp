@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt message handler that only counts.
 #include "MessageCounter.h"
 

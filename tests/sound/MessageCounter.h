@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting of Qt's messages, so that a test can tell a quiet failure from a noisy one.
 #pragma once
 

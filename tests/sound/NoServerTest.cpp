@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real player with no sound server: every Play returns, nothing else changes, and the
 // program does not fill its log with complaints.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the no-server tests with the sound client pointed at a socket that does not exist.
 #include <gtest/gtest.h>
 

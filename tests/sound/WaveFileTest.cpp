@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseWave: which byte sequences are complete, consistent WAVE files, and what it reads.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end playback: real player -> private PulseAudio null sink -> recording of its monitor.
 #
 # Usage: playback_e2e.sh PATH_TO_tavolen_play_cues CLIP_DIR

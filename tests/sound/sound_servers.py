@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Sound servers for the tests, each in a private runtime folder: a PulseAudio with a null sink
 that can be stopped, resumed, killed and started again, a fake server that accepts and never
 answers, a recorder of the null sink's monitor, and onset counting on its recording."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks which shared libraries the program loads before main: the window's Qt libraries, but
 # not the sound server's client, which the audio module brings instead, nor Qt Multimedia,
 # which nothing needs at run time (the module speaks to the server itself).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """On a healthy private null sink, 100 "MOVE" cues at a person's pace through the real player:
 every one must be heard (one onset each on the monitor), each replacing the one before.
 With LATE_MS, the player reaches the server through a go-between that hands each block of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of Reversi written a second time, plainly, to judge the game's moves and passes.
 #include "ReferenceRules.h"
 

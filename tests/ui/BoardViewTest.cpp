@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the board view: what it paints from the game, and where clicks land.
 #include <gtest/gtest.h>
 

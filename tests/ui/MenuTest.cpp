@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the menus: the tree, the commands behind the settings items, the settings lock.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the program's own pictures: the icon and the board texture.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the status panel, the feedback strip, window clicks and the result box's loop.
 #include <gtest/gtest.h>
 

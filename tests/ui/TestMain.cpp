@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the window tests inside a QApplication, on the offscreen platform unless told otherwise.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays whole games against the computer through the window, as a person would.
 #include <gtest/gtest.h>
 

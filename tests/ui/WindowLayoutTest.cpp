@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the window's frame and layout: size, place, controls, colours, fonts, stacking.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window test helpers: a game window with recorded cues and beeps, board pixels, modal boxes.
 #include "WindowTestSupport.h"
 

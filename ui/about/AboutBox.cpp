@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's behaviour: loading, the link hover effect, opening links and closing.
 #include "ui/about/AboutBox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's controls: where each one sits, its font, colours and text.
 #include <QLabel>
 #include <QPalette>

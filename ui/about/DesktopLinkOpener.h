@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the About box's links through the desktop's default handlers (Qt's desktop services).
 #pragma once
 

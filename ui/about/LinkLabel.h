@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label that stands for a link: it holds its target and reports hovering and clicks.
 #pragma once
 

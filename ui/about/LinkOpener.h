@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The request the About box makes to open one of its links, and the answer it expects back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the About box modally and destroys it when it closes.
 #include <QPointer>
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a font by its design name, with installed faces of the same kind standing in for it.
 #pragma once
 

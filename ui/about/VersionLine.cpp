@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formats the program's name and version as the About box shows them.
 #include "ui/about/VersionLine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the About box's icon: a small written page.
 #include "ui/about/WrittenPageIcon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the board's stone as a C++ source of shade numbers: stonegen OUTPUT.cpp
 #include <cstdio>
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Follows one game from outside and checks, after every event, that its state still adds up.
 #include "GameChecker.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzers' checks themselves: each one passes a real game and catches a state broken on
 // purpose.
 #include <gtest/gtest.h>

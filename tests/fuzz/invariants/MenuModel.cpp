@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the menus must show, worked out from the commands a user gave and the menus opened.
 #include "MenuModel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests the About box as loaded: window kind and size, each control's place, font, colour and text.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests opening the About box: modal while open, closed by Enter, Esc or OK, then destroyed.
 #include <gtest/gtest.h>
 

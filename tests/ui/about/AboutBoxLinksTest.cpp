@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests the links: the hover underline, what a click asks of the opener, and how failures show.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: builds an About box with a scripted opener and finds its controls by name.
 #pragma once
 

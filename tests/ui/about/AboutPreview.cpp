@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the About box on its own, so a screenshot of it can be taken without the game.
 #include <QApplication>
 

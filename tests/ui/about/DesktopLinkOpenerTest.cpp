@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests the desktop opener: web and mail links reach the desktop, anything else is refused.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: deals with the modal window that a call opens, so no test is left waiting on one.
 #include "ModalCatcher.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests the version line: name, major.minor, and the build suffix for a non-zero revision.
 #include <gtest/gtest.h>
 
