@@ -14,29 +14,30 @@ namespace sound {
 namespace {
 
 std::optional<pa_sample_spec> SpecOf(const QAudioFormat& format) {
-  pa_sample_spec spec{};
+  pa_sample_spec sampleSpec{};
   switch (format.sampleFormat()) {
     case QAudioFormat::UInt8:
-      spec.format = PA_SAMPLE_U8;
+      sampleSpec.format = PA_SAMPLE_U8;
       break;
     case QAudioFormat::Int16:
-      spec.format = PA_SAMPLE_S16LE;  // as WAVE files store them
+      sampleSpec.format = PA_SAMPLE_S16LE;  // as WAVE files store them
       break;
     default:
       return std::nullopt;
   }
-  spec.rate = static_cast<uint32_t>(format.sampleRate());
-  spec.channels = static_cast<uint8_t>(format.channelCount());
-  if (pa_sample_spec_valid(&spec) == 0) return std::nullopt;
-  return spec;
+  sampleSpec.rate = static_cast<uint32_t>(format.sampleRate());
+  sampleSpec.channels = static_cast<uint8_t>(format.channelCount());
+  if (pa_sample_spec_valid(&sampleSpec) == 0) return std::nullopt;
+  return sampleSpec;
 }
 
 bool SameSpec(const pa_sample_spec& a, const pa_sample_spec& b) {
   return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
 
-std::chrono::microseconds DurationOf(const Clip& clip, const pa_sample_spec& spec) {
-  return std::chrono::microseconds(pa_bytes_to_usec(static_cast<uint64_t>(clip.pcm.size()), &spec));
+std::chrono::microseconds DurationOf(const Clip& clip, const pa_sample_spec& sampleSpec) {
+  return std::chrono::microseconds(
+      pa_bytes_to_usec(static_cast<uint64_t>(clip.pcm.size()), &sampleSpec));
 }
 
 }  // namespace
@@ -55,8 +56,8 @@ void PulseClipOutput::Wake() {
 void PulseClipOutput::Start(const Clip& clip) {
   const Clock::time_point now = Clock::now();
   Advance(now);
-  const std::optional<pa_sample_spec> spec = SpecOf(clip.format);
-  if (loop_ == nullptr || !spec || clip.pcm.isEmpty()) return;
+  const std::optional<pa_sample_spec> sampleSpec = SpecOf(clip.format);
+  if (loop_ == nullptr || !sampleSpec || clip.pcm.isEmpty()) return;
 
   switch (link_) {
     case Link::kDown:
@@ -67,7 +68,7 @@ void PulseClipOutput::Start(const Clip& clip) {
     case Link::kConnecting:
       break;
     case Link::kReady:
-      if (stream_ != nullptr && SameSpec(*spec, streamSpec_)) {
+      if (stream_ != nullptr && SameSpec(*sampleSpec, streamSpec_)) {
         if (streamReady_) {
           Write(clip, now);
           return;
@@ -75,7 +76,7 @@ void PulseClipOutput::Start(const Clip& clip) {
         break;  // the stream is still opening: the clip waits for it
       }
       CloseStream();
-      OpenStream(*spec, now);
+      OpenStream(*sampleSpec, now);
       if (stream_ == nullptr) return;
       break;
   }
@@ -120,13 +121,13 @@ void PulseClipOutput::Connect(Clock::time_point now) {
   connectDeadline_ = now + kAnswerTimeout;
 }
 
-void PulseClipOutput::OpenStream(const pa_sample_spec& spec, Clock::time_point now) {
-  stream_ = pa_stream_new(context_, "Tavolen cue", &spec, nullptr);
+void PulseClipOutput::OpenStream(const pa_sample_spec& sampleSpec, Clock::time_point now) {
+  stream_ = pa_stream_new(context_, "Tavolen cue", &sampleSpec, nullptr);
   if (stream_ == nullptr) {
     Outage("refused a stream", now);
     return;
   }
-  streamSpec_ = spec;
+  streamSpec_ = sampleSpec;
   streamReady_ = false;
   pa_stream_set_state_callback(stream_, &PulseClipOutput::OnStreamState, this);
   // prebuf 0: playing starts with the first byte, however short the clip, and an empty
@@ -134,7 +135,7 @@ void PulseClipOutput::OpenStream(const pa_sample_spec& spec, Clock::time_point n
   // replaced clip from sounding on for long.
   pa_buffer_attr attributes{};
   attributes.maxlength = static_cast<uint32_t>(-1);
-  attributes.tlength = static_cast<uint32_t>(pa_usec_to_bytes(50'000, &spec));
+  attributes.tlength = static_cast<uint32_t>(pa_usec_to_bytes(50'000, &sampleSpec));
   attributes.prebuf = 0;
   attributes.minreq = static_cast<uint32_t>(-1);
   attributes.fragsize = static_cast<uint32_t>(-1);
@@ -233,8 +234,8 @@ void PulseClipOutput::Advance(Clock::time_point now) {
   if (waiting_ && now - waitingSince_ > kFreshFor) waiting_.reset();
   if (stream_ == nullptr) {
     if (waiting_) {
-      const std::optional<pa_sample_spec> spec = SpecOf(waiting_->format);
-      if (spec) OpenStream(*spec, now);
+      const std::optional<pa_sample_spec> sampleSpec = SpecOf(waiting_->format);
+      if (sampleSpec) OpenStream(*sampleSpec, now);
     }
     return;
   }
