@@ -11,12 +11,10 @@ the four start discs and four more "W" where White may play. Exit status 0 means
 check held.
 """
 
-import os
-import signal
 import sys
 
 import reversi_rules as rules
-from test_real_window import (COMPUTER_ANSWERS_WITHIN, HUMAN, Game, check, show,
+from test_real_window import (COMPUTER_ANSWERS_WITHIN, HUMAN, Game, check, run_as_main, show,
                               start_position)
 from x_session import XSession
 
@@ -74,24 +72,7 @@ def run(tavolen, log_dir):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        print(__doc__)
-        return 2
-    tavolen = os.path.abspath(sys.argv[1])
-    log_dir = os.path.abspath(sys.argv[2] if len(sys.argv) == 3 else os.getcwd())
-    os.makedirs(log_dir, exist_ok=True)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAILED: stopped from outside"))
-    if not os.access(tavolen, os.X_OK):
-        print("FAILED: no program at " + tavolen)
-        return 1
-    try:
-        run(tavolen, log_dir)
-    except Exception as failure:  # reported, never skipped
-        print("FAILED: %s: %s" % (type(failure).__name__, failure))
-        print("logs and the last screen are in " + log_dir)
-        return 1
-    print("end-to-end test of the play aids passed")
-    return 0
+    return run_as_main(run, __doc__, "end-to-end test of the play aids passed")
 
 
 if __name__ == "__main__":

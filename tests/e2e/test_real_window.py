@@ -249,9 +249,11 @@ def scenario(game):
     game.menu("alt+g", "q")
 
 
-def main():
+def run_as_main(run, doc, passed):
+    """The command line shared by the end-to-end scripts: PROGRAM [LOG_DIR]; `run(program,
+    log_dir)` raises on the first failed check. Returns the exit status."""
     if len(sys.argv) not in (2, 3):
-        print(__doc__)
+        print(doc)
         return 2
     tavolen = os.path.abspath(sys.argv[1])
     log_dir = os.path.abspath(sys.argv[2] if len(sys.argv) == 3 else os.getcwd())
@@ -267,8 +269,12 @@ def main():
         print("FAILED: %s: %s" % (type(failure).__name__, failure))
         print("logs and the last screen are in " + log_dir)
         return 1
-    print("end-to-end test passed")
+    print(passed)
     return 0
+
+
+def main():
+    return run_as_main(run, __doc__, "end-to-end test passed")
 
 
 if __name__ == "__main__":
