@@ -52,7 +52,7 @@ class PulseClipOutput final : public ClipOutput {
   enum class Link { kDown, kConnecting, kReady };
 
   void Connect(Clock::time_point now);
-  void OpenStream(const pa_sample_spec& spec, Clock::time_point now);
+  void OpenStream(const pa_sample_spec& sampleSpec, Clock::time_point now);
   void Write(const Clip& clip, Clock::time_point now);
   void CloseStream();
   void Disconnect();

@@ -14,9 +14,8 @@ check held.
 import sys
 
 import reversi_rules as rules
-from test_real_window import (COMPUTER_ANSWERS_WITHIN, HUMAN, Game, check, run_as_main, show,
-                              start_position)
-from x_session import XSession
+from test_real_window import (COMPUTER_ANSWERS_WITHIN, HUMAN, check, run_as_main, run_scenario,
+                              show, start_position)
 
 
 def with_dots(position, mover):
@@ -59,16 +58,7 @@ def scenario(game):
 
 
 def run(tavolen, log_dir):
-    with XSession(log_dir=log_dir) as session:
-        print("Xvfb on display " + session.display, flush=True)
-        program = session.start([tavolen], "tavolen.log")
-        game = Game(session, program, log_dir)
-        try:
-            scenario(game)
-        except BaseException:
-            game.save_last("last-screen.ppm")
-            raise
-        check(program.wait(timeout=10) == 0, "Quit did not end the program with status 0")
+    run_scenario(scenario, tavolen, log_dir)
 
 
 def main():

@@ -169,6 +169,11 @@ def check_black_move(before, after):
 
 
 def run(tavolen, log_dir):
+    run_scenario(scenario, tavolen, log_dir)
+
+
+def run_scenario(scenario, tavolen, log_dir):
+    """Plays `scenario(game)` on the program under a fresh Xvfb; the scenario ends by quitting."""
     with XSession(log_dir=log_dir) as session:
         print("Xvfb on display " + session.display, flush=True)
         program = session.start([tavolen], "tavolen.log")
