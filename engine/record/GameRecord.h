@@ -113,8 +113,9 @@ struct RecordError {
 template <class T>
 class Checked {
  public:
-  Checked(T value) : state_(std::move(value)) {}            // NOLINT(google-explicit-constructor)
-  Checked(RecordError error) : state_(std::move(error)) {}  // NOLINT(google-explicit-constructor)
+  // Both implicit, so that a function returns its value or its error as it is.
+  Checked(T value) : state_(std::move(value)) {}
+  Checked(RecordError error) : state_(std::move(error)) {}
 
   bool Ok() const { return std::holds_alternative<T>(state_); }
   explicit operator bool() const { return Ok(); }

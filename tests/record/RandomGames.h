@@ -64,7 +64,7 @@ inline PlayedGame PlayRandomGame(const record::GameSettings& settings, std::mt19
   const int n = settings.boardSize;
   reference::Position p;
   p.size = n;
-  p.marks.assign(static_cast<size_t>(n * n), '.');
+  p.marks.assign(static_cast<size_t>(n) * static_cast<size_t>(n), '.');
   const int m = n / 2;
   p.Set(m, m, Mark(settings.centre[0]));
   p.Set(m, m + 1, Mark(settings.centre[1]));

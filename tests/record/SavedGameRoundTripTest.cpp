@@ -54,7 +54,8 @@ TEST(SavedGameRoundTrip, GamesOfEverySizeComeBackMoveByMove) {
     for (int i = 0; i < 12; ++i) {
       const GameSettings settings = RandomSettings(size, random);
       // Every third game is cut off somewhere, as a game in progress is saved.
-      const int cut = i % 3 == 2 ? static_cast<int>(random() % (size * size)) : 1 << 30;
+      const int cut =
+          i % 3 == 2 ? static_cast<int>(random() % static_cast<unsigned>(size * size)) : 1 << 30;
       const PlayedGame played = PlayRandomGame(settings, random, cut);
       SCOPED_TRACE("size " + std::to_string(size) + ", game " + std::to_string(i));
       const bool over = EndedByRules(played);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
 #include <random>
@@ -177,6 +178,10 @@ TEST(SettingsFiles, TheStandardPlaceIsTheDesktopsConfigFolder) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   const SettingsStore store(QStringLiteral("TavolenTests"), QStringLiteral("Tavolen"));
   EXPECT_EQ(store.FilePath(), config.path() + "/TavolenTests/Tavolen.conf");
+  // Where QSettings itself would keep them.
+  EXPECT_EQ(store.FilePath(), QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                        QStringLiteral("TavolenTests"), QStringLiteral("Tavolen"))
+                                  .fileName());
   EXPECT_EQ(store.Save(AllChanged()).status, SaveStatus::Written);
   EXPECT_EQ(SettingsStore(store.FilePath()).Load().settings, AllChanged());
   qputenv("XDG_CONFIG_HOME", old);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QVariant>
 #include <filesystem>
@@ -107,9 +108,12 @@ QString LoadedSettings::StderrLine() const {
       .arg(Shown(filePath, 4096), problems.join(QStringLiteral("; ")));
 }
 
+// The place QSettings gives the user's settings on Unix, found without a QSettings object:
+// one would read the whole file at once, however large.
 SettingsStore::SettingsStore(const QString& organisation, const QString& application)
-    : path_(QSettings(QSettings::NativeFormat, QSettings::UserScope, organisation, application)
-                .fileName()) {}
+    : path_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QLatin1Char('/') + organisation + QLatin1Char('/') + application +
+            QLatin1String(".conf")) {}
 
 SettingsStore::SettingsStore(QString filePath) : path_(std::move(filePath)) {}
 

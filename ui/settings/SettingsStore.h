@@ -54,7 +54,7 @@ class SettingsStore {
   SaveOutcome Save(const Settings& s) const;
 
   // A settings file larger than this is not read: it cannot be one of ours.
-  static constexpr int64_t MaxFileBytes = 64 * 1024;
+  static constexpr int64_t MaxFileBytes = int64_t{64} * 1024;
 
  private:
   SaveOutcome Write(const Settings& s, bool everything) const;
