@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Lines of text from a stream, with caps on their length and the bytes read in all.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+
+namespace record {
+
+// Hands out one line at a time, without its line break ("\n" or "\r\n") or trailing blanks,
+// holding no more than one line. Stops with an error at a line longer than `maxLine`
+// bytes, past `maxTotal` bytes, or at a byte that is not text (a control character other
+// than tab, carriage return and line feed: NUL, for one, marks a binary file).
+class BoundedLines {
+ public:
+  BoundedLines(std::istream& in, size_t maxTotal, size_t maxLine)
+      : in_(in), maxTotal_(maxTotal), maxLine_(maxLine) {}
+
+  enum class Status { Line, End, Error };
+  // The next line into `line`; on Error, Problem() says why.
+  Status Next(std::string& line);
+  // The number of the line Next last handed out or stopped at, 1-based.
+  int LineNumber() const { return lineNumber_; }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  Status Fail(std::string problem);
+
+  std::istream& in_;
+  size_t maxTotal_;
+  size_t maxLine_;
+  size_t total_ = 0;
+  int lineNumber_ = 0;
+  bool ended_ = false;
+  std::string problem_;
+};
+
+}  // namespace record

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every setting of the game that can be remembered between runs, with the game's defaults.
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+#include <optional>
+
+namespace settings {
+
+// The computer's skills. The five judging skills carry the engine's skill index (Expert 0
+// to Idiot 4) and Master the index after them, so a cast gives the index the game takes.
+enum class Skill : uint8_t { Expert = 0, Good, Fair, Poor, Idiot, Master };
+
+// The Window Size menu's choices; FitToWindow is the resizable window.
+enum class WindowSize : uint8_t { Normal, Large, Largest, FitToWindow };
+
+// What a person can set in the menus, and where the window was. A default-made value is
+// the game as it starts when nothing is remembered.
+struct Settings {
+  Skill skill = Skill::Poor;
+  int boardSize = 8;  // 8, 10, 16 or 20
+  bool modernOpening = true;
+  bool player1First = true;
+  bool blackForPlayer1 = false;  // Player 1 plays White unless this is on
+  bool twoPerson = false;        // "Player 2 = Human"
+  bool showLegalMoves = false;
+  bool markLastMove = false;
+  bool sound = true;
+  WindowSize windowSize = WindowSize::Normal;
+  // The window's place and size on the desktop, in device-independent pixels; none until
+  // a window has been shown and remembered. Placing it on a screen is the window's job.
+  std::optional<QRect> geometry;
+  // "Remember Settings": off, nothing above is stored and every start is the default.
+  bool remember = false;
+
+  bool operator==(const Settings&) const = default;
+};
+
+}  // namespace settings
