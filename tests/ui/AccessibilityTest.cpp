@@ -90,10 +90,8 @@ TEST(Accessibility, TheBoardSaysTheCursorSquareAndEachChangeOfIt) {
   QTest::keyClick(board, Qt::Key_Up);
   QTest::keyClick(board, Qt::Key_Up);
   QTest::keyClick(board, Qt::Key_Down);
-  EXPECT_EQ(log.ValuesOf(board),
-            (std::vector<QString>{"row 4, column 4, black", "row 4, column 5, white",
-                                  "row 3, column 5, empty", "row 2, column 5, empty",
-                                  "row 3, column 5, empty"}));
+  EXPECT_EQ(log.ValuesOf(board), (std::vector<QString>{"D4, black", "E4, white", "E3, empty",
+                                                       "E2, empty", "E3, empty"}));
   // A step against the edge moves nothing and says nothing.
   QTest::keyClick(board, Qt::Key_End);
   log.Clear();
@@ -105,9 +103,9 @@ TEST(Accessibility, TheBoardSaysTheCursorSquareAndEachChangeOfIt) {
   QTest::keyClick(board, Qt::Key_Left);                               // (3, 4) is
   log.Clear();
   QTest::keyClick(board, Qt::Key_Space);
-  EXPECT_EQ(AccessibleValue(board), QStringLiteral("row 3, column 4, white"));
+  EXPECT_EQ(AccessibleValue(board), QStringLiteral("D3, white"));
   ASSERT_FALSE(log.ValuesOf(board).empty());
-  EXPECT_EQ(log.ValuesOf(board).back(), QStringLiteral("row 3, column 4, white"));
+  EXPECT_EQ(log.ValuesOf(board).back(), QStringLiteral("D3, white"));
   h.Timer1()->stop();
 }
 
