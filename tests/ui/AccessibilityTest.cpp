@@ -109,4 +109,51 @@ TEST(Accessibility, TheBoardSaysTheCursorSquareAndEachChangeOfIt) {
   h.Timer1()->stop();
 }
 
+TEST(Accessibility, TheTextsReadAsTextAndEachChangeReplacesTheOldText) {
+  AccessibleEventLog log;
+  WindowHarness h;
+  h.Show();
+  const std::vector<const char*> texts{"HumanScore", "ComputerScore", "Label4_0", "Label4_1",
+                                       "Label2",     "Label1",        "MoveMsg",  "FeedbackMsg"};
+  for (const char* name : texts) {
+    SCOPED_TRACE(name);
+    // Read once first, as a screen reader walking the window does.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(h.Control(name));
+    QAccessibleTextInterface* text = face->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), face->text(QAccessible::Value));
+    EXPECT_EQ(text->characterCount(), face->text(QAccessible::Value).size());
+    EXPECT_EQ(text->text(2, 4), face->text(QAccessible::Value).mid(2, 2));
+    EXPECT_EQ(text->text(-3, 1000), face->text(QAccessible::Value));
+  }
+  log.Clear();
+  h.ClickSquare(1, 1);
+  h.ClickSquare(3, 4);
+  WindowHarness::Settle();
+  const QString refused = QStringLiteral("Invalid move!\nTry another square");
+  struct Case {
+    const char* control;
+    std::vector<QString> updates;
+  };
+  const std::vector<Case> cases{
+      {"FeedbackMsg", {QStringLiteral(" > ") + refused, refused + QStringLiteral(" > ")}},
+      {"HumanScore", {"2 > 4"}},
+      {"ComputerScore", {"2 > 1"}},
+      {"MoveMsg",
+       {"Turn # 1\nYour move for White\n(point and click on desired square) > "
+        "Turn # 2\nComputer's move for Black"}},
+      {"Label4_1", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    EXPECT_EQ(log.TextUpdatesOf(h.Control(c.control)), c.updates);
+  }
+  h.Timer1()->stop();
+
+  // A caption the menus change is said once, when it changes, and not at every command.
+  h.Trigger("mnuPlayerHuman");
+  h.Trigger("mnuSound");
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("Label4_1")), std::vector<QString>{"(Computer) > (Human)"});
+}
+
 }  // namespace
