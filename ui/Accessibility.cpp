@@ -70,6 +70,7 @@ class ShownText final : public QAccessibleWidget, public QAccessibleTextInterfac
     QAccessible::updateAccessibility(&update);
     told_ = now;
   }
+  void Remember(const QString& now) { told_ = now; }
   bool ChangedSinceTold() const { return Shown() != told_; }
   QString Shown() const { return read_(*widget()); }
 
@@ -122,10 +123,15 @@ QString SquareName(int row, int col) {
 }
 
 void AnnounceValue(QObject* object, const QString& value) {
-  if (!QAccessible::isActive()) return;
+  ShownText* text = ShownTextOf(object);
+  if (!QAccessible::isActive()) {
+    // Nobody listens yet; a screen reader that comes later is told changes from here on.
+    if (text != nullptr) text->Remember(value);
+    return;
+  }
   QAccessibleValueChangeEvent event(object, value);
   QAccessible::updateAccessibility(&event);
-  if (ShownText* text = ShownTextOf(object)) text->Tell(value);
+  if (text != nullptr) text->Tell(value);
 }
 
 void AnnounceIfChanged(QObject* object) {

@@ -26,8 +26,8 @@ QString SquareName(int row, int col);
 
 // Tells a screen reader that what `object` shows is now `value`: a value change and, for the
 // controls read as text, a text update from what it was last told. Said every time, even when
-// the text is the same, as the feedback strip's repeated message is. Costs nothing when no
-// screen reader listens.
+// the text is the same, as the feedback strip's repeated message is. When no screen reader
+// listens, only the text is remembered, for the first update one hears.
 void AnnounceValue(QObject* object, const QString& value);
 
 // The same, only when the text `object` shows differs from what a screen reader was last told.

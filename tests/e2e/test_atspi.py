@@ -43,6 +43,7 @@ class Reader:
         from gi.repository import GLib  # pyatspi's events arrive through GLib's main loop
         self.context = GLib.MainContext.default()
         self.events = []
+        self.heard = []  # the events of the steps before, cleared from `events`
         self.app = None
 
     def pump(self, seconds):
@@ -98,7 +99,15 @@ class Reader:
 
     def clear(self):
         self.pump(0.2)
+        self.heard.extend(self.events)
         self.events.clear()
+
+    def write_heard(self, path):
+        """Every event received, one a line, for the log folder."""
+        with open(path, "w") as out:
+            for kind, name, detail, data in self.heard + self.events:
+                out.write("%s %r%s%s\n" % (kind, name, " %d" % detail if kind.startswith(
+                    "object:state") else "", " %r" % data if data is not None else ""))
 
     def focused(self):
         """The names that took the focus, in order."""
@@ -109,6 +118,11 @@ class Reader:
         """The texts put into the object named `name`, in order."""
         return [data for kind, source, _, data in self.events
                 if kind == "object:text-changed:insert" and source == name]
+
+    def removed(self, name):
+        """The texts taken out of the object named `name`, in order."""
+        return [data for kind, source, _, data in self.events
+                if kind == "object:text-changed:delete" and source == name]
 
     def renamed(self):
         return [name for kind, name, _, _ in self.events
@@ -223,6 +237,9 @@ def scenario(session, program, reader):
     scores = (reader.inserted("Player 1 score"), reader.inserted("Player 2 score"))
     check(scores == (["4", str(count(answered, "W"))], ["1", str(count(answered, "B"))]),
           "the scores said %r" % (scores,))
+    # Each update takes out the text that was there, so that a reader's copy stays right.
+    removed = (reader.removed("Player 1 score"), reader.removed("Player 2 score"))
+    check(removed == (["2", "4"], ["2", "1"]), "the scores took out %r" % (removed,))
     statuses = reader.inserted("Status")
     check(statuses == ["Turn # 2\nComputer's move for Black", START_STATUS.replace("1", "3")],
           "the status said %r" % statuses)
@@ -253,10 +270,12 @@ def run(tavolen, log_dir):
         log = open(os.path.join(log_dir, "tavolen.log"), "w")
         program = subprocess.Popen([tavolen], env=env, stdout=log, stderr=log,
                                    stdin=subprocess.DEVNULL, preexec_fn=_end_with_parent)
+        reader = Reader(pyatspi)
         try:
-            scenario(session, program, Reader(pyatspi))
+            scenario(session, program, reader)
         finally:
             stop(program)
+            reader.write_heard(os.path.join(log_dir, "heard.txt"))
 
 
 def main():

@@ -156,4 +156,17 @@ TEST(Accessibility, TheTextsReadAsTextAndEachChangeReplacesTheOldText) {
   EXPECT_EQ(log.TextUpdatesOf(h.Control("Label4_1")), std::vector<QString>{"(Computer) > (Human)"});
 }
 
+TEST(Accessibility, AScreenReaderThatComesLateHearsTheTextThatWasThere) {
+  AccessibleEventLog::SwitchOff();
+  WindowHarness h;
+  h.Show();  // the scores go from the labels' first "0" to "2" with nobody listening
+  ASSERT_FALSE(QAccessible::isActive());
+  AccessibleEventLog log;
+  h.ClickSquare(3, 4);
+  WindowHarness::Settle();
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("HumanScore")), std::vector<QString>{"2 > 4"});
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("ComputerScore")), std::vector<QString>{"2 > 1"});
+  h.Timer1()->stop();
+}
+
 }  // namespace

@@ -27,6 +27,11 @@ AccessibleEventLog::AccessibleEventLog() {
   previous_ = QAccessible::installUpdateHandler(&AccessibleEventLog::Record);
 }
 
+void AccessibleEventLog::SwitchOff() {
+  QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+  if (platform != nullptr) platform->setActive(false);
+}
+
 AccessibleEventLog::~AccessibleEventLog() {
   QAccessible::installUpdateHandler(previous_);
   current = nullptr;

@@ -27,6 +27,8 @@ class AccessibleEventLog {
   };
 
   AccessibleEventLog();
+  // Switches accessibility off again, as before any screen reader asked for it.
+  static void SwitchOff();
   ~AccessibleEventLog();
   AccessibleEventLog(const AccessibleEventLog&) = delete;
   AccessibleEventLog& operator=(const AccessibleEventLog&) = delete;
