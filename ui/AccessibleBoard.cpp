@@ -94,8 +94,7 @@ class AccessibleSquare final : public QAccessibleInterface, public QAccessibleTa
 
 }  // namespace
 
-AccessibleBoard::AccessibleBoard(BoardView* board)
-    : QAccessibleWidget(board, QAccessible::Table), toldSize_(board->BoardSize()) {}
+AccessibleBoard::AccessibleBoard(BoardView* board) : QAccessibleWidget(board, QAccessible::Table) {}
 
 AccessibleBoard::~AccessibleBoard() {
   DropCells();
@@ -131,7 +130,9 @@ QAccessibleInterface* AccessibleBoard::cellAt(int row, int column) const {
   const int size = Board()->BoardSize();
   if (row < 0 || column < 0 || row >= size || column >= size) return nullptr;
   if (cellsSize_ != size) {
-    // The cells of another size go at once: no one asks for a square the board lacks.
+    // The cells of another size go at once: no one asks for a square the board lacks. The
+    // next comparison still says that the table was laid anew.
+    if (cellsSize_ != 0) resetDue_ = true;
     const_cast<AccessibleBoard*>(this)->DropCells();
     cellsSize_ = size;
   }
@@ -209,10 +210,10 @@ void AccessibleBoard::QueueComparison() {
 
 void AccessibleBoard::CompareCells() {
   comparisonQueued_ = false;
-  const int size = Board()->BoardSize();
-  if (toldSize_ != size) {
-    toldSize_ = size;
-    if (cellsSize_ != size) DropCells();
+  // Only a reader that asked for cells has a table to lay anew.
+  if (resetDue_ || (cellsSize_ != 0 && cellsSize_ != Board()->BoardSize())) {
+    resetDue_ = false;
+    if (cellsSize_ != Board()->BoardSize()) DropCells();
     QAccessibleTableModelChangeEvent reset(Board(), QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reset);
     return;

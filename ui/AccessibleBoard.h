@@ -68,8 +68,8 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
   void DropCells();
 
   bool comparisonQueued_ = false;
-  // The board size a screen reader was last told of.
-  int toldSize_;
+  // Cells of another size were dropped since the last comparison.
+  mutable bool resetDue_ = false;
 
   // The board size the cells were made for, and the cells by row-major index.
   mutable int cellsSize_ = 0;

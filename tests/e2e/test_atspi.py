@@ -44,6 +44,8 @@ class Reader:
         self.context = GLib.MainContext.default()
         self.events = []
         self.heard = []  # the events of the steps before, cleared from `events`
+        self.times = []  # when each event came, in seconds from the start, heard and not
+        self.started = time.monotonic()
         self.app = None
 
     def pump(self, seconds):
@@ -96,6 +98,7 @@ class Reader:
             name = None
         data = event.any_data if isinstance(event.any_data, str) else None
         self.events.append((event.type, name, event.detail1, data))
+        self.times.append(time.monotonic() - self.started)
 
     def clear(self):
         self.pump(0.2)
@@ -105,8 +108,8 @@ class Reader:
     def write_heard(self, path):
         """Every event received, one a line, for the log folder."""
         with open(path, "w") as out:
-            for kind, name, detail, data in self.heard + self.events:
-                out.write("%s %r%s%s\n" % (kind, name, " %d" % detail if kind.startswith(
+            for when, (kind, name, detail, data) in zip(self.times, self.heard + self.events):
+                out.write("%7.3f %s %r%s%s\n" % (when, kind, name, " %d" % detail if kind.startswith(
                     "object:state") else "", " %r" % data if data is not None else ""))
 
     def focused(self):
@@ -233,6 +236,14 @@ def scenario(session, program, reader):
           "Black's" % renamed)
     answered = rules.play(played, "B", *answers[0])
     check(changed_names(start, played) == ["D3, white", "D4, white"], "D3 renamed no two squares")
+    # White's squares are said with White's move, before anything of the computer's answer.
+    answer_starts = next(i for i, (kind, name, _, data) in enumerate(reader.events)
+                         if kind == "object:text-changed:insert" and name == "Player 2 score"
+                         and data != "1")
+    white_renamed = [name for kind, name, _, _ in reader.events[:answer_starts]
+                     if kind == "object:property-change:accessible-name"]
+    check(white_renamed == ["D3, white", "D4, white"],
+          "before the computer's answer only %r were renamed" % white_renamed)
     check_board(reader, board, answered, "after the computer's answer")
     scores = (reader.inserted("Player 1 score"), reader.inserted("Player 2 score"))
     check(scores == (["4", str(count(answered, "W"))], ["1", str(count(answered, "B"))]),

@@ -186,4 +186,18 @@ TEST(AccessibleBoard, WithTheAidsOffAMoveRenamesOnlyTheSquaresItChanged) {
   h.Timer1()->stop();
 }
 
+TEST(AccessibleBoard, AScreenReaderThatComesAfterTheStartHearsTheFirstMove) {
+  AccessibleEventLog::SwitchOff();
+  WindowHarness h;
+  h.Show();  // the game starts, its board is drawn, with nobody listening
+  ASSERT_FALSE(QAccessible::isActive());
+  AccessibleEventLog log;
+  ReadEveryCell(h);
+  h.ClickSquare(3, 4);
+  WindowHarness::Settle();
+  EXPECT_EQ(log.Renamed(), (std::vector<QString>{"D3, white", "D4, white"}));
+  EXPECT_EQ(log.CountOf(QAccessible::TableModelChanged), 0);
+  h.Timer1()->stop();
+}
+
 }  // namespace
