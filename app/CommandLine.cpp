@@ -8,10 +8,14 @@ namespace app {
 
 std::string UsageText() {
   return "Usage: tavolen [--help | --version]\n"
-         "Tavolen, a Reversi game: play the computer at five skills, or a second person.\n"
+         "Tavolen, a Reversi game: play the computer at six skills, from Master to Idiot,\n"
+         "or a second person, on boards of 8, 10, 16 or 20 squares a side.\n"
          "\n"
          "  --help     print this help and exit\n"
-         "  --version  print the version and exit\n";
+         "  --version  print the version and exit\n"
+         "\n"
+         "In the game, F1 opens How to Play: the rules, skills, aids and keys.\n"
+         "More in the manual: man tavolen\n";
 }
 
 CommandLine ReadCommandLine(std::span<const char* const> arguments) {

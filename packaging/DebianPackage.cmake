@@ -29,9 +29,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # CPack puts the summary first and indents these lines under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tavolen is a small desktop Reversi game. One person plays the computer at
-five skill levels, or two people take turns at one mouse, on boards of 8,
-10, 16 or 20 squares a side, with short sound cues for moves, refusals,
-passes and results.")
+six skill levels, from a searching Master to Idiot, or two people take
+turns at one mouse, on boards of 8, 10, 16 or 20 squares a side.
+Undo and redo, a hint, legal-move dots and a last-move mark help when
+wanted; the game plays from the keyboard too, screen readers read its
+board square by square, and How to Play (F1) explains the rules and keys.
+Short sound cues mark moves, refusals, passes and results.")
 # dpkg-shlibdeps reads every program and library in the package, the private audio module
 # in lib/tavolen too, so the sound server's client (libpulse) becomes a dependency.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

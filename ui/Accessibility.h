@@ -8,14 +8,38 @@ class QObject;
 
 namespace ui {
 
-// Makes the board, the status panel and every ReadableLabel answer QAccessible queries with
-// their accessible name as Name and what they show as Value: the board its cursor square
-// (BoardView::CursorDescription), the status panel its lines, a label its text. Safe to call
-// more than once; QAccessible keeps the factory for the rest of the run.
+class BoardView;
+
+// Makes the board, the status panel and every ReadableLabel answer QAccessible queries:
+// - the status panel and each label as read-only text (QAccessibleTextInterface) under their
+//   accessible name, the text being what they show now (the panel its lines, a label its
+//   text), also given as their Value;
+// - the board as a table of its squares (QAccessibleTableInterface), one cell a square,
+//   row-major, each named BoardView::SquareDescription; the cursor's square is the table's
+//   focused child and the board's Value is its description (empty while it is hidden).
+// Safe to call more than once; QAccessible keeps the factory for the rest of the run.
 void InstallAccessibleInterfaces();
 
-// Tells a screen reader that what `object` shows is now `value` (a value-change event); it
-// costs nothing when no screen reader listens.
+// A square's name as tavolen-analyze writes it: its column's letter, A on the left, then its
+// row's number, 1 at the top ("D3" is row 3, column 4).
+QString SquareName(int row, int col);
+
+// Tells a screen reader that what `object` shows is now `value`: a value change and, for the
+// controls read as text, a text update from what it was last told. Said every time, even when
+// the text is the same, as the feedback strip's repeated message is. When no screen reader
+// listens, only the text is remembered, for the first update one hears.
 void AnnounceValue(QObject* object, const QString& value);
+
+// The same, only when the text `object` shows differs from what a screen reader was last told.
+void AnnounceIfChanged(QObject* object);
+
+// The board's cursor moved or showed: its square is the board's new value and takes the focus.
+void AnnounceBoardCursor(BoardView* board);
+
+// Squares of the board may have changed (a disc, a legal-move mark, the board's size): once
+// the present event is handled, every cell a screen reader has asked for is compared with
+// what it was last told, and each cell whose name changed says so. Many calls in one event
+// make one comparison.
+void AnnounceBoardChange(BoardView* board);
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -86,6 +87,7 @@ void BoardView::SetScale(WindowScale scale) {
 void BoardView::Refresh() {
   FollowBoardSize();
   update();
+  AnnounceBoardChange(this);
 }
 
 QPointF BoardView::ToBoardUnits(QPointF pixel) const {
@@ -112,7 +114,10 @@ void BoardView::UpdateSquare(int16_t row, int16_t col) {
   // A line's width more each way takes in the grid lines and the disc's antialiased rim.
   const int margin = scale_.LineWidth();
   update(ToPixels(square).toAlignedRect().adjusted(-margin, -margin, margin, margin));
-  if (cursor_.Visible() && row == cursor_.Row() && col == cursor_.Col()) AnnounceCursor();
+  // The cursor's square keeps the focus; its new disc is its new value.
+  if (cursor_.Visible() && row == cursor_.Row() && col == cursor_.Col())
+    AnnounceValue(this, CursorDescription());
+  AnnounceBoardChange(this);
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -184,9 +189,11 @@ void BoardView::DrawPc(QPainter& painter, char pc, int row, int col) const {
 }
 
 QRect BoardView::CursorSquarePixels() const {
+  return SquarePixels(cursor_.Row(), cursor_.Col());
+}
+
+QRect BoardView::SquarePixels(int row, int col) const {
   const int width = scale_.LineWidth();
-  const int row = cursor_.Row();
-  const int col = cursor_.Col();
   // The first row and column have no line before them; the last ones end where the grid
   // ends, with the frame strip beyond.
   const int left = col == 1 ? contentsRect().left() : LineAt(col - 1, true) + width;
@@ -203,16 +210,32 @@ void BoardView::DrawCursor(QPainter& painter) const {
            Qt::black);
 }
 
-QString BoardView::CursorDescription() const {
-  if (!cursor_.Visible()) return QString();
+int BoardView::BoardSize() const {
+  return game_.State().BoardSize;
+}
+
+QString BoardView::SquareDescription(int row, int col) const {
   const engine::GameState& state = game_.State();
   QString disc = QStringLiteral("empty");
-  if (cursor_.BoardSize() == state.BoardSize) {
-    const char pc = state.Cells(cursor_.Row(), cursor_.Col());
+  if (row >= 1 && col >= 1 && row <= state.BoardSize && col <= state.BoardSize) {
+    const char pc = state.Cells(row, col);
     if (pc == engine::BlackMark) disc = QStringLiteral("black");
     if (pc == engine::WhiteMark) disc = QStringLiteral("white");
+    const std::vector<engine::Square> legal = game_.LegalMoveMarks();
+    const bool marked = std::any_of(legal.begin(), legal.end(), [&](const engine::Square& s) {
+      return s.row == row && s.col == col;
+    });
+    if (marked) disc += QStringLiteral(", legal");
   }
-  return QStringLiteral("row %1, column %2, %3").arg(cursor_.Row()).arg(cursor_.Col()).arg(disc);
+  return SquareName(row, col) + QStringLiteral(", ") + disc;
+}
+
+QString BoardView::CursorDescription() const {
+  if (!cursor_.Visible()) return QString();
+  // A cursor left on a square of the board before a change of size describes no disc.
+  if (cursor_.BoardSize() != BoardSize())
+    return SquareName(cursor_.Row(), cursor_.Col()) + QStringLiteral(", empty");
+  return SquareDescription(cursor_.Row(), cursor_.Col());
 }
 
 void BoardView::FollowBoardSize() {
@@ -220,7 +243,7 @@ void BoardView::FollowBoardSize() {
 }
 
 void BoardView::AnnounceCursor() {
-  AnnounceValue(this, CursorDescription());
+  AnnounceBoardCursor(this);
 }
 
 void BoardView::PlayCursorSquare() {

@@ -57,8 +57,14 @@ class BoardView final : public QFrame {
   const BoardCursor& Cursor() const { return cursor_; }
   // The pixels inside the grid lines around the cursor's square, where its outline goes.
   QRect CursorSquarePixels() const;
-  // The cursor square for a screen reader, "row 3, column 4, white" (or "black", "empty");
-  // empty while the cursor is hidden.
+  // The same for any square of the board as it is now.
+  QRect SquarePixels(int row, int col) const;
+  // The game's board size now (the cursor follows it at the next key or refresh).
+  int BoardSize() const;
+  // A square for a screen reader: its name and what is on it, "D3, white" (or "black",
+  // "empty"), with ", legal" after "empty" while the legal-move dots show it.
+  QString SquareDescription(int row, int col) const;
+  // The cursor's square described so; empty while the cursor is hidden.
   QString CursorDescription() const;
 
  protected:

@@ -122,6 +122,7 @@ void GameWindow::RefreshMenus() {
   menus_->Refresh(state, *this);
   player2Label_->setText(QString::fromStdString(state.Player2Label));
   player2Label_->adjustSize();
+  AnnounceIfChanged(player2Label_);
 }
 
 void GameWindow::SetTimerEnabled(bool enabled) {

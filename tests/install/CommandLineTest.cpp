@@ -84,6 +84,20 @@ TEST(CommandLine, UsageNamesBothOptions) {
   EXPECT_EQ(usage.back(), '\n');
 }
 
+TEST(CommandLine, UsageTellsTheSkillsAndWhereHelpIsOnATerminalsWidth) {
+  const std::string usage = app::UsageText();
+  for (const char* words :
+       {"six skills", "from Master to Idiot", "F1 opens How to Play", "man tavolen"}) {
+    EXPECT_NE(usage.find(words), std::string::npos) << words;
+  }
+  EXPECT_EQ(usage.find("five"), std::string::npos);
+  size_t start = 0;
+  for (size_t end = usage.find('\n'); end != std::string::npos;
+       start = end + 1, end = usage.find('\n', start)) {
+    EXPECT_LT(end - start, 80u) << usage.substr(start, end - start);
+  }
+}
+
 }  // namespace
 
 }  // namespace installtest

@@ -34,10 +34,14 @@ printf 'Tavolen 1.0\n' >"$work/version"
 : >"$work/empty"
 cat >"$work/usage" <<'USAGE'
 Usage: tavolen [--help | --version]
-Tavolen, a Reversi game: play the computer at five skills, or a second person.
+Tavolen, a Reversi game: play the computer at six skills, from Master to Idiot,
+or a second person, on boards of 8, 10, 16 or 20 squares a side.
 
   --help     print this help and exit
   --version  print the version and exit
+
+In the game, F1 opens How to Play: the rules, skills, aids and keys.
+More in the manual: man tavolen
 USAGE
 {
   echo "tavolen: this program takes no arguments but --help or --version"

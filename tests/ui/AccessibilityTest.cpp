@@ -90,10 +90,8 @@ TEST(Accessibility, TheBoardSaysTheCursorSquareAndEachChangeOfIt) {
   QTest::keyClick(board, Qt::Key_Up);
   QTest::keyClick(board, Qt::Key_Up);
   QTest::keyClick(board, Qt::Key_Down);
-  EXPECT_EQ(log.ValuesOf(board),
-            (std::vector<QString>{"row 4, column 4, black", "row 4, column 5, white",
-                                  "row 3, column 5, empty", "row 2, column 5, empty",
-                                  "row 3, column 5, empty"}));
+  EXPECT_EQ(log.ValuesOf(board), (std::vector<QString>{"D4, black", "E4, white", "E3, empty",
+                                                       "E2, empty", "E3, empty"}));
   // A step against the edge moves nothing and says nothing.
   QTest::keyClick(board, Qt::Key_End);
   log.Clear();
@@ -105,9 +103,69 @@ TEST(Accessibility, TheBoardSaysTheCursorSquareAndEachChangeOfIt) {
   QTest::keyClick(board, Qt::Key_Left);                               // (3, 4) is
   log.Clear();
   QTest::keyClick(board, Qt::Key_Space);
-  EXPECT_EQ(AccessibleValue(board), QStringLiteral("row 3, column 4, white"));
+  EXPECT_EQ(AccessibleValue(board), QStringLiteral("D3, white"));
   ASSERT_FALSE(log.ValuesOf(board).empty());
-  EXPECT_EQ(log.ValuesOf(board).back(), QStringLiteral("row 3, column 4, white"));
+  EXPECT_EQ(log.ValuesOf(board).back(), QStringLiteral("D3, white"));
+  h.Timer1()->stop();
+}
+
+TEST(Accessibility, TheTextsReadAsTextAndEachChangeReplacesTheOldText) {
+  AccessibleEventLog log;
+  WindowHarness h;
+  h.Show();
+  const std::vector<const char*> texts{"HumanScore", "ComputerScore", "Label4_0", "Label4_1",
+                                       "Label2",     "Label1",        "MoveMsg",  "FeedbackMsg"};
+  for (const char* name : texts) {
+    SCOPED_TRACE(name);
+    // Read once first, as a screen reader walking the window does.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(h.Control(name));
+    QAccessibleTextInterface* text = face->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), face->text(QAccessible::Value));
+    EXPECT_EQ(text->characterCount(), face->text(QAccessible::Value).size());
+    EXPECT_EQ(text->text(2, 4), face->text(QAccessible::Value).mid(2, 2));
+    EXPECT_EQ(text->text(-3, 1000), face->text(QAccessible::Value));
+  }
+  log.Clear();
+  h.ClickSquare(1, 1);
+  h.ClickSquare(3, 4);
+  WindowHarness::Settle();
+  const QString refused = QStringLiteral("Invalid move!\nTry another square");
+  struct Case {
+    const char* control;
+    std::vector<QString> updates;
+  };
+  const std::vector<Case> cases{
+      {"FeedbackMsg", {QStringLiteral(" > ") + refused, refused + QStringLiteral(" > ")}},
+      {"HumanScore", {"2 > 4"}},
+      {"ComputerScore", {"2 > 1"}},
+      {"MoveMsg",
+       {"Turn # 1\nYour move for White\n(point and click on desired square) > "
+        "Turn # 2\nComputer's move for Black"}},
+      {"Label4_1", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    EXPECT_EQ(log.TextUpdatesOf(h.Control(c.control)), c.updates);
+  }
+  h.Timer1()->stop();
+
+  // A caption the menus change is said once, when it changes, and not at every command.
+  h.Trigger("mnuPlayerHuman");
+  h.Trigger("mnuSound");
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("Label4_1")), std::vector<QString>{"(Computer) > (Human)"});
+}
+
+TEST(Accessibility, AScreenReaderThatComesLateHearsTheTextThatWasThere) {
+  AccessibleEventLog::SwitchOff();
+  WindowHarness h;
+  h.Show();  // the scores go from the labels' first "0" to "2" with nobody listening
+  ASSERT_FALSE(QAccessible::isActive());
+  AccessibleEventLog log;
+  h.ClickSquare(3, 4);
+  WindowHarness::Settle();
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("HumanScore")), std::vector<QString>{"2 > 4"});
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("ComputerScore")), std::vector<QString>{"2 > 1"});
   h.Timer1()->stop();
 }
 

@@ -27,6 +27,11 @@ AccessibleEventLog::AccessibleEventLog() {
   previous_ = QAccessible::installUpdateHandler(&AccessibleEventLog::Record);
 }
 
+void AccessibleEventLog::SwitchOff() {
+  QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+  if (platform != nullptr) platform->setActive(false);
+}
+
 AccessibleEventLog::~AccessibleEventLog() {
   QAccessible::installUpdateHandler(previous_);
   current = nullptr;
@@ -34,11 +39,42 @@ AccessibleEventLog::~AccessibleEventLog() {
 
 void AccessibleEventLog::Record(QAccessibleEvent* event) {
   if (current == nullptr) return;
-  QString value;
+  Event entry{event->object(), event->type(), {}, {}, {}, {}};
   if (event->type() == QAccessible::ValueChanged) {
-    value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    entry.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
   }
-  current->events_.push_back({event->object(), event->type(), value});
+  if (event->type() == QAccessible::TextUpdated) {
+    const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+    entry.removed = update->textRemoved();
+    entry.inserted = update->textInserted();
+  }
+  if (QAccessibleInterface* face = event->accessibleInterface()) {
+    entry.name = face->text(QAccessible::Name);
+  }
+  current->events_.push_back(entry);
+}
+
+std::vector<QString> AccessibleEventLog::NamesOf(QAccessible::Event type) const {
+  std::vector<QString> names;
+  for (const Event& event : events_) {
+    if (event.type == type) names.push_back(event.name);
+  }
+  return names;
+}
+
+std::vector<QString> AccessibleEventLog::TextUpdatesOf(const QObject* object) const {
+  std::vector<QString> updates;
+  for (const Event& event : events_) {
+    if (event.object == object && event.type == QAccessible::TextUpdated)
+      updates.push_back(event.removed + QStringLiteral(" > ") + event.inserted);
+  }
+  return updates;
+}
+
+int AccessibleEventLog::CountOf(QAccessible::Event type) const {
+  int count = 0;
+  for (const Event& event : events_) count += event.type == type ? 1 : 0;
+  return count;
 }
 
 std::vector<QString> AccessibleEventLog::ValuesOf(const QObject* object) const {

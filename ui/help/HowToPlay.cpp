@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The How to Play window: the rules, the skills, the aids and the keys, beside the game.
+#include "ui/help/HowToPlay.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace help {
+
+namespace {
+
+const QString WindowName = QStringLiteral("howToPlayWindow");
+
+QDialog* MakeWindow(QWidget* owner) {
+  auto* window = new QDialog(owner);
+  window->setObjectName(WindowName);
+  window->setWindowTitle(QString::fromLatin1(HowToPlayTitle));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setModal(false);
+
+  auto* text = new QTextBrowser(window);
+  text->setObjectName(QStringLiteral("howToPlayText"));
+  text->setAccessibleName(QString::fromLatin1(HowToPlayTitle));
+  // The page links only to its own sections; nothing leaves the window.
+  text->setOpenLinks(true);
+  text->setOpenExternalLinks(false);
+  text->setHtml(HowToPlayPage());
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+  buttons->setObjectName(QStringLiteral("howToPlayButtons"));
+  buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("howToPlayClose"));
+  QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+
+  auto* layout = new QVBoxLayout(window);
+  layout->addWidget(text);
+  layout->addWidget(buttons);
+  // Wide enough for the key table's lines, tall enough for a section at a time.
+  const int line = text->fontMetrics().height();
+  window->resize(36 * line, 34 * line);
+  return window;
+}
+
+}  // namespace
+
+QString HowToPlayPage() {
+  QFile page(QStringLiteral(":/tavolen/help/how-to-play.html"));
+  if (!page.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(page.readAll());
+}
+
+QWidget* ShowHowToPlay(QWidget* parent) {
+  QWidget* owner = parent == nullptr ? nullptr : parent->window();
+  QDialog* window = owner == nullptr ? nullptr : owner->findChild<QDialog*>(WindowName);
+  if (window == nullptr) window = MakeWindow(owner);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+}  // namespace help
