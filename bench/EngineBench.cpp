@@ -78,7 +78,7 @@ void BM_WholeGame(benchmark::State& state) {
 }
 
 void EverySizeAndPhase(benchmark::internal::Benchmark* b) {
-  for (int size : {8, 10, 16, 20}) {
+  for (int size : engine::SupportedSizes) {
     for (int phase : {Start, MiddleGame}) b->Args({size, phase});
   }
 }

@@ -180,12 +180,12 @@ int main(int argc, char** argv) {
       "\nMaster (the row) against each skill, %d games a cell on 8 x 8 and %d on the "
       "larger boards; nodes a move: ",
       masterGames, masterLargeGames);
-  for (int16_t size : {8, 10, 16, 20}) {
+  for (int16_t size : engine::SupportedSizes) {
     std::printf("%llu on %d x %d%s", static_cast<unsigned long long>(MasterNodes(size)), size, size,
                 size == 20 ? "\n\n" : ", ");
   }
   std::printf("| board | Expert | Good | Fair | Poor | Idiot |\n|---|---|---|---|---|---|\n");
-  for (int16_t size : {8, 10, 16, 20}) {
+  for (int16_t size : engine::SupportedSizes) {
     const std::vector<Tally> row =
         MasterRow(size, size == 8 ? masterGames : masterLargeGames, seed, threads);
     std::printf("| %d x %d |", size, size);

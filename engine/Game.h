@@ -84,7 +84,7 @@ class Game {
   float CellSize() const { return engine::CellSize(s_.BoardSize); }
 
   // Move evaluation, for the side to move.
-  int16_t HalfRC(int16_t rc) const { return s_.Cells.HalfRC(rc); }
+  int16_t DistanceClass(int16_t rc) const { return s_.Cells.DistanceClass(rc); }
   // The square's value, or NoMoveValue. With `makingMove` the captured discs are turned,
   // drawn and booked, the pass count reset and the turn counted; the caller places the disc.
   int32_t MoveValue(int16_t row, int16_t col, bool makingMove);

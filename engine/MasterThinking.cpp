@@ -24,7 +24,7 @@ void Game::UpdateThinking() {
   StopThinking();
   thinkingBoard_ = s_.Cells;
   thinkingMover_ = mover;
-  moveSource_->Start(thinkingBoard_, mover);
+  moveSource_->Start(Position(thinkingBoard_, mover, s_.PassCount));
   thinking_ = true;
 }
 

@@ -32,7 +32,7 @@ void Game::UndoMove() {
 
 ComputerChoice Game::Hint() const {
   if (s_.GameOver || !s_.PersonToMove()) return {};
-  return hintChooser_(s_.Cells, s_.PlayerPc[s_.WhoseMove]);
+  return hintChooser_(Position(s_.Cells, s_.PlayerPc[s_.WhoseMove], s_.PassCount));
 }
 
 void Game::SetHintChooser(HintChooser chooser) {

@@ -35,7 +35,7 @@ class Fnv1a {
 
 uint64_t SelfPlaySignature() {
   Fnv1a hash;
-  for (const int16_t size : {8, 10, 16, 20}) {
+  for (const int16_t size : engine::SupportedSizes) {
     for (int16_t skill = 0; skill < SkillCount; ++skill) {
       SilentView view;
       ClockRandom random;

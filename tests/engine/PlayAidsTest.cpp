@@ -29,7 +29,7 @@ class PlayAidsTest : public GameFixture {
 };
 
 TEST_F(PlayAidsTest, TheHintIsTheExpertsChoiceForThePersonToMove) {
-  for (const int16_t size : {8, 10, 16, 20}) {
+  for (const int16_t size : engine::SupportedSizes) {
     SCOPED_TRACE(size);
     game.SetBoardSize(size);
     game.SetSkill(4);
@@ -174,9 +174,7 @@ TEST_F(PlayAidsTest, WithoutSoundNoCuePlaysButTheStripStillBeeps) {
 }
 
 TEST_F(PlayAidsTest, TheHintCanBePointedAtAnotherChooser) {
-  game.SetHintChooser([](const engine::Board&, char) {
-    return engine::ComputerChoice{true, 6, 5};
-  });
+  game.SetHintChooser([](const engine::Position&) { return engine::ComputerChoice{true, 6, 5}; });
   EXPECT_EQ((Square{game.Hint().row, game.Hint().col}), (Square{6, 5}));
 }
 

@@ -153,7 +153,7 @@ TEST_F(UndoTest, AColourChosenBeforeTheFirstMoveStays) {
 }
 
 TEST_F(UndoTest, RepeatedUndoGoesBackToTheStartOnEverySize) {
-  for (const int16_t size : {8, 10, 16, 20}) {
+  for (const int16_t size : engine::SupportedSizes) {
     SCOPED_TRACE(size);
     game.SetBoardSize(size);
     game.SetSkill(static_cast<int16_t>(size % 5));

@@ -129,7 +129,7 @@ TEST(SelfPlay, ExpertAgainstExpertIsTheSameGameEveryTime) {
 
 std::vector<GameCase> AllGames() {
   std::vector<GameCase> cases;
-  for (int16_t size : {8, 10, 16, 20}) {
+  for (int16_t size : engine::SupportedSizes) {
     for (int skill = -1; skill <= 4; ++skill) {
       for (uint32_t seed : {1u, 2u}) cases.push_back({size, skill, seed + 10u * size});
     }

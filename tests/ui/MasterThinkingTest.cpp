@@ -137,7 +137,7 @@ TEST(ThreadedMoveSource, ACancelledSearchStopsAtOnceAndANewStartGivesOnlyItsOwnA
   board(10, 11) = board(11, 10) = engine::WhiteMark;
   const int before = ThreadCount();
   ui::ThreadedMoveSource source;
-  source.Start(board, engine::BlackMark);
+  source.Start(engine::Position(board, engine::BlackMark));
   EXPECT_TRUE(source.Running());
   EXPECT_FALSE(source.Ready());
   source.Cancel();
@@ -147,8 +147,8 @@ TEST(ThreadedMoveSource, ACancelledSearchStopsAtOnceAndANewStartGivesOnlyItsOwnA
   // Restarted on a position with one legal square, it answers that square without a search.
   engine::Board forced = engine::Board::FromRows({"WB......", "........", "........", "........",
                                                   "........", "........", "........", "........"});
-  source.Start(board, engine::BlackMark);
-  source.Start(forced, engine::WhiteMark);
+  source.Start(engine::Position(board, engine::BlackMark));
+  source.Start(engine::Position(forced, engine::WhiteMark));
   EXPECT_TRUE(source.Ready());
   EXPECT_FALSE(source.Running());
   const engine::ComputerChoice choice = source.Take();
