@@ -23,7 +23,7 @@ struct Position {
     if (phase == MiddleGame) {
       engine::SelfPlay play(game);
       play.SetSkills(3, 3);
-      while (game.State().PcsOnBoard < game.State().BoardSquares / 2 && play.PlayTurn()) {
+      while (game.State().DiscsOnBoard < game.State().BoardSquares / 2 && play.PlayTurn()) {
       }
     }
   }

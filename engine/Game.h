@@ -60,7 +60,7 @@ class Game {
   void SetModernOpening(bool modern);
   // Skill index 0..4 (Expert to Idiot) or MasterSkill.
   void SetSkill(int16_t index);
-  void SetHumanPc(char pc);
+  void SetPlayer1Colour(char pc);
   // "Black for Player 1": toggles Player 1's colour (enabled only before a game's first click).
   void TogglePlayer1Colour();
   // "Player 2 = Human": toggles two-person mode, relabels Player 2 and greys the skills.
@@ -166,7 +166,7 @@ class Game {
   void RefreshStatus();
   std::vector<std::string> TurnLines() const;
   void SetBoard(Board board);
-  bool OnBoardArray(int16_t row, int16_t col) const;
+  bool WithinBoardArray(int16_t row, int16_t col) const;
   // Makes a legal move for `mover`: turns and books the captured discs, then places its own.
   void PlaceDisc(Player mover, int16_t row, int16_t col);
   // A person's click on (row, col) for `mover`: refused unless legal, else made, with the

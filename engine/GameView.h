@@ -20,7 +20,7 @@ class GameView {
   // The system beep that goes with every non-empty feedback text.
   virtual void Beep() = 0;
   // One disc changed; the board redraws it from the game's cells.
-  virtual void DrawPc(char pc, int16_t row, int16_t col) = 0;
+  virtual void DrawDisc(char colour, int16_t row, int16_t col) = 0;
   // Full redraw of the board: grid and every disc.
   virtual void RepaintBoard() = 0;
   // The status panel's text changed. Its paint event asks Game::PaintStatus() for the lines,

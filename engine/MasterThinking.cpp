@@ -19,7 +19,7 @@ void Game::UpdateThinking() {
     StopThinking();
     return;
   }
-  const char mover = s_.PlayerPc[s_.WhoseMove];
+  const char mover = s_.PlayerDisc[s_.WhoseMove];
   if (thinking_ && thinkingMover_ == mover && thinkingBoard_ == s_.Cells) return;
   StopThinking();
   thinkingBoard_ = s_.Cells;
@@ -43,8 +43,8 @@ ComputerChoice Game::ComputerReply() {
   const ComputerChoice choice = moveSource_->Take();
   // The move is made through the same code as every other computer move, which takes the
   // square for legal: a square the source got wrong is not played.
-  const char mover = s_.PlayerPc[s_.WhoseMove];
-  const bool sound = choice.found ? OnBoardArray(choice.row, choice.col) &&
+  const char mover = s_.PlayerDisc[s_.WhoseMove];
+  const bool sound = choice.found ? WithinBoardArray(choice.row, choice.col) &&
                                         s_.Cells.IsLegal(choice.row, choice.col, mover)
                                   : !s_.Cells.HasLegalMove(mover);
   return sound ? choice : ChooseComputerMove();

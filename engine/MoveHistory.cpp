@@ -10,7 +10,7 @@ TurnSnapshot TurnSnapshot::Of(const GameState& s) {
   TurnSnapshot snapshot;
   snapshot.Cells = s.Cells;
   snapshot.Score = s.Score;
-  snapshot.PcsOnBoard = s.PcsOnBoard;
+  snapshot.DiscsOnBoard = s.DiscsOnBoard;
   snapshot.TurnNo = s.TurnNo;
   snapshot.PassCount = s.PassCount;
   snapshot.WhoseMove = s.WhoseMove;
@@ -20,7 +20,7 @@ TurnSnapshot TurnSnapshot::Of(const GameState& s) {
   snapshot.LastMove = s.LastMove;
   snapshot.FeedbackText = s.FeedbackText;
   snapshot.TimerEnabled = s.TimerEnabled;
-  snapshot.PlayerPc = s.PlayerPc;
+  snapshot.PlayerDisc = s.PlayerDisc;
   snapshot.PlayerColor = s.PlayerColor;
   snapshot.Colour = s.Menus[MenuId::BlackForPlayer1];
   for (size_t i = 0; i < LockedInGameMenu.size(); ++i)
@@ -37,7 +37,7 @@ void TurnSnapshot::RestoreInto(GameState& s) const {
   s.BoardEdge = static_cast<int16_t>(s.BoardSize + 1);
   s.BoardSquares = static_cast<int16_t>(s.BoardSize * s.BoardSize);
   s.Score = Score;
-  s.PcsOnBoard = PcsOnBoard;
+  s.DiscsOnBoard = DiscsOnBoard;
   s.TurnNo = TurnNo;
   s.PassCount = PassCount;
   s.WhoseMove = WhoseMove;
@@ -46,7 +46,7 @@ void TurnSnapshot::RestoreInto(GameState& s) const {
   s.PendingCol = PendingCol;
   s.LastMove = LastMove;
   s.FeedbackText = FeedbackText;
-  s.PlayerPc = PlayerPc;
+  s.PlayerDisc = PlayerDisc;
   s.PlayerColor = PlayerColor;
   s.Menus[MenuId::BlackForPlayer1] = Colour;
   // Only the enabled state is the lock's; the opening's and first player's check marks are

@@ -35,7 +35,7 @@ namespace engine {
 struct TurnSnapshot {
   Board Cells;
   PerPlayer<int16_t> Score;
-  int16_t PcsOnBoard = 0;
+  int16_t DiscsOnBoard = 0;
   int16_t TurnNo = 0;
   int16_t PassCount = 0;
   Player WhoseMove = Player1;
@@ -45,7 +45,7 @@ struct TurnSnapshot {
   Square LastMove;
   std::string FeedbackText;
   bool TimerEnabled = false;
-  PerPlayer<char> PlayerPc;
+  PerPlayer<char> PlayerDisc;
   PerPlayer<std::string> PlayerColor;
   MenuItem Colour;
   std::array<bool, LockedInGameMenu.size()> GameMenuEnabled{};

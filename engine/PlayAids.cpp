@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // The note for a person with nothing to play; a click anywhere on the board passes.
-const std::string NoLegalMoveNote = std::string("No legal move") + NL + "Click the board to pass";
+const std::string NoLegalMoveNote = "No legal move\nClick the board to pass";
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void Game::UndoMove() {
 
 ComputerChoice Game::Hint() const {
   if (s_.GameOver || !s_.PersonToMove()) return {};
-  return hintChooser_(Position(s_.Cells, s_.PlayerPc[s_.WhoseMove], s_.PassCount));
+  return hintChooser_(Position(s_.Cells, s_.PlayerDisc[s_.WhoseMove], s_.PassCount));
 }
 
 void Game::SetHintChooser(HintChooser chooser) {
@@ -42,7 +42,7 @@ void Game::SetHintChooser(HintChooser chooser) {
 
 std::vector<Square> Game::LegalMoveMarks() const {
   if (!s_.Menus[MenuId::ShowLegalMoves].Checked || s_.GameOver || !s_.PersonToMove()) return {};
-  return s_.Cells.LegalSquares(s_.PlayerPc[s_.WhoseMove]);
+  return s_.Cells.LegalSquares(s_.PlayerDisc[s_.WhoseMove]);
 }
 
 Square Game::LastMoveMark() const {

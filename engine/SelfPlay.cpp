@@ -23,7 +23,7 @@ bool SelfPlay::PlayTurn() {
   game_.SetSkill(skill);
   ComputerChoice choice;
   if (skill == MasterSkill) {
-    master_->Start(Position(s.Cells, s.PlayerPc[s.WhoseMove], s.PassCount));
+    master_->Start(Position(s.Cells, s.PlayerDisc[s.WhoseMove], s.PassCount));
     choice = master_->Take();
   } else {
     choice = game_.ChooseComputerMove();

@@ -47,7 +47,7 @@ uint64_t SelfPlaySignature() {
       play.SetSkills(skill, skill);
       const GameState& s = game.State();
       while (!s.GameOver) {
-        for (const Square& square : s.Cells.LegalSquares(s.PlayerPc[s.WhoseMove])) {
+        for (const Square& square : s.Cells.LegalSquares(s.PlayerDisc[s.WhoseMove])) {
           hash.Add(game.EvaluateMove(square.row, square.col).value);
         }
         play.PlayTurn();

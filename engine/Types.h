@@ -33,9 +33,6 @@ inline std::ostream& operator<<(std::ostream& out, Player p) {
 // The value of a square where the side to move cannot play.
 inline constexpr int32_t NoMoveValue = -32000;
 
-// Two-line feedback messages are joined with a carriage return and a line feed.
-inline constexpr const char* NL = "\r\n";
-
 // A value for each player.
 template <class T>
 class PerPlayer {

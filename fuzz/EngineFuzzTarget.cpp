@@ -150,7 +150,7 @@ class FuzzRun {
         // A person plays a legal square, or passes by clicking when there is none.
         const bool person = S().WhoseMove == Player1 || S().TwoPersonMode();
         const std::vector<reference::Square> legal =
-            reference::LegalSquares(reference::Position::Of(S()), S().PlayerPc[S().WhoseMove]);
+            reference::LegalSquares(reference::Position::Of(S()), S().PlayerDisc[S().WhoseMove]);
         reference::Square square{1, 1};
         if (!legal.empty()) {
           square = legal[input_.Byte() % legal.size()];

@@ -120,7 +120,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRect(contentsRect());
   ShowGrid(painter);
-  ShowPcs(painter);
+  DrawDiscs(painter);
   BoardMarks::Paint(painter, *this, game_, hint_.Square());
   if (cursor_.Visible() && cursor_.BoardSize() == game_.State().BoardSize) DrawCursor(painter);
 }
@@ -153,20 +153,20 @@ void BoardView::ShowGrid(QPainter& painter) const {
   }
 }
 
-void BoardView::ShowPcs(QPainter& painter) const {
+void BoardView::DrawDiscs(QPainter& painter) const {
   const engine::GameState& state = game_.State();
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (int row = 1; row <= state.BoardSize; ++row) {
     for (int col = 1; col <= state.BoardSize; ++col)
-      DrawPc(painter, state.Cells(row, col), row, col);
+      DrawDisc(painter, state.Cells(row, col), row, col);
   }
 }
 
-void BoardView::DrawPc(QPainter& painter, char pc, int row, int col) const {
+void BoardView::DrawDisc(QPainter& painter, char disc, int row, int col) const {
   QColor colour;
-  if (pc == engine::BlackMark) {
+  if (disc == engine::BlackMark) {
     colour = Qt::black;
-  } else if (pc == engine::WhiteMark) {
+  } else if (disc == engine::WhiteMark) {
     colour = Qt::white;
   } else {
     return;
@@ -208,9 +208,9 @@ QString BoardView::CursorDescription() const {
   const engine::GameState& state = game_.State();
   QString disc = QStringLiteral("empty");
   if (cursor_.BoardSize() == state.BoardSize) {
-    const char pc = state.Cells(cursor_.Row(), cursor_.Col());
-    if (pc == engine::BlackMark) disc = QStringLiteral("black");
-    if (pc == engine::WhiteMark) disc = QStringLiteral("white");
+    const char colour = state.Cells(cursor_.Row(), cursor_.Col());
+    if (colour == engine::BlackMark) disc = QStringLiteral("black");
+    if (colour == engine::WhiteMark) disc = QStringLiteral("white");
   }
   return QStringLiteral("row %1, column %2, %3").arg(cursor_.Row()).arg(cursor_.Col()).arg(disc);
 }

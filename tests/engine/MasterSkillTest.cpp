@@ -61,7 +61,7 @@ TEST_F(MasterTest, ThinksFromTheStartOfItsTurnOnTheBoardAfterTheHumansMove) {
   ClickSquare(3, 4);
   ASSERT_EQ(source.starts.size(), 1u);
   EXPECT_EQ(source.starts[0].board, S().Cells);
-  EXPECT_EQ(source.starts[0].mover, S().PlayerPc[Player2]);
+  EXPECT_EQ(source.starts[0].mover, S().PlayerDisc[Player2]);
   // Repaints of the status panel and the ticks keep the one search going.
   game.PaintStatus();
   game.RedrawAll();
@@ -236,7 +236,7 @@ TEST(MasterSelfPlay, AsksTheSourceForMastersSideAndNeedsOne) {
   EXPECT_GT(source.takes, 1);
   EXPECT_EQ(source.takes, static_cast<int>(source.starts.size()));
   for (const ScriptedMoveSource::Started& s : source.starts) {
-    EXPECT_EQ(s.mover, game.State().PlayerPc[Player1]);
+    EXPECT_EQ(s.mover, game.State().PlayerDisc[Player1]);
   }
 }
 

@@ -50,7 +50,7 @@ TEST_F(GameFixture, StartPositionHasFourLegalSquaresForWhite) {
     EXPECT_EQ(S().Cells(tc.row, tc.col), '.');
     EXPECT_EQ(S().Score[Player1], 4);
     EXPECT_EQ(S().Score[Player2], 1);
-    EXPECT_EQ(S().PcsOnBoard, 5);
+    EXPECT_EQ(S().DiscsOnBoard, 5);
     EXPECT_EQ(S().TurnNo, 2);
   }
 }

@@ -36,7 +36,7 @@ TEST_F(PlayAidsTest, TheHintIsTheExpertsChoiceForThePersonToMove) {
     int hints = 0;
     while (!S().GameOver && S().TurnNo < 40) {
       ASSERT_EQ(S().WhoseMove, Player1);
-      const engine::ComputerChoice expected = ExpertChoice(S().Cells, S().PlayerPc[Player1]);
+      const engine::ComputerChoice expected = ExpertChoice(S().Cells, S().PlayerDisc[Player1]);
       const int drawsBefore = random.draws;
       const engine::ComputerChoice hint = game.Hint();
       EXPECT_EQ(random.draws, drawsBefore);  // the computer's later noise stays the same
@@ -148,7 +148,7 @@ TEST_F(PlayAidsTest, TheLastMoveMarkFollowsMovesUndoAndNewGames) {
   Tick(15);
   const Square reply = game.LastMoveMark();
   EXPECT_NE(reply, (Square{3, 4}));
-  EXPECT_EQ(S().Cells(reply.row, reply.col), S().PlayerPc[Player2]);
+  EXPECT_EQ(S().Cells(reply.row, reply.col), S().PlayerDisc[Player2]);
   const Square before = game.LastMoveMark();
   ClickSquare(game.Hint().row, game.Hint().col);
   Tick(15);

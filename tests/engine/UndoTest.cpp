@@ -22,7 +22,7 @@ class UndoTest : public GameFixture {
   // Records the game as it stands, then clicks the first or the last square the person to
   // move may play (with none, the click passes) and lets the computer answer.
   void PlayAndLetTheComputerReply(std::vector<GameState>& recorded, bool last = false) {
-    const auto legal = S().Cells.LegalSquares(S().PlayerPc[S().WhoseMove]);
+    const auto legal = S().Cells.LegalSquares(S().PlayerDisc[S().WhoseMove]);
     recorded.push_back(S());
     if (legal.empty()) {
       ClickSquare(1, 1);
@@ -145,7 +145,7 @@ TEST_F(UndoTest, AColourChosenBeforeTheFirstMoveStays) {
   EXPECT_EQ(S(), recorded[1]);
   game.UndoMove();
   EXPECT_EQ(S(), recorded[0]);
-  EXPECT_EQ(S().PlayerPc[Player1], 'B');
+  EXPECT_EQ(S().PlayerDisc[Player1], 'B');
   EXPECT_TRUE(S().Menus[MenuId::BlackForPlayer1].Checked);
   // The computer's opening move was not a person's: it stays.
   EXPECT_EQ(S().TurnNo, 2);

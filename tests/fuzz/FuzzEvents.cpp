@@ -52,7 +52,7 @@ void FuzzSession::PlaySquare(WindowEvent& report, std::string& done) {
   const engine::GameState& s = driver_->State();
   const bool personToMove = s.WhoseMove == engine::Player1 || s.TwoPersonMode();
   const std::vector<reference::Square> legal =
-      reference::LegalSquares(reference::Position::Of(s), s.PlayerPc[s.WhoseMove]);
+      reference::LegalSquares(reference::Position::Of(s), s.PlayerDisc[s.WhoseMove]);
   reference::Square square{Between(1, s.BoardSize), Between(1, s.BoardSize)};
   if (!s.GameOver && personToMove && !legal.empty()) {
     square = legal[static_cast<size_t>(Between(0, static_cast<int>(legal.size()) - 1))];
@@ -217,14 +217,14 @@ std::string FuzzSession::CompareWithRecorded(const engine::GameState& recorded) 
     if (different) d += std::string(d.empty() ? "" : ", ") + what;
   };
   differs(now.Cells != expected.Cells, "the board");
-  differs(now.Score != expected.Score || now.PcsOnBoard != expected.PcsOnBoard, "the scores");
+  differs(now.Score != expected.Score || now.DiscsOnBoard != expected.DiscsOnBoard, "the scores");
   differs(now.TurnNo != expected.TurnNo, "the turn number");
   differs(now.PassCount != expected.PassCount, "the pass count");
   differs(now.WhoseMove != expected.WhoseMove, "the side to move");
   differs(now.GameOver != expected.GameOver, "the end of the game");
   differs(now.LastMove != expected.LastMove, "the last move");
   differs(now.FeedbackText != expected.FeedbackText, "the strip");
-  differs(now.PlayerPc != expected.PlayerPc || now.PlayerColor != expected.PlayerColor,
+  differs(now.PlayerDisc != expected.PlayerDisc || now.PlayerColor != expected.PlayerColor,
           "the colours");
   differs(!(now.Menus == expected.Menus), "the menus");
   differs(now.PendingRow != expected.PendingRow || now.PendingCol != expected.PendingCol,

@@ -59,7 +59,7 @@ std::unique_ptr<WindowHarness> MasterThinking(double seconds = ui::MasterThinkin
   search::Limits limits = ui::ThreadedMoveSource::DefaultLimits();
   limits.seconds = seconds;
   h->Window().SetMasterLimits(limits);
-  h->Trigger("menubarSkillMaster");
+  h->Trigger("menuSkillMaster");
   h->ClickSquare(3, 4);
   return h;
 }
@@ -85,7 +85,7 @@ TEST(MasterThinking, TheWindowPaintsOpensMenusAndTheAboutBoxWhileTheSearchRuns) 
         options->hide();
       }
       if (loops == 6) {
-        h->Trigger("mnuAbout");  // modal: returns once the closer has closed it
+        h->Trigger("menuAbout");  // modal: returns once the closer has closed it
         modalsSeen = closer.OtherModals().size();
       }
     }
@@ -102,7 +102,7 @@ TEST(MasterThinking, TheWindowPaintsOpensMenusAndTheAboutBoxWhileTheSearchRuns) 
 }
 
 TEST(MasterThinking, AnotherSkillOrTwoPersonModeStopsTheSearchAndLeavesTheGameAsItWas) {
-  for (const char* item : {"menubarSkill0", "mnuPlayerHuman"}) {
+  for (const char* item : {"menuSkillExpert", "menuTwoPerson"}) {
     SCOPED_TRACE(item);
     const int before = ThreadCount();
     std::unique_ptr<WindowHarness> h = MasterThinking();

@@ -153,7 +153,7 @@ std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
   engine::MenuState e = Expected();
   e[MenuId::Hint].Enabled =
       !state.GameOver && state.PersonToMove() &&
-      !reference::LegalSquares(reference::Position::Of(state), state.PlayerPc[state.WhoseMove])
+      !reference::LegalSquares(reference::Position::Of(state), state.PlayerDisc[state.WhoseMove])
            .empty();
   std::vector<std::string> d;
   for (size_t i = 0; i < engine::MenuIdCount; ++i) {
@@ -177,7 +177,7 @@ std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
     d.push_back("the skill is not the one chosen");
   }
   if (state.TwoPersonMode() != twoPerson_) d.push_back("two-person mode is not as chosen");
-  if ((state.PlayerPc[engine::Player1] == engine::BlackMark) != black_) {
+  if ((state.PlayerDisc[engine::Player1] == engine::BlackMark) != black_) {
     d.push_back("Player 1's colour is not the one chosen");
   }
   return d;
