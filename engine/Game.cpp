@@ -42,6 +42,7 @@ void Game::StartUp() {
 void Game::InitializeBoard(int16_t size) {
   Feedback("");
   history_.Clear();
+  redo_.Clear();
   s_.LastMove = {};
   SetBoard(Board(size));
   if (s_.UseModern) {
@@ -248,6 +249,7 @@ void Game::SetTimerEnabled(bool enabled) {
 void Game::LoadPosition(const std::vector<std::string>& rows) {
   SetBoard(Board::FromRows(rows));
   history_.Clear();
+  redo_.Clear();
   s_.LastMove = {};
   PerPlayer<int16_t> discs;
   for (Player p : {Player1, Player2}) {

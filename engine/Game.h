@@ -122,6 +122,12 @@ class Game {
   // does nothing; the "Undo Move" item is greyed then.
   void UndoMove();
   size_t UndoDepth() const { return history_.Size(); }
+  // Redo. Every undo keeps the game as it stood before it; RedoMove puts the latest such
+  // state back, exactly as undo would have brought it back had it been recorded, and keeps the
+  // state it replaces for undo. Any move or pass made otherwise, and everything that clears
+  // the undo records, forgets what there was to redo; the "Redo Move" item is greyed then.
+  void RedoMove();
+  size_t RedoDepth() const { return redo_.Size(); }
   // The square the strongest skill would choose for the person to move; found is false when
   // the game is over, the computer is to move or the person has no legal square (the "Hint"
   // item is greyed then). Changes nothing and draws no random number.
@@ -162,6 +168,10 @@ class Game {
   void UpdateCommandStates();
   // Keeps `before` for undo if the person's action it was taken for moved or passed.
   void RecordIfPersonMoved(TurnSnapshot before);
+  // Brings back a state kept for undo or redo, cancelling any computer's reply under way.
+  void Restore(const TurnSnapshot& snapshot);
+  // A move or pass was made: what an undo took away cannot be put back any more.
+  void ForgetRedo();
   // PaintStatus called by the engine itself: arms the timer and asks for a repaint.
   void RefreshStatus();
   std::vector<std::string> TurnLines() const;
@@ -198,6 +208,7 @@ class Game {
   Board thinkingBoard_;
   char thinkingMover_ = EmptyMark;
   MoveHistory history_;
+  MoveHistory redo_;
   HintChooser hintChooser_ = &ExpertChoiceWithoutNoise;
   // While the result box is open: the lines the status panel showed before the end.
   std::optional<std::vector<std::string>> linesUnderResult_;

@@ -20,6 +20,7 @@ int32_t Game::MoveValue(int16_t row, int16_t col, bool makingMove) {
   AdjustScores(s_.WhoseMove, evaluation.flips);
   s_.PassCount = 0;
   ++s_.TurnNo;
+  ForgetRedo();
   return evaluation.value;
 }
 

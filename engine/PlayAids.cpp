@@ -13,9 +13,25 @@ const std::string NoLegalMoveNote = "No legal move\nClick the board to pass";
 
 void Game::UndoMove() {
   if (history_.Empty()) return;
-  // Master may be thinking about the position the undo takes away.
+  redo_.Push(TurnSnapshot::Of(s_));
+  Restore(history_.Pop());
+}
+
+void Game::RedoMove() {
+  if (redo_.Empty()) return;
+  history_.Push(TurnSnapshot::Of(s_));
+  Restore(redo_.Pop());
+}
+
+void Game::ForgetRedo() {
+  if (redo_.Empty()) return;
+  redo_.Clear();
+  UpdateCommandStates();
+}
+
+void Game::Restore(const TurnSnapshot& snapshot) {
+  // Master may be thinking about the position the undo or redo takes away.
   StopThinking();
-  const TurnSnapshot snapshot = history_.Pop();
   // The computer's reply to the move taken back must not come. In two-person mode the timer
   // only idles, and it is set back as it was.
   s_.Ticks = 0;
@@ -97,11 +113,14 @@ void Game::RedrawMarks() {
 
 void Game::UpdateCommandStates() {
   MenuItem& undo = s_.Menus[MenuId::UndoMove];
+  MenuItem& redo = s_.Menus[MenuId::RedoMove];
   MenuItem& hint = s_.Menus[MenuId::Hint];
   const bool canUndo = !history_.Empty();
+  const bool canRedo = !redo_.Empty();
   const bool canHint = !s_.GameOver && s_.PersonToMove() && !ForfeitAllowed();
-  if (undo.Enabled == canUndo && hint.Enabled == canHint) return;
+  if (undo.Enabled == canUndo && redo.Enabled == canRedo && hint.Enabled == canHint) return;
   undo.Enabled = canUndo;
+  redo.Enabled = canRedo;
   hint.Enabled = canHint;
   view_.RefreshMenus();
 }
@@ -111,6 +130,7 @@ void Game::RecordIfPersonMoved(TurnSnapshot before) {
   // neither.
   if (s_.TurnNo == before.TurnNo && s_.PassCount == before.PassCount) return;
   history_.Push(std::move(before));
+  redo_.Clear();
   UpdateCommandStates();
 }
 

@@ -79,6 +79,7 @@ void Game::PassFor(Player next, const std::string& feedback) {
   Feedback(feedback);
   PlayCue("pass");
   ++s_.PassCount;
+  ForgetRedo();
   s_.WhoseMove = next;
   RefreshStatus();
   CheckGameOver();
@@ -140,6 +141,7 @@ void Game::MoveForComputer() {
   } else {
     Feedback("Player2 pass !\n Move again");
     ++s_.PassCount;
+    ForgetRedo();
     PlayCue("pass");
   }
   s_.WhoseMove = Player1;
@@ -160,6 +162,7 @@ void Game::PassCommand() {
     }
     Feedback("");
     ++s_.PassCount;
+    ForgetRedo();
     s_.WhoseMove = Player2;
     RefreshStatus();
     CheckGameOver();

@@ -239,6 +239,7 @@ class FuzzRun {
     report.resultText = view_.ResultText();
     report.timerActive = view_.TimerEnabled();
     std::vector<std::string> failures = checker_.AfterEvent(S(), report);
+    model_.EventSeen(S());
     for (const std::string& line : model_.Compare(S().Menus, S())) failures.push_back(line);
     for (const std::string& line : view_.TakeFailures()) failures.push_back(line);
     if (view_.TimerEnabled() != S().TimerEnabled) {

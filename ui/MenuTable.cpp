@@ -70,6 +70,9 @@ const std::vector<MenuRow>& GameMenuTable() {
       WithShortcut(Item(MenuId::UndoMove, MenuId::GameMenu, "&Undo Move", "menuUndoMove",
                         [](Game& g, QWidget&) { g.UndoMove(); }),
                    "Ctrl+Z"),
+      WithShortcut(Item(MenuId::RedoMove, MenuId::GameMenu, "Re&do Move", "menuRedoMove",
+                        [](Game& g, QWidget&) { g.RedoMove(); }),
+                   "Ctrl+Shift+Z"),
       WithShortcut(Item(MenuId::Hint, MenuId::GameMenu, "&Hint", "menuHint",
                         [](Game&, QWidget& w) {
                           if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowHint();

@@ -212,6 +212,7 @@ std::vector<std::string> FuzzSession::Check(const EventReport& given, bool wasOv
   report.timerActive = driver_->ComputerReplyTimer()->isActive();
   const engine::GameState& s = driver_->State();
   std::vector<std::string> failures = checker_.AfterEvent(s, report);
+  model_.EventSeen(s);
   Append(failures, model_.Compare(ShownMenus(*driver_), s));
   Append(failures, CheckAlwaysAvailable(*driver_));
   Append(failures, CheckLabels(*driver_, !wasOver && s.GameOver));

@@ -34,6 +34,7 @@ std::vector<std::string> SoakPlayer::Checked(invariants::EventReport report, lon
   report.resultText = answerer_.LastText().toStdString();
   report.timerActive = driver_.ComputerReplyTimer()->isActive();
   std::vector<std::string> failures = checker_.AfterEvent(driver_.State(), report);
+  model_.EventSeen(driver_.State());
   Append(failures, model_.Compare(window_driving::ShownMenus(driver_), driver_.State()));
   return failures;
 }

@@ -40,6 +40,7 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                 {"menuPass", "< Pass >"}});
   ExpectItems(h.Menu("menuGame")->actions(), {{"menuNewGame", "&New Game"},
                                               {"menuUndoMove", "&Undo Move"},
+                                              {"menuRedoMove", "Re&do Move"},
                                               {"menuHint", "&Hint"},
                                               {"separatorBeforeOpenings", "-"},
                                               {"menuModernOpening", "&Modern Opening"},
@@ -72,12 +73,12 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                {"menuSkillFair", "&Fair Computer"},
                                                {"menuSkillPoor", "&Poor Computer"},
                                                {"menuSkillIdiot", "&Idiot Computer"}});
-  // Only the aids and Normal (the zoom keys' Ctrl+0) have keys; every other item keeps none.
-  const std::map<QString, QString> keys{{"menuUndoMove", "Ctrl+Z"},
-                                        {"menuHint", "Ctrl+H"},
-                                        {"menuShowLegalMoves", "Ctrl+L"},
-                                        {"menuMarkLastMove", "Ctrl+M"},
-                                        {"menuWindowNormal", "Ctrl+0"}};
+  // Only undo, redo, the aids and Normal (the zoom keys' Ctrl+0) have keys; every other item keeps
+  // none.
+  const std::map<QString, QString> keys{
+      {"menuUndoMove", "Ctrl+Z"},     {"menuRedoMove", "Ctrl+Shift+Z"},
+      {"menuHint", "Ctrl+H"},         {"menuShowLegalMoves", "Ctrl+L"},
+      {"menuMarkLastMove", "Ctrl+M"}, {"menuWindowNormal", "Ctrl+0"}};
   for (QAction* action : h.Window().findChildren<QAction*>()) {
     SCOPED_TRACE(action->objectName().toStdString());
     const auto key = keys.find(action->objectName());
