@@ -217,13 +217,12 @@ std::vector<std::string> Game::TurnLines() const {
   return lines;
 }
 
-std::vector<std::string> Game::PaintStatus() {
+void Game::StatusPanelRepainted() {
   if (!s_.GameOver && s_.WhoseMove != Player1) SetTimerEnabled(true);
-  return StatusLines();
 }
 
 void Game::RefreshStatus() {
-  PaintStatus();
+  StatusPanelRepainted();
   view_.RepaintStatus();
   UpdateCommandStates();
   RedrawMarks();

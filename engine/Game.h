@@ -72,12 +72,13 @@ class Game {
   // A click on the window outside its controls redraws the board and the status panel.
   void RedrawAll();
 
-  // Views. PaintStatus is the status panel's paint: it arms the computer's timer when
-  // Player 2 is to move and returns the lines to print. StatusLines only reads: the turn
-  // and the side to move, or after the end the score difference; while the result box is
-  // open, still the lines the last turn left.
-  std::vector<std::string> PaintStatus();
+  // Views. StatusLines only reads: the turn and the side to move, or after the end the score
+  // difference; while the result box is open, still the lines the last turn left.
   std::vector<std::string> StatusLines() const;
+  // The window system repainted the status panel (the window reports every repaint, its own
+  // requests and the system's alike). As such a repaint always has, it arms the computer's
+  // timer when Player 2 is to move and the game is not over; it changes nothing else.
+  void StatusPanelRepainted();
   void RedrawBoard();
   void Feedback(const std::string& text);
   // Size of one square in board units.
@@ -97,8 +98,10 @@ class Game {
   ComputerChoice ChooseComputerMove() const;
 
   // Turn control and game end.
-  // A mouse button released over the board at (x, y) in board units; any button counts.
-  void ReleaseOnBoard(float x, float y);
+  // A person's click (any mouse button) or key on square (row, col) of the board array, or
+  // off it: the window turns a release or a key into the square (engine::SquareAt turns a
+  // point in board units into one). Whoever is to move, this is the one way a person plays.
+  void PlaySquare(int16_t row, int16_t col);
   void MoveForHuman(int16_t row, int16_t col);
   void MoveForComputer();
   // "< Pass >".
@@ -172,7 +175,7 @@ class Game {
   void Restore(const TurnSnapshot& snapshot);
   // A move or pass was made: what an undo took away cannot be put back any more.
   void ForgetRedo();
-  // PaintStatus called by the engine itself: arms the timer and asks for a repaint.
+  // The status changed: arms the timer as a repaint of the panel does and asks for one.
   void RefreshStatus();
   std::vector<std::string> TurnLines() const;
   void SetBoard(Board board);

@@ -28,9 +28,11 @@ bool SelfPlay::PlayTurn() {
   } else {
     choice = game_.ChooseComputerMove();
   }
-  const BoardPoint centre = choice.found ? SquareCentre(choice.row, choice.col, s.BoardSize)
-                                         : SquareCentre(1, 1, s.BoardSize);
-  game_.ReleaseOnBoard(centre.x, centre.y);
+  if (choice.found) {
+    game_.PlaySquare(choice.row, choice.col);
+  } else {
+    game_.PlaySquare(1, 1);  // any square passes
+  }
   return !s.GameOver;
 }
 

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turn flow: clicks, the computer's timed reply, passes, and the end of a game.
-#include <cmath>
-
 #include "Game.h"
 #include "ResultClips.h"
 
@@ -12,19 +10,9 @@ namespace {
 constexpr const char* GameAlreadyOver = "Game Already Over";
 constexpr uint8_t TicksPerComputerMove = 15;
 
-// A board coordinate from a position in board units. Positions far outside the board (a
-// drag that ended elsewhere) are pinned just outside every valid range, so the narrowing
-// to 16 bits never overflows and the square is refused like any other off-board one.
-int16_t ToRC(float position, float size) {
-  const float rc = 1.0f + std::floor(position / size);
-  if (!(rc >= -1.0f)) return -1;  // also catches NaN
-  if (rc > 1000.0f) return 1000;
-  return static_cast<int16_t>(rc);
-}
-
 }  // namespace
 
-void Game::ReleaseOnBoard(float x, float y) {
+void Game::PlaySquare(int16_t row, int16_t col) {
   // Taken before the colour item is greyed, so that undoing the first move frees it again.
   TurnSnapshot before = TurnSnapshot::Of(s_);
   MenuItem& colour = s_.Menus[MenuId::BlackForPlayer1];
@@ -32,9 +20,6 @@ void Game::ReleaseOnBoard(float x, float y) {
     colour.Enabled = false;
     view_.RefreshMenus();
   }
-  const float size = CellSize();
-  const int16_t row = ToRC(y, size);
-  const int16_t col = ToRC(x, size);
   if (s_.WhoseMove != Player2 || !s_.TwoPersonMode()) {
     MoveForHuman(row, col);
   } else {

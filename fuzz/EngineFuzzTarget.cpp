@@ -50,17 +50,20 @@ class FuzzRun {
  private:
   const engine::GameState& S() const { return game_.State(); }
 
-  // A release at the centre of square (row, col), which may lie off the board.
+  // A person's click on square (row, col), which may lie off the board.
   void ClickSquare(int row, int col) {
-    const engine::BoardPoint centre = engine::SquareCentre(row, col, S().BoardSize);
-    Release(centre.x, centre.y);
+    model_.BoardReleased();
+    const engine::GameState before = S();
+    game_.PlaySquare(static_cast<int16_t>(row), static_cast<int16_t>(col));
+    NoteIfPersonMoved(before);
   }
 
-  // Any mouse button counts the same.
+  // A release anywhere, in board units, turned into a square as the window does.
   void Release(float x, float y) {
     model_.BoardReleased();
     const engine::GameState before = S();
-    game_.ReleaseOnBoard(x, y);
+    const engine::Square square = engine::SquareAt(x, y, S().BoardSize);
+    game_.PlaySquare(square.row, square.col);
     NoteIfPersonMoved(before);
   }
 
@@ -212,7 +215,7 @@ class FuzzRun {
         what = "click on the window";
         break;
       case 13:
-        game_.PaintStatus();
+        game_.StatusPanelRepainted();
         what = "status panel repainted";
         break;
       case 14:

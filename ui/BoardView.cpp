@@ -224,10 +224,8 @@ void BoardView::AnnounceCursor() {
 }
 
 void BoardView::PlayCursorSquare() {
-  // Aimed where a click on the square is aimed: its centre.
-  const engine::BoardPoint centre =
-      engine::SquareCentre(cursor_.Row(), cursor_.Col(), game_.State().BoardSize);
-  game_.ReleaseOnBoard(centre.x, centre.y);
+  // The same as a click on the square.
+  game_.PlaySquare(static_cast<int16_t>(cursor_.Row()), static_cast<int16_t>(cursor_.Col()));
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
@@ -269,10 +267,12 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
   // A mouse position names the pixel whose top-left corner it is; the centre of that pixel
   // is what the player pointed at. Positions outside the widget (a drag that began on the
-  // board) are passed on as they are: the game refuses them.
+  // board) are turned into squares off the board, which the game refuses.
   const double pixelCentre = 0.5 / devicePixelRatioF();
   const QPointF units = ToBoardUnits(event->position() + QPointF(pixelCentre, pixelCentre));
-  game_.ReleaseOnBoard(static_cast<float>(units.x()), static_cast<float>(units.y()));
+  const engine::Square square = engine::SquareAt(
+      static_cast<float>(units.x()), static_cast<float>(units.y()), game_.State().BoardSize);
+  game_.PlaySquare(square.row, square.col);
 }
 
 }  // namespace ui

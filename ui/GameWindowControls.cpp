@@ -111,6 +111,7 @@ void GameWindow::BuildControls() {
   statusPanel_ = new StatusPanel(game_, surface_);
   statusPanel_->setObjectName(QStringLiteral("statusPanel"));
   statusPanel_->setAccessibleName(QStringLiteral("Status"));
+  connect(statusPanel_, &StatusPanel::Repainted, this, [this] { game_.StatusPanelRepainted(); });
 
   board_ = new BoardView(game_, surface_);
   board_->setObjectName(QStringLiteral("Board"));

@@ -299,8 +299,8 @@ TEST_F(GameFixture, StatusTextNamesTheTurnAndTheSide) {
   EXPECT_EQ(game.StatusLines(), (Rows{"Turn #  2 ", "", " Computer's move for Black"}));
 }
 
-TEST_F(GameFixture, StatusPaintArmsTheTimerOnlyWhenPlayer2IsToMove) {
-  game.PaintStatus();
+TEST_F(GameFixture, AStatusRepaintArmsTheTimerOnlyWhenPlayer2IsToMove) {
+  game.StatusPanelRepainted();
   EXPECT_FALSE(S().TimerEnabled);
   game.SetFirstPlayer(Player2);
   EXPECT_TRUE(S().TimerEnabled);

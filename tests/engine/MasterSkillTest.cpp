@@ -63,7 +63,7 @@ TEST_F(MasterTest, ThinksFromTheStartOfItsTurnOnTheBoardAfterTheHumansMove) {
   EXPECT_EQ(source.starts[0].board, S().Cells);
   EXPECT_EQ(source.starts[0].mover, S().PlayerDisc[Player2]);
   // Repaints of the status panel and the ticks keep the one search going.
-  game.PaintStatus();
+  game.StatusPanelRepainted();
   game.RedrawAll();
   Tick(14);
   EXPECT_EQ(source.starts.size(), 1u);
@@ -117,8 +117,7 @@ TEST(MasterSearch, EveryChangeOfGameOrSettingCancelsIt) {
     g.SetComputerMoveSource(&src);
     g.SetSkill(MasterSkill);
     src.ready = false;
-    const engine::BoardPoint centre = engine::SquareCentre(3, 4, 8);
-    g.ReleaseOnBoard(centre.x, centre.y);
+    g.PlaySquare(3, 4);
     ASSERT_TRUE(g.ComputerThinking());
     const engine::Board thoughtOn = g.State().Cells;
     c.change(g);
@@ -160,10 +159,7 @@ TEST(MasterReply, LooksExactlyLikeEveryOtherSkillsReply) {
   };
   const std::vector<Case> cases{
       {"a move after the human's",
-       [](engine::Game& g) {
-         const engine::BoardPoint centre = engine::SquareCentre(3, 4, 8);
-         g.ReleaseOnBoard(centre.x, centre.y);
-       },
+       [](engine::Game& g) { g.PlaySquare(3, 4); },
        {0.5f, 0.5f, 0.5f},
        {}},
       {"a pass",

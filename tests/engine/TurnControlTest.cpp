@@ -88,7 +88,7 @@ TEST_F(TurnTest, RefusedClicks) {
   };
   for (const Case& tc : cases) {
     view.Clear();
-    game.ReleaseOnBoard(tc.x, tc.y);
+    ReleaseAt(tc.x, tc.y);
     EXPECT_EQ(view.Calls(Noticed),
               (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}))
         << tc.what;
@@ -99,7 +99,7 @@ TEST_F(TurnTest, RefusedClicks) {
 
 TEST_F(TurnTest, WithoutALegalSquareAnyClickPasses) {
   game.LoadPosition(NobodyCanMove);
-  game.ReleaseOnBoard(-100, -100);
+  ReleaseAt(-100, -100);
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Pass !|You have no legal move", "cue:pass"}));
   EXPECT_EQ(S().PassCount, 1);
   EXPECT_EQ(S().WhoseMove, Player2);
@@ -335,7 +335,8 @@ TEST_F(TurnTest, TheResultBoxOpensOverTheTurnLinesAndLeavesTheScoreDifference) {
     Rows shownUnderTheBox;
     bool armedUnderTheBox = true;
     view.onResult = [&] {
-      shownUnderTheBox = game.PaintStatus();  // the panel repainted inside the box's loop
+      game.StatusPanelRepainted();  // the panel repainted inside the box's loop
+      shownUnderTheBox = game.StatusLines();
       armedUnderTheBox = S().TimerEnabled;
     };
     if (tc.mover == Player1) {
@@ -444,7 +445,7 @@ TEST_F(TwoPersonTest, TheSecondPersonsClickIsCheckedAndMadeWithPlayer2sDisc) {
   EXPECT_EQ(S().WhoseMove, Player1);
   EXPECT_EQ(S().TurnNo, 3);
   view.Clear();
-  game.ReleaseOnBoard(1e30f, -1e30f);  // and Player 1's far-off release
+  ReleaseAt(1e30f, -1e30f);  // and Player 1's far-off release
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}));
 }
 

@@ -28,8 +28,7 @@ class StartedGame : public ::testing::Test {
 
   // Clicks the centre of (row, col) on the current board.
   void Click(int row, int col) {
-    const engine::BoardPoint centre = engine::SquareCentre(row, col, game.State().BoardSize);
-    game.ReleaseOnBoard(centre.x, centre.y);
+    game.PlaySquare(static_cast<int16_t>(row), static_cast<int16_t>(col));
   }
 
   // Whether `text` is part of one of `failures`.
