@@ -135,6 +135,7 @@ void Game::SetSkill(int16_t index) {
   view_.RefreshMenus();
   s_.Master = index == MasterSkill;
   s_.SkillSpread = static_cast<int16_t>(s_.Master ? 0 : index * 100);
+  noiseSkill_.SetSpread(s_.SkillSpread);
 }
 
 void Game::SetPlayer1Colour(char colour) {

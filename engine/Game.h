@@ -15,6 +15,8 @@
 #include "GameView.h"
 #include "HintChooser.h"
 #include "MoveHistory.h"
+#include "NoiseSkillPlayer.h"
+#include "Position.h"
 #include "RandomSource.h"
 #include "Types.h"
 
@@ -199,13 +201,22 @@ class Game {
   // is to move and none runs for it, otherwise cancelled.
   void UpdateThinking();
   void StopThinking();
-  // The computer's square for the side to move: Master's from its search, else the choice.
+  // The computer's square for the side to move, from the player Player 2 is: Master's
+  // search, or else the noise skill's choice.
   ComputerChoice ComputerReply();
+  // Who answers for `p` when the game asks a player object: none for a person (Player 1
+  // always, Player 2 in two-person mode), Master's source while Master plays and has one,
+  // else the noise skill.
+  ComputerMoveSource* PlayerFor(Player p);
+  ComputerChoice NoiseSkillReply();
+  // The position as the rules see it: the board, the colour to move and the passes.
+  Position CurrentPosition() const;
 
   GameView& view_;
   RandomSource& random_;
   GameState s_;
   ComputerMoveSource* moveSource_ = nullptr;
+  NoiseSkillPlayer noiseSkill_{random_};
   // The position the running search was started on: it is taken only for that position.
   bool thinking_ = false;
   Board thinkingBoard_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Master's thinking: its search started, kept to the present position, taken or cancelled.
+// The computer's players: Master's search started, kept to the present position, taken or
+// cancelled, and the noise skills' answers.
 #include "Game.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ void Game::UpdateThinking() {
   StopThinking();
   thinkingBoard_ = s_.Cells;
   thinkingMover_ = mover;
-  moveSource_->Start(Position(thinkingBoard_, mover, s_.PassCount));
+  moveSource_->Start(CurrentPosition());
   thinking_ = true;
 }
 
@@ -34,8 +35,19 @@ void Game::StopThinking() {
   moveSource_->Cancel();
 }
 
+Position Game::CurrentPosition() const {
+  return Position(s_.Cells, s_.PlayerDisc[s_.WhoseMove], s_.PassCount);
+}
+
+ComputerMoveSource* Game::PlayerFor(Player p) {
+  if (p == Player1 || s_.TwoPersonMode()) return nullptr;
+  if (s_.Master && moveSource_ != nullptr) return moveSource_;
+  return &noiseSkill_;
+}
+
 ComputerChoice Game::ComputerReply() {
-  if (!MasterToMove()) return ChooseComputerMove();
+  // The noise skill answers at once (with no noise, as Expert, for Master without a source).
+  if (PlayerFor(s_.WhoseMove) == &noiseSkill_) return NoiseSkillReply();
   // Normally the search has run since the turn began; a position it was not started on
   // gets one now, and Take waits for it.
   UpdateThinking();
@@ -47,7 +59,12 @@ ComputerChoice Game::ComputerReply() {
   const bool sound = choice.found ? WithinBoardArray(choice.row, choice.col) &&
                                         s_.Cells.IsLegal(choice.row, choice.col, mover)
                                   : !s_.Cells.HasLegalMove(mover);
-  return sound ? choice : ChooseComputerMove();
+  return sound ? choice : NoiseSkillReply();
+}
+
+ComputerChoice Game::NoiseSkillReply() {
+  noiseSkill_.Start(CurrentPosition());
+  return noiseSkill_.Take();
 }
 
 }  // namespace engine
