@@ -127,6 +127,9 @@ class Game {
   // does nothing; the "Undo Move" item is greyed then.
   void UndoMove();
   size_t UndoDepth() const { return history_.Size(); }
+  // What undo would take back, the earliest first: each position a person moved or passed
+  // from, and that move.
+  const std::vector<TurnSnapshot>& UndoHistory() const { return history_.Entries(); }
   // Redo. Every undo keeps the game as it stood before it; RedoMove puts the latest such
   // state back, exactly as undo would have brought it back had it been recorded, and keeps the
   // state it replaces for undo. Any move or pass made otherwise, and everything that clears

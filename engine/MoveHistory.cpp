@@ -8,12 +8,10 @@ namespace engine {
 
 TurnSnapshot TurnSnapshot::Of(const GameState& s) {
   TurnSnapshot snapshot;
-  snapshot.Cells = s.Cells;
+  snapshot.position = Position(s.Cells, s.PlayerDisc[s.WhoseMove], s.PassCount);
   snapshot.Score = s.Score;
   snapshot.DiscsOnBoard = s.DiscsOnBoard;
   snapshot.TurnNo = s.TurnNo;
-  snapshot.PassCount = s.PassCount;
-  snapshot.WhoseMove = s.WhoseMove;
   snapshot.GameOver = s.GameOver;
   snapshot.PendingRow = s.PendingRow;
   snapshot.PendingCol = s.PendingCol;
@@ -31,16 +29,16 @@ TurnSnapshot TurnSnapshot::Of(const GameState& s) {
 }
 
 void TurnSnapshot::RestoreInto(GameState& s) const {
-  s.Cells = Cells;
-  s.BoardSize = Cells.Size();
+  s.Cells = position.Cells();
+  s.BoardSize = position.Size();
   s.BoardMid = static_cast<int16_t>(s.BoardSize / 2);
   s.BoardEdge = static_cast<int16_t>(s.BoardSize + 1);
   s.BoardSquares = static_cast<int16_t>(s.BoardSize * s.BoardSize);
   s.Score = Score;
   s.DiscsOnBoard = DiscsOnBoard;
   s.TurnNo = TurnNo;
-  s.PassCount = PassCount;
-  s.WhoseMove = WhoseMove;
+  s.PassCount = position.Passes();
+  s.WhoseMove = PlayerDisc[Player1] == position.Mover() ? Player1 : Player2;
   s.GameOver = GameOver;
   s.PendingRow = PendingRow;
   s.PendingCol = PendingCol;

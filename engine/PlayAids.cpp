@@ -128,7 +128,11 @@ void Game::UpdateCommandStates() {
 void Game::RecordIfPersonMoved(TurnSnapshot before) {
   // Every move counts a turn and every pass counts a pass, so a refused click changes
   // neither.
-  if (s_.TurnNo == before.TurnNo && s_.PassCount == before.PassCount) return;
+  if (s_.TurnNo == before.TurnNo && s_.PassCount == before.position.Passes()) return;
+  // A move counts a turn; otherwise the person passed.
+  MoveMade made;
+  if (s_.TurnNo != before.TurnNo) (void)before.position.Play(s_.LastMove, &made);
+  before.personsMove = std::move(made);
   history_.Push(std::move(before));
   redo_.Clear();
   UpdateCommandStates();

@@ -132,6 +132,38 @@ TEST_F(RedoTest, PutsBackEveryStateUndoTookAwayAndForgetsThemOnANewMove) {
   }
 }
 
+TEST_F(RedoTest, TheHistoryHoldsEachPositionAPersonMovedFromAndWhatTheMoveWas) {
+  // Player 1 plays (3, 4), the computer answers, and Player 1 plays the last legal square.
+  const engine::Position start(S().Cells, S().PlayerDisc[Player1]);
+  ClickSquare(3, 4);
+  Tick(15);
+  const engine::Position afterReply(S().Cells, S().PlayerDisc[Player1]);
+  const auto legal = afterReply.LegalSquares();
+  ASSERT_FALSE(legal.empty());
+  ClickSquare(legal.back().row, legal.back().col);
+
+  const std::vector<engine::TurnSnapshot>& history = game.UndoHistory();
+  ASSERT_EQ(history.size(), 2u);
+  EXPECT_EQ(history[0].position, start);
+  ASSERT_TRUE(history[0].personsMove.has_value());
+  engine::MoveMade expected;
+  (void)start.Play({3, 4}, &expected);
+  EXPECT_EQ(*history[0].personsMove, expected);
+  EXPECT_EQ(history[1].position, afterReply);
+  (void)afterReply.Play(legal.back(), &expected);
+  EXPECT_EQ(*history[1].personsMove, expected);
+
+  // A pass is recorded as a pass.
+  Tick(15);
+  game.NewGame();
+  game.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                     "BBBBBBBB", "BBBBBW.."});
+  ASSERT_EQ(S().WhoseMove, Player1);
+  ClickSquare(1, 1);
+  ASSERT_EQ(game.UndoHistory().size(), 1u);
+  EXPECT_TRUE(game.UndoHistory()[0].personsMove->pass);
+}
+
 TEST_F(RedoTest, AReplyPutBackComesAtItsUsualMoment) {
   ClickSquare(3, 4);
   Tick(7);

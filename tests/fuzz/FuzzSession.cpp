@@ -215,7 +215,8 @@ std::vector<std::string> FuzzSession::Check(const EventReport& given, bool wasOv
   model_.EventSeen(s);
   Append(failures, model_.Compare(ShownMenus(*driver_), s));
   Append(failures, CheckAlwaysAvailable(*driver_));
-  Append(failures, CheckLabels(*driver_, !wasOver && s.GameOver));
+  // A redo may put back a finished game, strip and all: that end came before this event.
+  Append(failures, CheckLabels(*driver_, !wasOver && s.GameOver && !report.undone));
   return failures;
 }
 
