@@ -21,7 +21,8 @@ std::string CellsFromRows(const std::vector<std::string>& rows) {
 std::vector<std::string> RowsFromCells(const std::string& cells, int size) {
   std::vector<std::string> rows;
   for (int r = 0; r < size; ++r) {
-    rows.push_back(cells.substr(static_cast<size_t>(r * size), static_cast<size_t>(size)));
+    rows.push_back(cells.substr(static_cast<size_t>(r) * static_cast<size_t>(size),
+                                static_cast<size_t>(size)));
   }
   return rows;
 }

@@ -106,11 +106,12 @@ class Game {
   void PlaySquare(int16_t row, int16_t col);
   void MoveForHuman(int16_t row, int16_t col);
   void MoveForComputer();
-  // "< Pass >".
-  void PassCommand();
-  // One tick of the 100 ms timer; the fifteenth in a row starts the computer's move. Master
-  // answers at the first tick from the fifteenth on at which its search is ready.
-  void OnTimerTick();
+  // The "< Pass >" command: a person with no legal square passes; otherwise the strip says why
+  // not.
+  void Pass();
+  // One tick (100 ms) of the computer's reply timer; the fifteenth in a row starts the computer's
+  // move. Master answers at the first tick from the fifteenth on at which its search is ready.
+  void ComputerReplyTick();
   // Ends the game after two passes in a row or on a full board: stops the timer, plays the
   // result cue and shows the result box, after which the status shows the score difference.
   void CheckGameOver();
@@ -118,7 +119,7 @@ class Game {
   // Play aids. None of them changes a game while it is switched off, and the defaults are
   // all off except the sound.
   //
-  // Undo. Every move or pass a person makes through ReleaseOnBoard or PassCommand is recorded
+  // Undo. Every move or pass a person makes through PlaySquare or Pass is recorded
   // first (MoveHistory.h says what a record holds); every new game, a new board size or
   // opening, and LoadPosition clear the records. UndoMove takes back the latest person's
   // move with everything after it (the computer's reply, any passes, the end of the game),

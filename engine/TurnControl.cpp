@@ -134,7 +134,7 @@ void Game::MoveForComputer() {
   CheckGameOver();
 }
 
-void Game::PassCommand() {
+void Game::Pass() {
   TurnSnapshot before = TurnSnapshot::Of(s_);
   if (s_.GameOver) {
     Feedback(std::string(GameAlreadyOver) + "\n Select Game, New Game");
@@ -158,7 +158,7 @@ void Game::PassCommand() {
   SetTimerEnabled(true);
 }
 
-void Game::OnTimerTick() {
+void Game::ComputerReplyTick() {
   if (s_.TwoPersonMode()) return;  // the timer runs on idle; the second person clicks
   UpdateThinking();
   ++s_.Ticks;

@@ -121,7 +121,7 @@ class FuzzRun {
         break;
       case MenuId::Pass: {
         const engine::GameState before = S();
-        game_.PassCommand();
+        game_.Pass();
         NoteIfPersonMoved(before);
         break;
       }
@@ -189,7 +189,7 @@ class FuzzRun {
           invariants::EventReport tick;
           tick.ticksDelivered = 1;
           const int boxes = view_.ResultBoxes();
-          game_.OnTimerTick();
+          game_.ComputerReplyTick();
           Finish(tick, boxes, "tick");
         }
         return;

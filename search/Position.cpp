@@ -36,7 +36,7 @@ Position Position::Of(const engine::Position& position) {
   if (!SizeSupported(size))
     throw std::invalid_argument("the board is 8, 10, 16 or 20 squares a side");
   std::string cells;
-  cells.reserve(static_cast<size_t>(size * size));
+  cells.reserve(static_cast<size_t>(size) * static_cast<size_t>(size));
   for (int row = 1; row <= size; ++row) {
     for (int col = 1; col <= size; ++col) cells += position.At(row, col);
   }

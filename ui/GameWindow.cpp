@@ -72,12 +72,12 @@ void GameWindow::RunMenuCommand(const MenuRow& row) {
   RefreshMenus();
 }
 
-void GameWindow::OnTimerTick() {
+void GameWindow::ComputerReplyTimerFired() {
   // A modal box (the result box, the About box, its "Web Access" box) runs its own event
   // loop, the result box's inside a game handler: no game event may run under one, so its
   // ticks are dropped and the count goes on once the box is closed.
   if (QApplication::activeModalWidget() != nullptr) return;
-  game_.OnTimerTick();
+  game_.ComputerReplyTick();
 }
 
 void GameWindow::ShowFeedback(const std::string& text) {

@@ -94,7 +94,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void showEvent(QShowEvent* event) override;
 
  private slots:
-  void OnTimerTick();
+  void ComputerReplyTimerFired();
 
  private:
   void BuildControls();

@@ -80,7 +80,7 @@ void GameWindow::BuildControls() {
   computerReplyTimer_ = new QTimer(this);
   computerReplyTimer_->setObjectName(QStringLiteral("computerReplyTimer"));
   computerReplyTimer_->setInterval(100);
-  connect(computerReplyTimer_, &QTimer::timeout, this, &GameWindow::OnTimerTick);
+  connect(computerReplyTimer_, &QTimer::timeout, this, &GameWindow::ComputerReplyTimerFired);
 
   surface_ = new FormSurface(this);
   surface_->setObjectName(QStringLiteral("windowSurface"));

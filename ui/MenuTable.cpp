@@ -141,7 +141,7 @@ const std::vector<MenuRow>& GameMenuTable() {
       WindowSizeItem<WindowSize::Largest>(MenuId::WindowLargest, "Lar&gest", "menuWindowLargest"),
 
       BarItem(MenuId::About, "&About", "menuAbout", [](Game&, QWidget& w) { ShowAboutBox(&w); }),
-      BarItem(MenuId::Pass, "< Pass >", "menuPass", [](Game& g, QWidget&) { g.PassCommand(); }),
+      BarItem(MenuId::Pass, "< Pass >", "menuPass", [](Game& g, QWidget&) { g.Pass(); }),
   };
   return table;
 }

@@ -48,7 +48,7 @@ class GameFixture : public ::testing::Test {
 
   // Runs the 100 ms timer until it has fired `ticks` times or stops.
   void Tick(int ticks) {
-    for (int i = 0; i < ticks && S().TimerEnabled; ++i) game.OnTimerTick();
+    for (int i = 0; i < ticks && S().TimerEnabled; ++i) game.ComputerReplyTick();
   }
 
   RecordingView view;

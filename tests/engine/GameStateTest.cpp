@@ -266,14 +266,14 @@ TEST_F(GameFixture, SettingsLockFollowsTheFirstMoveAndTheEnd) {
   EXPECT_STREQ(lockState(), "open");
   game.MoveForHuman(3, 4);
   EXPECT_STREQ(lockState(), "locked");
-  game.PassCommand();  // Player 2 to move: no pass; the game goes on
+  game.Pass();  // Player 2 to move: no pass; the game goes on
   // End the game: both sides pass on a blocked board.
   game.LoadPosition({"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW",
                      "WWWWWWWW", "WWWWWWW."});
   random.script = {0.0f};  // the victory clip's draw
   Tick(15);                // the computer has no square and passes
   EXPECT_EQ(S().WhoseMove, Player1);
-  game.PassCommand();  // Player 1 has none either: the second pass ends the game
+  game.Pass();  // Player 1 has none either: the second pass ends the game
   ASSERT_TRUE(S().GameOver);
   EXPECT_STREQ(lockState(), "open");
 }

@@ -125,7 +125,7 @@ TEST(MasterSearch, EveryChangeOfGameOrSettingCancelsIt) {
     EXPECT_EQ(src.takes, 0);
     // Whatever search runs now was started on the present position, never the old one.
     src.ready = true;
-    for (int i = 0; i < 15 && g.State().TimerEnabled; ++i) g.OnTimerTick();
+    for (int i = 0; i < 15 && g.State().TimerEnabled; ++i) g.ComputerReplyTick();
     for (size_t i = 1; i < src.starts.size(); ++i) EXPECT_FALSE(src.starts[i].board == thoughtOn);
     EXPECT_EQ(src.takes, static_cast<int>(src.starts.size()) - 1);
   }
@@ -141,7 +141,7 @@ struct Session {
   }
   std::vector<std::string> TicksSeen(int ticks) {
     view.Clear();
-    for (int i = 0; i < ticks && game.State().TimerEnabled; ++i) game.OnTimerTick();
+    for (int i = 0; i < ticks && game.State().TimerEnabled; ++i) game.ComputerReplyTick();
     return view.Calls();
   }
   RecordingView view;

@@ -16,7 +16,7 @@ TEST(NoiseSkillPlayer, AnswersAtOnceWhatTheChoiceWithTheSameDrawsWouldPlay) {
   const engine::Position position = engine::Position::FromRows(Middle, engine::BlackMark);
   const size_t legal = position.LegalSquares().size();
   ASSERT_GE(legal, 2u);
-  for (const int16_t spread : {0, 100, 200, 300, 400}) {
+  for (const int16_t spread : std::initializer_list<int16_t>{0, 100, 200, 300, 400}) {
     for (const float draw : {0.0f, 0.3f, 0.99f}) {
       SCOPED_TRACE(testing::Message() << "spread " << spread << ", draws " << draw);
       ScriptedRandom random;

@@ -284,7 +284,7 @@ TEST_F(TurnTest, TheEndOfAGameStopsTheTimerAndNothingComesAfterTheResult) {
     if (S().TwoPersonMode() != tc.twoPerson) game.ToggleTwoPersonMode();
     game.SetFirstPlayer(Player2);  // arms the timer
     ASSERT_TRUE(S().TimerEnabled);
-    for (int i = 0; i < tc.ticksBefore; ++i) game.OnTimerTick();
+    for (int i = 0; i < tc.ticksBefore; ++i) game.ComputerReplyTick();
     ASSERT_EQ(S().Ticks, tc.twoPerson ? 0 : tc.ticksBefore);
     game.LoadPosition(tc.position);
     game.SetFirstPlayer(Player1);
@@ -363,7 +363,7 @@ TEST_F(TurnTest, AfterTheGameEveryClickAndCommandIsTurnedAway) {
   ASSERT_TRUE(S().GameOver);
   view.Clear();
   ClickSquare(1, 1);
-  game.PassCommand();
+  game.Pass();
   game.CheckGameOver();
   game.MoveForComputer();
   EXPECT_EQ(
@@ -373,20 +373,20 @@ TEST_F(TurnTest, AfterTheGameEveryClickAndCommandIsTurnedAway) {
             "feedback:Game Already Over|Select Game, New Game", "cue:nomove"}));
 }
 
-TEST_F(TurnTest, PassCommand) {
-  game.PassCommand();
+TEST_F(TurnTest, Pass) {
+  game.Pass();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:You have a valid move"});
   EXPECT_EQ(S().PassCount, 0);
 
   game.LoadPosition(NobodyCanMove);
   view.Clear();
-  game.PassCommand();  // a pass with no cue
+  game.Pass();  // a pass with no cue
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:"});
   EXPECT_EQ(S().PassCount, 1);
   EXPECT_EQ(S().WhoseMove, Player2);
 
   view.Clear();
-  game.PassCommand();
+  game.Pass();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:Computer's Move"});
   EXPECT_EQ(view.Calls({"timer"}), Rows{"timer:on"});
 }
@@ -476,7 +476,7 @@ TEST_F(TwoPersonTest, StrandingPlayer1CountsOnePassAndTheSecondPersonPlaysOn) {
 TEST_F(TwoPersonTest, PassCommandOnTheSecondPersonsTurnOnlyNamesIt) {
   ClickSquare(3, 4);
   view.Clear();
-  game.PassCommand();
+  game.Pass();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:Computer's Move"});
   EXPECT_EQ(S().WhoseMove, Player2);
   EXPECT_EQ(S().PassCount, 0);

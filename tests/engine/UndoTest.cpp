@@ -89,7 +89,7 @@ TEST_F(UndoTest, TakesBackAPassWithTheComputersMoveAfterIt) {
   EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
 
   // The same pass from the menu.
-  game.PassCommand();
+  game.Pass();
   Tick(15);
   game.UndoMove();
   EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));

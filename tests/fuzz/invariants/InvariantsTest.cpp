@@ -58,7 +58,7 @@ TEST_F(StartedGame, ARealGamePassesEveryCheck) {
       if (!legal.empty()) report.legalClick = square;
       Click(square.first, square.second);
     } else if (s.TimerEnabled) {
-      game.OnTimerTick();
+      game.ComputerReplyTick();
       report.ticksDelivered = 1;
     }
     report.timerActive = s.TimerEnabled;
