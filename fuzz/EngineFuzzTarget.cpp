@@ -243,7 +243,11 @@ class FuzzRun {
     report.timerActive = view_.TimerEnabled();
     std::vector<std::string> failures = checker_.AfterEvent(S(), report);
     model_.EventSeen(S());
-    for (const std::string& line : model_.Compare(S().Menus, S())) failures.push_back(line);
+    // The window-size marks are the window's own (ui::MenuRow::checkedIn): with no window the
+    // size never leaves Normal, which is what a window would mark.
+    engine::MenuState shown = S().Menus;
+    shown[MenuId::WindowNormal].Checked = true;
+    for (const std::string& line : model_.Compare(shown, S())) failures.push_back(line);
     for (const std::string& line : view_.TakeFailures()) failures.push_back(line);
     if (view_.TimerEnabled() != S().TimerEnabled) {
       failures.push_back("the game and its timer disagree on whether it runs");
