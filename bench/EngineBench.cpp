@@ -23,7 +23,7 @@ struct Position {
     if (phase == MiddleGame) {
       engine::SelfPlay play(game);
       play.SetSkills(3, 3);
-      while (game.State().PcsOnBoard < game.State().BoardSquares / 2 && play.PlayTurn()) {
+      while (game.State().DiscsOnBoard < game.State().BoardSquares / 2 && play.PlayTurn()) {
       }
     }
   }
@@ -78,7 +78,7 @@ void BM_WholeGame(benchmark::State& state) {
 }
 
 void EverySizeAndPhase(benchmark::internal::Benchmark* b) {
-  for (int size : {8, 10, 16, 20}) {
+  for (int size : engine::SupportedSizes) {
     for (int phase : {Start, MiddleGame}) b->Args({size, phase});
   }
 }

@@ -90,7 +90,7 @@ bool PlayerOneTurn(ui::BoardView& board, const engine::Game& game) {
   const engine::GameState& s = game.State();
   const int turn = s.TurnNo;
   const int passes = s.PassCount;
-  const std::vector<engine::Square> legal = s.Cells.LegalSquares(s.PlayerPc[engine::Player1]);
+  const std::vector<engine::Square> legal = s.Cells.LegalSquares(s.PlayerDisc[engine::Player1]);
   const engine::Square square = legal.empty() ? engine::Square{1, 1} : legal.front();
   const QPoint pixel = SquareCentre(board, game, square.row, square.col);
   QTest::mousePress(&board, Qt::LeftButton, Qt::NoModifier, pixel);
@@ -134,10 +134,11 @@ int main(int argc, char* argv[]) {
   ui::GameWindow window(std::make_unique<sound::ClipPlayer>());
   QApplication::setWindowIcon(window.windowIcon());
   auto* board = window.findChild<ui::BoardView*>(QStringLiteral("Board"));
-  auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
-  auto* newGame = window.findChild<QAction*>(QStringLiteral("menubarNewGame"));
+  auto* timer = window.findChild<QTimer*>(QStringLiteral("computerReplyTimer"));
+  auto* newGame = window.findChild<QAction*>(QStringLiteral("menuNewGame"));
   if (board == nullptr || timer == nullptr || newGame == nullptr) {
-    std::fprintf(stderr, "games_memory_bench: the window has no Board, Timer1 or New Game\n");
+    std::fprintf(stderr,
+                 "games_memory_bench: the window has no Board, computerReplyTimer or New Game\n");
     return 1;
   }
   const PaintWatcher watcher(board);

@@ -25,7 +25,7 @@ struct MiddleGame {
     game.SetBoardSize(size);
     engine::SelfPlay play(game);
     play.SetSkills(3, 3);
-    while (game.State().PcsOnBoard < game.State().BoardSquares / 2 && play.PlayTurn()) {
+    while (game.State().DiscsOnBoard < game.State().BoardSquares / 2 && play.PlayTurn()) {
     }
   }
   search::Position AsPosition() const;
@@ -47,7 +47,7 @@ std::vector<std::string> RowsOf(const engine::Game& game) {
 
 search::Position MiddleGame::AsPosition() const {
   const auto& s = game.State();
-  return search::Position::FromRows(RowsOf(game), s.PlayerPc[s.WhoseMove]);
+  return search::Position::FromRows(RowsOf(game), s.PlayerDisc[s.WhoseMove]);
 }
 
 // The engine: judging every square once (which is how it finds the legal ones).

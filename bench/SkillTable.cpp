@@ -48,7 +48,7 @@ Tally PlayMatch(int16_t a, int16_t b, int16_t size, int games, uint32_t seed) {
   Tally tally;
   for (int i = 0; i < games; ++i) {
     const bool aIsPlayer1 = (i & 1) == 0;
-    game.SetHumanPc((i & 2) ? engine::BlackMark : engine::WhiteMark);
+    game.SetPlayer1Colour((i & 2) ? engine::BlackMark : engine::WhiteMark);
     game.SetFirstPlayer((i & 4) ? engine::Player2 : engine::Player1);
     game.NewGame();
     play.SetSkills(aIsPlayer1 ? a : b, aIsPlayer1 ? b : a);
@@ -95,7 +95,7 @@ int PlayMasterGame(int16_t b, int16_t size, int seating, uint32_t seed) {
   search::SearchMoveSource master(limits);
   engine::SelfPlay play(game, &master);
   const bool masterIsPlayer1 = (seating & 1) == 0;
-  game.SetHumanPc((seating & 2) ? engine::BlackMark : engine::WhiteMark);
+  game.SetPlayer1Colour((seating & 2) ? engine::BlackMark : engine::WhiteMark);
   game.SetFirstPlayer((seating & 4) ? engine::Player2 : engine::Player1);
   // The four centre discs at random (it starts the game): Master and the noiseless Expert
   // would otherwise play the same eight games over and over.
@@ -180,12 +180,12 @@ int main(int argc, char** argv) {
       "\nMaster (the row) against each skill, %d games a cell on 8 x 8 and %d on the "
       "larger boards; nodes a move: ",
       masterGames, masterLargeGames);
-  for (int16_t size : {8, 10, 16, 20}) {
+  for (int16_t size : engine::SupportedSizes) {
     std::printf("%llu on %d x %d%s", static_cast<unsigned long long>(MasterNodes(size)), size, size,
                 size == 20 ? "\n\n" : ", ");
   }
   std::printf("| board | Expert | Good | Fair | Poor | Idiot |\n|---|---|---|---|---|---|\n");
-  for (int16_t size : {8, 10, 16, 20}) {
+  for (int16_t size : engine::SupportedSizes) {
     const std::vector<Tally> row =
         MasterRow(size, size == 8 ? masterGames : masterLargeGames, seed, threads);
     std::printf("| %d x %d |", size, size);

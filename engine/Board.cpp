@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "BoardText.h"
+
 namespace engine {
 
 namespace {
@@ -41,11 +43,6 @@ constexpr Table EnemyEndValue{{
     {-30, -5, -3, -3},
 }};
 
-// Directions 0..7 as (row, column) steps, rows growing downwards; direction i + 4 is the
-// opposite of direction i.
-constexpr std::array<int, 8> DRow{0, -1, -1, -1, 0, 1, 1, 1};
-constexpr std::array<int, 8> DCol{1, 1, 0, -1, -1, -1, 0, 1};
-
 int32_t Lookup(const Table& table, int16_t rowClass, int16_t colClass) {
   return table[static_cast<size_t>(rowClass - 1)][static_cast<size_t>(colClass - 1)];
 }
@@ -57,18 +54,15 @@ Board::Board(int16_t size) : size_(size) {
   for (int r = 1; r <= size; ++r) {
     for (int c = 1; c <= size; ++c) cells_(r, c) = EmptyMark;
   }
-  for (size_t i = 0; i < 8; ++i) steps_[i] = cells_.Step(DRow[i], DCol[i]);
+  for (size_t i = 0; i < 8; ++i) steps_[i] = cells_.Step(Directions[i][0], Directions[i][1]);
 }
 
 Board Board::FromRows(const std::vector<std::string>& rows) {
-  for (const std::string& row : rows) {
-    if (row.size() != rows.size() || row.find_first_not_of(".BW") != std::string::npos) {
-      throw std::invalid_argument("a position is square and holds only '.', 'B' and 'W'");
-    }
-  }
+  const std::string cells = CellsFromRows(rows);
   Board board(static_cast<int16_t>(rows.size()));
+  size_t next = 0;
   for (int r = 1; r <= board.size_; ++r) {
-    for (int c = 1; c <= board.size_; ++c) board.cells_(r, c) = rows[r - 1][c - 1];
+    for (int c = 1; c <= board.size_; ++c) board.cells_(r, c) = cells[next++];
   }
   return board;
 }
@@ -91,7 +85,8 @@ int Board::Count(char mark) const {
   return count;
 }
 
-int16_t Board::HalfRC(int16_t rc) const {
+int16_t Board::DistanceClass(int16_t rowOrColumn) const {
+  const int16_t rc = rowOrColumn;
   if (rc > 4) return rc < size_ - 3 ? int16_t{4} : static_cast<int16_t>(size_ - rc + 1);
   return rc;
 }
@@ -101,8 +96,8 @@ void Board::JudgeLines(size_t at, int16_t row, int16_t col, char mover, MoveEval
   const char theirs = OpponentOf(mover);
   e.linesJudged = true;
 
-  const int16_t rowClass = HalfRC(row);
-  const int16_t colClass = HalfRC(col);
+  const int16_t rowClass = DistanceClass(row);
+  const int16_t colClass = DistanceClass(col);
   // The value of a line that ends on `mark`, given that the mover's own discs were passed.
   const auto endValue = [&](char mark) -> int16_t {
     const Table& table = mark == EmptyMark   ? EmptyEndValue
@@ -186,8 +181,8 @@ std::vector<Square> Board::TurnDiscs(int16_t row, int16_t col, char mover,
   turned.reserve(static_cast<size_t>(evaluation.flips));
   for (size_t i = 0; i < 8; ++i) {
     for (int k = 1; k <= evaluation.runs[i]; ++k) {
-      const Square square{static_cast<int16_t>(row + k * DRow[i]),
-                          static_cast<int16_t>(col + k * DCol[i])};
+      const Square square{static_cast<int16_t>(row + k * Directions[i][0]),
+                          static_cast<int16_t>(col + k * Directions[i][1])};
       cells_(square.row, square.col) = mover;
       turned.push_back(square);
     }

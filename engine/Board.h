@@ -8,21 +8,10 @@
 #include <vector>
 
 #include "CellGrid.h"
+#include "Squares.h"
 #include "Types.h"
 
 namespace engine {
-
-// A playing square, 1-based.
-struct Square {
-  int16_t row = 0;
-  int16_t col = 0;
-  bool operator==(const Square&) const = default;
-};
-
-// The other disc letter.
-constexpr char OpponentOf(char mark) {
-  return mark == BlackMark ? WhiteMark : BlackMark;
-}
 
 // An offset `step` squares on in the board array. A step before the array's start wraps to
 // a huge offset, which the array refuses.
@@ -30,9 +19,8 @@ constexpr size_t Offset(size_t index, std::ptrdiff_t step) {
   return index + static_cast<size_t>(step);
 }
 
-// What playing one square would do, for one mover. Directions are numbered 0..7 as the
-// board scans them: right, up-right, up, up-left, left, down-left, down, down-right; direction
-// i + 4 is the opposite of direction i.
+// What playing one square would do, for one mover. Directions are numbered 0..7 as in
+// Directions (Squares.h).
 struct MoveEvaluation {
   // The square's worth to the mover, or NoMoveValue where it cannot play.
   int32_t value = NoMoveValue;
@@ -76,7 +64,7 @@ class Board {
   int Count(char mark) const;
 
   // A row or column folded into its distance class from the nearer edge, 1..4.
-  int16_t HalfRC(int16_t rc) const;
+  int16_t DistanceClass(int16_t rowOrColumn) const;
 
   // Judges (row, col) for `mover` and changes nothing. (row, col) must lie in 0..Edge().
   MoveEvaluation Evaluate(int16_t row, int16_t col, char mover) const {

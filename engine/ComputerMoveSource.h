@@ -2,8 +2,8 @@
 // The searching player the game asks for Master's square: started, polled, taken or cancelled.
 #pragma once
 
-#include "Board.h"
 #include "ComputerPlayer.h"
+#include "Position.h"
 
 namespace engine {
 
@@ -16,9 +16,9 @@ class ComputerMoveSource {
  public:
   virtual ~ComputerMoveSource() = default;
 
-  // Starts thinking about `board` with `mover` ('B' or 'W') to move, on a copy of its own.
+  // Starts thinking about `position` for the colour it has to move, on a copy of its own.
   // A search still running is dropped first, its result never given.
-  virtual void Start(const Board& board, char mover) = 0;
+  virtual void Start(const Position& position) = 0;
   // True once Take() would not wait: the search is done or its budget is spent.
   virtual bool Ready() = 0;
   // The square chosen for the last Start (found false: the mover must pass), waiting for it

@@ -29,7 +29,7 @@ void Game::StartUp() {
   s_.Menus[MenuId::Sound].Checked = true;
   // The evaluation tables are compile-time constants (Board.cpp): nothing to fill.
   Feedback("");
-  SetHumanPc(WhiteMark);
+  SetPlayer1Colour(WhiteMark);
   SetFirstPlayer(Player1);
   // Starts a throw-away game on the one-square board; its array runs 0..2, so the fixed
   // opening written around the middle square 0 stays inside it.
@@ -42,6 +42,7 @@ void Game::StartUp() {
 void Game::InitializeBoard(int16_t size) {
   Feedback("");
   history_.Clear();
+  redo_.Clear();
   s_.LastMove = {};
   SetBoard(Board(size));
   if (s_.UseModern) {
@@ -92,14 +93,14 @@ void Game::DoRandomOpening() {
 
 void Game::SetScore(Player p, int16_t score) {
   s_.Score[p] = score;
-  s_.PcsOnBoard = static_cast<int16_t>(s_.Score[Player1] + s_.Score[Player2]);
+  s_.DiscsOnBoard = static_cast<int16_t>(s_.Score[Player1] + s_.Score[Player2]);
   view_.ShowScore(p, std::to_string(score));
 }
 
 void Game::AdjustScores(Player p, int16_t turned) {
   SetScore(p, static_cast<int16_t>(s_.Score[p] + turned + 1));
   SetScore(Other(p), static_cast<int16_t>(s_.Score[Other(p)] - turned));
-  s_.PcsOnBoard = static_cast<int16_t>(s_.Score[Player1] + s_.Score[Player2]);
+  s_.DiscsOnBoard = static_cast<int16_t>(s_.Score[Player1] + s_.Score[Player2]);
 }
 
 void Game::SetBoardSize(int16_t size) {
@@ -134,19 +135,20 @@ void Game::SetSkill(int16_t index) {
   view_.RefreshMenus();
   s_.Master = index == MasterSkill;
   s_.SkillSpread = static_cast<int16_t>(s_.Master ? 0 : index * 100);
+  noiseSkill_.SetSpread(s_.SkillSpread);
 }
 
-void Game::SetHumanPc(char pc) {
-  if (pc == s_.PlayerPc[Player1]) return;
+void Game::SetPlayer1Colour(char colour) {
+  if (colour == s_.PlayerDisc[Player1]) return;
   // The colour to move keeps the move; it now belongs to the other player, and so does
   // every disc of that colour on the board.
   s_.WhoseMove = Other(s_.WhoseMove);
   const int16_t player1Score = s_.Score[Player1];
   SetScore(Player1, s_.Score[Player2]);
   SetScore(Player2, player1Score);
-  const bool black = pc == BlackMark;
-  s_.PlayerPc[Player1] = black ? BlackMark : WhiteMark;
-  s_.PlayerPc[Player2] = black ? WhiteMark : BlackMark;
+  const bool black = colour == BlackMark;
+  s_.PlayerDisc[Player1] = black ? BlackMark : WhiteMark;
+  s_.PlayerDisc[Player2] = black ? WhiteMark : BlackMark;
   s_.PlayerColor[Player1] = black ? "Black" : "White";
   s_.PlayerColor[Player2] = black ? "White" : "Black";
   if (s_.TurnNo == 1) SetFirstPlayer(s_.WhoseMove);
@@ -156,11 +158,11 @@ void Game::SetHumanPc(char pc) {
 void Game::TogglePlayer1Colour() {
   MenuItem& black = s_.Menus[MenuId::BlackForPlayer1];
   if (black.Checked) {
-    SetHumanPc(WhiteMark);
+    SetPlayer1Colour(WhiteMark);
     black.Checked = false;
   } else {
     black.Checked = true;
-    SetHumanPc(BlackMark);
+    SetPlayer1Colour(BlackMark);
   }
   view_.RefreshMenus();
 }
@@ -216,13 +218,12 @@ std::vector<std::string> Game::TurnLines() const {
   return lines;
 }
 
-std::vector<std::string> Game::PaintStatus() {
+void Game::StatusPanelRepainted() {
   if (!s_.GameOver && s_.WhoseMove != Player1) SetTimerEnabled(true);
-  return StatusLines();
 }
 
 void Game::RefreshStatus() {
-  PaintStatus();
+  StatusPanelRepainted();
   view_.RepaintStatus();
   UpdateCommandStates();
   RedrawMarks();
@@ -248,10 +249,11 @@ void Game::SetTimerEnabled(bool enabled) {
 void Game::LoadPosition(const std::vector<std::string>& rows) {
   SetBoard(Board::FromRows(rows));
   history_.Clear();
+  redo_.Clear();
   s_.LastMove = {};
   PerPlayer<int16_t> discs;
   for (Player p : {Player1, Player2}) {
-    discs[p] = static_cast<int16_t>(s_.Cells.Count(s_.PlayerPc[p]));
+    discs[p] = static_cast<int16_t>(s_.Cells.Count(s_.PlayerDisc[p]));
   }
   SetScore(Player1, discs[Player1]);
   SetScore(Player2, discs[Player2]);

@@ -15,6 +15,8 @@
 #include "GameView.h"
 #include "HintChooser.h"
 #include "MoveHistory.h"
+#include "NoiseSkillPlayer.h"
+#include "Position.h"
 #include "RandomSource.h"
 #include "Types.h"
 
@@ -60,7 +62,7 @@ class Game {
   void SetModernOpening(bool modern);
   // Skill index 0..4 (Expert to Idiot) or MasterSkill.
   void SetSkill(int16_t index);
-  void SetHumanPc(char pc);
+  void SetPlayer1Colour(char pc);
   // "Black for Player 1": toggles Player 1's colour (enabled only before a game's first click).
   void TogglePlayer1Colour();
   // "Player 2 = Human": toggles two-person mode, relabels Player 2 and greys the skills.
@@ -72,19 +74,20 @@ class Game {
   // A click on the window outside its controls redraws the board and the status panel.
   void RedrawAll();
 
-  // Views. PaintStatus is the status panel's paint: it arms the computer's timer when
-  // Player 2 is to move and returns the lines to print. StatusLines only reads: the turn
-  // and the side to move, or after the end the score difference; while the result box is
-  // open, still the lines the last turn left.
-  std::vector<std::string> PaintStatus();
+  // Views. StatusLines only reads: the turn and the side to move, or after the end the score
+  // difference; while the result box is open, still the lines the last turn left.
   std::vector<std::string> StatusLines() const;
+  // The window system repainted the status panel (the window reports every repaint, its own
+  // requests and the system's alike). As such a repaint always has, it arms the computer's
+  // timer when Player 2 is to move and the game is not over; it changes nothing else.
+  void StatusPanelRepainted();
   void RedrawBoard();
   void Feedback(const std::string& text);
   // Size of one square in board units.
   float CellSize() const { return engine::CellSize(s_.BoardSize); }
 
   // Move evaluation, for the side to move.
-  int16_t HalfRC(int16_t rc) const { return s_.Cells.HalfRC(rc); }
+  int16_t DistanceClass(int16_t rc) const { return s_.Cells.DistanceClass(rc); }
   // The square's value, or NoMoveValue. With `makingMove` the captured discs are turned,
   // drawn and booked, the pass count reset and the turn counted; the caller places the disc.
   int32_t MoveValue(int16_t row, int16_t col, bool makingMove);
@@ -97,15 +100,18 @@ class Game {
   ComputerChoice ChooseComputerMove() const;
 
   // Turn control and game end.
-  // A mouse button released over the board at (x, y) in board units; any button counts.
-  void ReleaseOnBoard(float x, float y);
+  // A person's click (any mouse button) or key on square (row, col) of the board array, or
+  // off it: the window turns a release or a key into the square (engine::SquareAt turns a
+  // point in board units into one). Whoever is to move, this is the one way a person plays.
+  void PlaySquare(int16_t row, int16_t col);
   void MoveForHuman(int16_t row, int16_t col);
   void MoveForComputer();
-  // "< Pass >".
-  void PassCommand();
-  // One tick of the 100 ms timer; the fifteenth in a row starts the computer's move. Master
-  // answers at the first tick from the fifteenth on at which its search is ready.
-  void OnTimerTick();
+  // The "< Pass >" command: a person with no legal square passes; otherwise the strip says why
+  // not.
+  void Pass();
+  // One tick (100 ms) of the computer's reply timer; the fifteenth in a row starts the computer's
+  // move. Master answers at the first tick from the fifteenth on at which its search is ready.
+  void ComputerReplyTick();
   // Ends the game after two passes in a row or on a full board: stops the timer, plays the
   // result cue and shows the result box, after which the status shows the score difference.
   void CheckGameOver();
@@ -113,7 +119,7 @@ class Game {
   // Play aids. None of them changes a game while it is switched off, and the defaults are
   // all off except the sound.
   //
-  // Undo. Every move or pass a person makes through ReleaseOnBoard or PassCommand is recorded
+  // Undo. Every move or pass a person makes through PlaySquare or Pass is recorded
   // first (MoveHistory.h says what a record holds); every new game, a new board size or
   // opening, and LoadPosition clear the records. UndoMove takes back the latest person's
   // move with everything after it (the computer's reply, any passes, the end of the game),
@@ -122,6 +128,15 @@ class Game {
   // does nothing; the "Undo Move" item is greyed then.
   void UndoMove();
   size_t UndoDepth() const { return history_.Size(); }
+  // What undo would take back, the earliest first: each position a person moved or passed
+  // from, and that move.
+  const std::vector<TurnSnapshot>& UndoHistory() const { return history_.Entries(); }
+  // Redo. Every undo keeps the game as it stood before it; RedoMove puts the latest such
+  // state back, exactly as undo would have brought it back had it been recorded, and keeps the
+  // state it replaces for undo. Any move or pass made otherwise, and everything that clears
+  // the undo records, forgets what there was to redo; the "Redo Move" item is greyed then.
+  void RedoMove();
+  size_t RedoDepth() const { return redo_.Size(); }
   // The square the strongest skill would choose for the person to move; found is false when
   // the game is over, the computer is to move or the person has no legal square (the "Hint"
   // item is greyed then). Changes nothing and draws no random number.
@@ -162,11 +177,15 @@ class Game {
   void UpdateCommandStates();
   // Keeps `before` for undo if the person's action it was taken for moved or passed.
   void RecordIfPersonMoved(TurnSnapshot before);
-  // PaintStatus called by the engine itself: arms the timer and asks for a repaint.
+  // Brings back a state kept for undo or redo, cancelling any computer's reply under way.
+  void Restore(const TurnSnapshot& snapshot);
+  // A move or pass was made: what an undo took away cannot be put back any more.
+  void ForgetRedo();
+  // The status changed: arms the timer as a repaint of the panel does and asks for one.
   void RefreshStatus();
   std::vector<std::string> TurnLines() const;
   void SetBoard(Board board);
-  bool OnBoardArray(int16_t row, int16_t col) const;
+  bool WithinBoardArray(int16_t row, int16_t col) const;
   // Makes a legal move for `mover`: turns and books the captured discs, then places its own.
   void PlaceDisc(Player mover, int16_t row, int16_t col);
   // A person's click on (row, col) for `mover`: refused unless legal, else made, with the
@@ -186,18 +205,28 @@ class Game {
   // is to move and none runs for it, otherwise cancelled.
   void UpdateThinking();
   void StopThinking();
-  // The computer's square for the side to move: Master's from its search, else the choice.
+  // The computer's square for the side to move, from the player Player 2 is: Master's
+  // search, or else the noise skill's choice.
   ComputerChoice ComputerReply();
+  // Who answers for `p` when the game asks a player object: none for a person (Player 1
+  // always, Player 2 in two-person mode), Master's source while Master plays and has one,
+  // else the noise skill.
+  ComputerMoveSource* PlayerFor(Player p);
+  ComputerChoice NoiseSkillReply();
+  // The position as the rules see it: the board, the colour to move and the passes.
+  Position CurrentPosition() const;
 
   GameView& view_;
   RandomSource& random_;
   GameState s_;
   ComputerMoveSource* moveSource_ = nullptr;
+  NoiseSkillPlayer noiseSkill_{random_};
   // The position the running search was started on: it is taken only for that position.
   bool thinking_ = false;
   Board thinkingBoard_;
   char thinkingMover_ = EmptyMark;
   MoveHistory history_;
+  MoveHistory redo_;
   HintChooser hintChooser_ = &ExpertChoiceWithoutNoise;
   // While the result box is open: the lines the status panel showed before the end.
   std::optional<std::vector<std::string>> linesUnderResult_;

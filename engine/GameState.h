@@ -20,11 +20,11 @@ struct GameState {
   int16_t SkillSpread = 0;
   bool Master = false;
   Board Cells;
-  PerPlayer<char> PlayerPc;
+  PerPlayer<char> PlayerDisc;
   PerPlayer<std::string> PlayerColor;
   PerPlayer<int16_t> Score;
   int16_t TurnNo = 0;
-  int16_t PcsOnBoard = 0;
+  int16_t DiscsOnBoard = 0;
   int16_t PassCount = 0;
   bool GameOver = false;
   int16_t BoardSize = 0;

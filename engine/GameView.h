@@ -20,11 +20,12 @@ class GameView {
   // The system beep that goes with every non-empty feedback text.
   virtual void Beep() = 0;
   // One disc changed; the board redraws it from the game's cells.
-  virtual void DrawPc(char pc, int16_t row, int16_t col) = 0;
+  virtual void DrawDisc(char colour, int16_t row, int16_t col) = 0;
   // Full redraw of the board: grid and every disc.
   virtual void RepaintBoard() = 0;
-  // The status panel's text changed. Its paint event asks Game::PaintStatus() for the lines,
-  // which also arms the computer's move, so a repaint by the system arms it as well.
+  // The status panel's text changed; it reads Game::StatusLines() when it repaints. The
+  // window reports each repaint of the panel, the system's included, with
+  // Game::StatusPanelRepainted().
   virtual void RepaintStatus() = 0;
   // One player's score label shows `caption`.
   virtual void ShowScore(Player p, const std::string& caption) = 0;

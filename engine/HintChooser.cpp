@@ -20,9 +20,9 @@ constexpr int16_t ExpertSpread = 0;
 
 }  // namespace
 
-ComputerChoice ExpertChoiceWithoutNoise(const Board& board, char mover) {
+ComputerChoice ExpertChoiceWithoutNoise(const Position& position) {
   NoNoise none;
-  return ChooseComputerMove(board, mover, ExpertSpread, none);
+  return ChooseComputerMove(position.Cells(), position.Mover(), ExpertSpread, none);
 }
 
 }  // namespace engine

@@ -4,18 +4,18 @@
 
 #include <cstdint>
 
-#include "Board.h"
 #include "ComputerPlayer.h"
+#include "Position.h"
 
 namespace engine {
 
-// Chooses a square for `mover` on `board` without changing anything or drawing any random
-// number; found is false when `mover` has no legal square. A hint must never disturb the
-// game, so whatever stands behind it works on the board value alone.
-using HintChooser = ComputerChoice (*)(const Board& board, char mover);
+// Chooses a square for the colour to move in `position` without changing anything or drawing
+// any random number; found is false when it has no legal square. A hint must never disturb
+// the game, so whatever stands behind it works on the position value alone.
+using HintChooser = ComputerChoice (*)(const Position& position);
 
 // The strongest skill there is: the Expert computer's choice, with no noise at all. The
 // game's hint points here unless told otherwise (Game::SetHintChooser).
-ComputerChoice ExpertChoiceWithoutNoise(const Board& board, char mover);
+ComputerChoice ExpertChoiceWithoutNoise(const Position& position);
 
 }  // namespace engine

@@ -5,15 +5,39 @@
 namespace engine {
 
 const char* MenuIdName(MenuId id) {
-  static constexpr std::array<const char*, MenuIdCount> Names{
-      "GameMenu",      "NewGame",       "UndoMove",       "Hint",
-      "ModernOpening", "RandomOpening", "Board8x8",       "Board10x10",
-      "Board16x16",    "Board20x20",    "Quit",           "OptionsMenu",
-      "Player1First",  "Player2First",  "TwoPerson",      "BlackForPlayer1",
-      "SkillMenu",     "SkillMaster",   "SkillExpert",    "SkillGood",
-      "SkillFair",     "SkillPoor",     "SkillIdiot",     "ShowLegalMoves",
-      "MarkLastMove",  "Sound",         "WindowSizeMenu", "WindowNormal",
-      "WindowLarge",   "WindowLargest", "About",          "Pass"};
+  static constexpr std::array<const char*, MenuIdCount> Names{"GameMenu",
+                                                              "NewGame",
+                                                              "UndoMove",
+                                                              "RedoMove",
+                                                              "Hint",
+                                                              "ModernOpening",
+                                                              "RandomOpening",
+                                                              "Board8x8",
+                                                              "Board10x10",
+                                                              "Board16x16",
+                                                              "Board20x20",
+                                                              "Quit",
+                                                              "OptionsMenu",
+                                                              "Player1First",
+                                                              "Player2First",
+                                                              "TwoPerson",
+                                                              "BlackForPlayer1",
+                                                              "SkillMenu",
+                                                              "SkillMaster",
+                                                              "SkillExpert",
+                                                              "SkillGood",
+                                                              "SkillFair",
+                                                              "SkillPoor",
+                                                              "SkillIdiot",
+                                                              "ShowLegalMoves",
+                                                              "MarkLastMove",
+                                                              "Sound",
+                                                              "WindowSizeMenu",
+                                                              "WindowNormal",
+                                                              "WindowLarge",
+                                                              "WindowLargest",
+                                                              "About",
+                                                              "Pass"};
   return Names[static_cast<size_t>(id)];
 }
 

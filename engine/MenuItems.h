@@ -19,6 +19,7 @@ enum class MenuId : uint8_t {
   GameMenu,
   NewGame,
   UndoMove,
+  RedoMove,
   Hint,
   ModernOpening,
   RandomOpening,

@@ -8,19 +8,17 @@ namespace engine {
 
 TurnSnapshot TurnSnapshot::Of(const GameState& s) {
   TurnSnapshot snapshot;
-  snapshot.Cells = s.Cells;
+  snapshot.position = Position(s.Cells, s.PlayerDisc[s.WhoseMove], s.PassCount);
   snapshot.Score = s.Score;
-  snapshot.PcsOnBoard = s.PcsOnBoard;
+  snapshot.DiscsOnBoard = s.DiscsOnBoard;
   snapshot.TurnNo = s.TurnNo;
-  snapshot.PassCount = s.PassCount;
-  snapshot.WhoseMove = s.WhoseMove;
   snapshot.GameOver = s.GameOver;
   snapshot.PendingRow = s.PendingRow;
   snapshot.PendingCol = s.PendingCol;
   snapshot.LastMove = s.LastMove;
   snapshot.FeedbackText = s.FeedbackText;
   snapshot.TimerEnabled = s.TimerEnabled;
-  snapshot.PlayerPc = s.PlayerPc;
+  snapshot.PlayerDisc = s.PlayerDisc;
   snapshot.PlayerColor = s.PlayerColor;
   snapshot.Colour = s.Menus[MenuId::BlackForPlayer1];
   for (size_t i = 0; i < LockedInGameMenu.size(); ++i)
@@ -31,22 +29,22 @@ TurnSnapshot TurnSnapshot::Of(const GameState& s) {
 }
 
 void TurnSnapshot::RestoreInto(GameState& s) const {
-  s.Cells = Cells;
-  s.BoardSize = Cells.Size();
+  s.Cells = position.Cells();
+  s.BoardSize = position.Size();
   s.BoardMid = static_cast<int16_t>(s.BoardSize / 2);
   s.BoardEdge = static_cast<int16_t>(s.BoardSize + 1);
   s.BoardSquares = static_cast<int16_t>(s.BoardSize * s.BoardSize);
   s.Score = Score;
-  s.PcsOnBoard = PcsOnBoard;
+  s.DiscsOnBoard = DiscsOnBoard;
   s.TurnNo = TurnNo;
-  s.PassCount = PassCount;
-  s.WhoseMove = WhoseMove;
+  s.PassCount = position.Passes();
+  s.WhoseMove = PlayerDisc[Player1] == position.Mover() ? Player1 : Player2;
   s.GameOver = GameOver;
   s.PendingRow = PendingRow;
   s.PendingCol = PendingCol;
   s.LastMove = LastMove;
   s.FeedbackText = FeedbackText;
-  s.PlayerPc = PlayerPc;
+  s.PlayerDisc = PlayerDisc;
   s.PlayerColor = PlayerColor;
   s.Menus[MenuId::BlackForPlayer1] = Colour;
   // Only the enabled state is the lock's; the opening's and first player's check marks are

@@ -1,24 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The undo history: the game as it stood before each move or pass a person made.
+// The undo history: the positions before each move or pass a person made, with that move.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Board.h"
 #include "GameState.h"
 #include "MenuItems.h"
+#include "Position.h"
 #include "Types.h"
 
 namespace engine {
 
-// What a person's move can change, taken just before it. Restoring it brings back the game
-// exactly as it stood then:
-// - the position: the board (and with it the board size), both scores and the discs on it;
-// - the turn: TurnNo, PassCount, WhoseMove, GameOver, the square the second person last
-//   released on, the last-move mark, and the text of the feedback strip;
+// The game as it stood at one point of the history, with the move a person then made from it.
+// Restoring it brings back the game exactly as it stood then:
+// - the position: the board (and with it the board size), the colour to move and the passes
+//   in a row, with both scores as booked and the discs on the board;
+// - the turn: TurnNo, the side to move (the player whose colour is to move), GameOver, the
+//   square the second person last released on, the last-move mark, and the text of the
+//   feedback strip;
 // - the colours: each player's disc letter and colour name with the "Black for Player 1"
 //   item (checked and enabled). Who owns which disc depends on them, so they go with the
 //   scores; they can only have changed since if the colour item was enabled, that is before
@@ -33,19 +37,20 @@ namespace engine {
 // timer only idles and is set back to TimerEnabled; the status panel arms it again when
 // Player 2 is to move.
 struct TurnSnapshot {
-  Board Cells;
+  Position position;
+  // What the person did from `position`: the square played and the discs it turned, or a
+  // pass. None for a state kept by an undo for redo, which no move has left yet.
+  std::optional<MoveMade> personsMove;
   PerPlayer<int16_t> Score;
-  int16_t PcsOnBoard = 0;
+  int16_t DiscsOnBoard = 0;
   int16_t TurnNo = 0;
-  int16_t PassCount = 0;
-  Player WhoseMove = Player1;
   bool GameOver = false;
   int16_t PendingRow = 0;
   int16_t PendingCol = 0;
   Square LastMove;
   std::string FeedbackText;
   bool TimerEnabled = false;
-  PerPlayer<char> PlayerPc;
+  PerPlayer<char> PlayerDisc;
   PerPlayer<std::string> PlayerColor;
   MenuItem Colour;
   std::array<bool, LockedInGameMenu.size()> GameMenuEnabled{};
@@ -67,6 +72,8 @@ class MoveHistory {
   void Clear() { snapshots_.clear(); }
   bool Empty() const { return snapshots_.empty(); }
   size_t Size() const { return snapshots_.size(); }
+  // The entries, the earliest first.
+  const std::vector<TurnSnapshot>& Entries() const { return snapshots_; }
 
  private:
   std::vector<TurnSnapshot> snapshots_;

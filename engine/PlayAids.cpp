@@ -7,15 +7,31 @@ namespace engine {
 namespace {
 
 // The note for a person with nothing to play; a click anywhere on the board passes.
-const std::string NoLegalMoveNote = std::string("No legal move") + NL + "Click the board to pass";
+const std::string NoLegalMoveNote = "No legal move\nClick the board to pass";
 
 }  // namespace
 
 void Game::UndoMove() {
   if (history_.Empty()) return;
-  // Master may be thinking about the position the undo takes away.
+  redo_.Push(TurnSnapshot::Of(s_));
+  Restore(history_.Pop());
+}
+
+void Game::RedoMove() {
+  if (redo_.Empty()) return;
+  history_.Push(TurnSnapshot::Of(s_));
+  Restore(redo_.Pop());
+}
+
+void Game::ForgetRedo() {
+  if (redo_.Empty()) return;
+  redo_.Clear();
+  UpdateCommandStates();
+}
+
+void Game::Restore(const TurnSnapshot& snapshot) {
+  // Master may be thinking about the position the undo or redo takes away.
   StopThinking();
-  const TurnSnapshot snapshot = history_.Pop();
   // The computer's reply to the move taken back must not come. In two-person mode the timer
   // only idles, and it is set back as it was.
   s_.Ticks = 0;
@@ -32,7 +48,7 @@ void Game::UndoMove() {
 
 ComputerChoice Game::Hint() const {
   if (s_.GameOver || !s_.PersonToMove()) return {};
-  return hintChooser_(s_.Cells, s_.PlayerPc[s_.WhoseMove]);
+  return hintChooser_(Position(s_.Cells, s_.PlayerDisc[s_.WhoseMove], s_.PassCount));
 }
 
 void Game::SetHintChooser(HintChooser chooser) {
@@ -42,7 +58,7 @@ void Game::SetHintChooser(HintChooser chooser) {
 
 std::vector<Square> Game::LegalMoveMarks() const {
   if (!s_.Menus[MenuId::ShowLegalMoves].Checked || s_.GameOver || !s_.PersonToMove()) return {};
-  return s_.Cells.LegalSquares(s_.PlayerPc[s_.WhoseMove]);
+  return s_.Cells.LegalSquares(s_.PlayerDisc[s_.WhoseMove]);
 }
 
 Square Game::LastMoveMark() const {
@@ -97,11 +113,14 @@ void Game::RedrawMarks() {
 
 void Game::UpdateCommandStates() {
   MenuItem& undo = s_.Menus[MenuId::UndoMove];
+  MenuItem& redo = s_.Menus[MenuId::RedoMove];
   MenuItem& hint = s_.Menus[MenuId::Hint];
   const bool canUndo = !history_.Empty();
+  const bool canRedo = !redo_.Empty();
   const bool canHint = !s_.GameOver && s_.PersonToMove() && !ForfeitAllowed();
-  if (undo.Enabled == canUndo && hint.Enabled == canHint) return;
+  if (undo.Enabled == canUndo && redo.Enabled == canRedo && hint.Enabled == canHint) return;
   undo.Enabled = canUndo;
+  redo.Enabled = canRedo;
   hint.Enabled = canHint;
   view_.RefreshMenus();
 }
@@ -109,8 +128,13 @@ void Game::UpdateCommandStates() {
 void Game::RecordIfPersonMoved(TurnSnapshot before) {
   // Every move counts a turn and every pass counts a pass, so a refused click changes
   // neither.
-  if (s_.TurnNo == before.TurnNo && s_.PassCount == before.PassCount) return;
+  if (s_.TurnNo == before.TurnNo && s_.PassCount == before.position.Passes()) return;
+  // A move counts a turn; otherwise the person passed.
+  MoveMade made;
+  if (s_.TurnNo != before.TurnNo) (void)before.position.Play(s_.LastMove, &made);
+  before.personsMove = std::move(made);
   history_.Push(std::move(before));
+  redo_.Clear();
   UpdateCommandStates();
 }
 

@@ -23,14 +23,16 @@ bool SelfPlay::PlayTurn() {
   game_.SetSkill(skill);
   ComputerChoice choice;
   if (skill == MasterSkill) {
-    master_->Start(s.Cells, s.PlayerPc[s.WhoseMove]);
+    master_->Start(Position(s.Cells, s.PlayerDisc[s.WhoseMove], s.PassCount));
     choice = master_->Take();
   } else {
     choice = game_.ChooseComputerMove();
   }
-  const BoardPoint centre = choice.found ? SquareCentre(choice.row, choice.col, s.BoardSize)
-                                         : SquareCentre(1, 1, s.BoardSize);
-  game_.ReleaseOnBoard(centre.x, centre.y);
+  if (choice.found) {
+    game_.PlaySquare(choice.row, choice.col);
+  } else {
+    game_.PlaySquare(1, 1);  // any square passes
+  }
   return !s.GameOver;
 }
 

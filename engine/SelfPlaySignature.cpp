@@ -35,7 +35,7 @@ class Fnv1a {
 
 uint64_t SelfPlaySignature() {
   Fnv1a hash;
-  for (const int16_t size : {8, 10, 16, 20}) {
+  for (const int16_t size : engine::SupportedSizes) {
     for (int16_t skill = 0; skill < SkillCount; ++skill) {
       SilentView view;
       ClockRandom random;
@@ -47,7 +47,7 @@ uint64_t SelfPlaySignature() {
       play.SetSkills(skill, skill);
       const GameState& s = game.State();
       while (!s.GameOver) {
-        for (const Square& square : s.Cells.LegalSquares(s.PlayerPc[s.WhoseMove])) {
+        for (const Square& square : s.Cells.LegalSquares(s.PlayerDisc[s.WhoseMove])) {
           hash.Add(game.EvaluateMove(square.row, square.col).value);
         }
         play.PlayTurn();

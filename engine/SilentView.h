@@ -10,7 +10,7 @@ class SilentView final : public GameView {
  public:
   void ShowFeedback(const std::string& /*text*/) override {}
   void Beep() override {}
-  void DrawPc(char /*pc*/, int16_t /*row*/, int16_t /*col*/) override {}
+  void DrawDisc(char /*colour*/, int16_t /*row*/, int16_t /*col*/) override {}
   void RepaintBoard() override {}
   void RepaintStatus() override {}
   void ShowScore(Player /*p*/, const std::string& /*caption*/) override {}

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turn flow: clicks, the computer's timed reply, passes, and the end of a game.
-#include <cmath>
-
 #include "Game.h"
 #include "ResultClips.h"
 
@@ -12,19 +10,9 @@ namespace {
 constexpr const char* GameAlreadyOver = "Game Already Over";
 constexpr uint8_t TicksPerComputerMove = 15;
 
-// A board coordinate from a position in board units. Positions far outside the board (a
-// drag that ended elsewhere) are pinned just outside every valid range, so the narrowing
-// to 16 bits never overflows and the square is refused like any other off-board one.
-int16_t ToRC(float position, float size) {
-  const float rc = 1.0f + std::floor(position / size);
-  if (!(rc >= -1.0f)) return -1;  // also catches NaN
-  if (rc > 1000.0f) return 1000;
-  return static_cast<int16_t>(rc);
-}
-
 }  // namespace
 
-void Game::ReleaseOnBoard(float x, float y) {
+void Game::PlaySquare(int16_t row, int16_t col) {
   // Taken before the colour item is greyed, so that undoing the first move frees it again.
   TurnSnapshot before = TurnSnapshot::Of(s_);
   MenuItem& colour = s_.Menus[MenuId::BlackForPlayer1];
@@ -32,9 +20,6 @@ void Game::ReleaseOnBoard(float x, float y) {
     colour.Enabled = false;
     view_.RefreshMenus();
   }
-  const float size = CellSize();
-  const int16_t row = ToRC(y, size);
-  const int16_t col = ToRC(x, size);
   if (s_.WhoseMove != Player2 || !s_.TwoPersonMode()) {
     MoveForHuman(row, col);
   } else {
@@ -45,21 +30,21 @@ void Game::ReleaseOnBoard(float x, float y) {
   RecordIfPersonMoved(std::move(before));
 }
 
-bool Game::OnBoardArray(int16_t row, int16_t col) const {
+bool Game::WithinBoardArray(int16_t row, int16_t col) const {
   return row >= 0 && row <= s_.BoardEdge && col >= 0 && col <= s_.BoardEdge;
 }
 
 void Game::PlaceDisc(Player mover, int16_t row, int16_t col) {
   Feedback("");
   MoveValue(row, col, true);
-  s_.Cells(row, col) = s_.PlayerPc[mover];
+  s_.Cells(row, col) = s_.PlayerDisc[mover];
   s_.LastMove = {row, col};
-  view_.DrawPc(s_.PlayerPc[mover], row, col);
+  view_.DrawDisc(s_.PlayerDisc[mover], row, col);
 }
 
 bool Game::PlayClickedSquare(Player mover, int16_t row, int16_t col) {
-  if (!OnBoardArray(row, col) || MoveValue(row, col, false) == NoMoveValue) {
-    Refuse(std::string("Invalid move!") + NL + "Try another square");
+  if (!WithinBoardArray(row, col) || MoveValue(row, col, false) == NoMoveValue) {
+    Refuse("Invalid move!\nTry another square");
     return false;
   }
   PlaceDisc(mover, row, col);
@@ -79,6 +64,7 @@ void Game::PassFor(Player next, const std::string& feedback) {
   Feedback(feedback);
   PlayCue("pass");
   ++s_.PassCount;
+  ForgetRedo();
   s_.WhoseMove = next;
   RefreshStatus();
   CheckGameOver();
@@ -86,7 +72,7 @@ void Game::PassFor(Player next, const std::string& feedback) {
 
 void Game::MoveForHuman(int16_t row, int16_t col) {
   if (s_.GameOver) {
-    Refuse(std::string(GameAlreadyOver) + NL + "Select Game, New Game");
+    Refuse(std::string(GameAlreadyOver) + "\nSelect Game, New Game");
     return;
   }
   if (s_.WhoseMove == Player2) {
@@ -95,19 +81,19 @@ void Game::MoveForHuman(int16_t row, int16_t col) {
     return;
   }
   if (ForfeitAllowed()) {
-    PassFor(Player2, std::string("Pass !") + NL + "You have no legal move");
+    PassFor(Player2, "Pass !\nYou have no legal move");
     return;
   }
   if (!PlayClickedSquare(Player1, row, col)) return;
   if (s_.GameOver || !ForfeitAllowed()) return;
   // Player 2 has no square. The timer armed above still fires, finds Player 1 to move and
   // says so.
-  PassFor(Player1, std::string("Player2 pass !") + NL + "Move again");
+  PassFor(Player1, "Player2 pass !\nMove again");
 }
 
 void Game::MoveForComputer() {
   if (s_.GameOver) {
-    Refuse(std::string(GameAlreadyOver) + NL + "Select Game, New Game");
+    Refuse(std::string(GameAlreadyOver) + "\nSelect Game, New Game");
     return;
   }
   if (s_.WhoseMove == Player1) {
@@ -118,7 +104,7 @@ void Game::MoveForComputer() {
   if (s_.TwoPersonMode()) {
     // The second person's click, checked and made like Player 1's.
     if (ForfeitAllowed()) {
-      PassFor(Player1, std::string("Pass !") + NL + "You have no legal move");
+      PassFor(Player1, "Pass !\nYou have no legal move");
       return;
     }
     if (!PlayClickedSquare(Player2, s_.PendingRow, s_.PendingCol)) return;
@@ -130,7 +116,7 @@ void Game::MoveForComputer() {
     }
     // Player 1 is left without a square: the pass is counted once and the second person
     // plays again.
-    PassFor(Player2, std::string("Player1 pass !") + NL + "Player2 move again");
+    PassFor(Player2, "Player1 pass !\nPlayer2 move again");
     return;
   }
   const ComputerChoice choice = ComputerReply();
@@ -138,8 +124,9 @@ void Game::MoveForComputer() {
     PlaceDisc(Player2, choice.row, choice.col);
     PlayCue("move");
   } else {
-    Feedback(std::string("Player2 pass !") + NL + " Move again");
+    Feedback("Player2 pass !\n Move again");
     ++s_.PassCount;
+    ForgetRedo();
     PlayCue("pass");
   }
   s_.WhoseMove = Player1;
@@ -147,10 +134,10 @@ void Game::MoveForComputer() {
   CheckGameOver();
 }
 
-void Game::PassCommand() {
+void Game::Pass() {
   TurnSnapshot before = TurnSnapshot::Of(s_);
   if (s_.GameOver) {
-    Feedback(std::string(GameAlreadyOver) + NL + " Select Game, New Game");
+    Feedback(std::string(GameAlreadyOver) + "\n Select Game, New Game");
     return;
   }
   if (s_.WhoseMove != Player2) {
@@ -160,6 +147,7 @@ void Game::PassCommand() {
     }
     Feedback("");
     ++s_.PassCount;
+    ForgetRedo();
     s_.WhoseMove = Player2;
     RefreshStatus();
     CheckGameOver();
@@ -170,7 +158,7 @@ void Game::PassCommand() {
   SetTimerEnabled(true);
 }
 
-void Game::OnTimerTick() {
+void Game::ComputerReplyTick() {
   if (s_.TwoPersonMode()) return;  // the timer runs on idle; the second person clicks
   UpdateThinking();
   ++s_.Ticks;
@@ -195,7 +183,7 @@ void Game::CheckGameOver() {
     s_.GameOver = true;
     title = "Double Forfeit";
   }
-  if (s_.PcsOnBoard == s_.BoardSquares) {
+  if (s_.DiscsOnBoard == s_.BoardSquares) {
     s_.GameOver = true;
     title = "Board Full";
   }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared value types of the game: players, cell marks, the no-move sentinel.
+// Shared value types of the game: players, the no-move sentinel.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
+
+#include "Squares.h"
 
 namespace engine {
 
@@ -28,17 +30,8 @@ inline std::ostream& operator<<(std::ostream& out, Player p) {
   return out << ToString(p);
 }
 
-// Cell marks.
-inline constexpr char FrameMark = 'x';
-inline constexpr char EmptyMark = '.';
-inline constexpr char BlackMark = 'B';
-inline constexpr char WhiteMark = 'W';
-
 // The value of a square where the side to move cannot play.
 inline constexpr int32_t NoMoveValue = -32000;
-
-// Two-line feedback messages are joined with a carriage return and a line feed.
-inline constexpr const char* NL = "\r\n";
 
 // A value for each player.
 template <class T>

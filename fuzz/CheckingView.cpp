@@ -16,15 +16,15 @@ void CheckingView::Beep() {
   beepOwed_ = false;
 }
 
-void CheckingView::DrawPc(char pc, int16_t row, int16_t col) {
+void CheckingView::DrawDisc(char colour, int16_t row, int16_t col) {
   const engine::GameState& s = game_->State();
   if (row < 1 || row > s.BoardSize || col < 1 || col > s.BoardSize) {
     failures_.push_back("a disc was drawn off the board at (" + std::to_string(row) + ", " +
                         std::to_string(col) + ")");
     return;
   }
-  if (s.Cells(row, col) != pc || (pc != engine::BlackMark && pc != engine::WhiteMark)) {
-    failures_.push_back("a '" + std::string(1, pc) + "' was drawn where the board holds '" +
+  if (s.Cells(row, col) != colour || (colour != engine::BlackMark && colour != engine::WhiteMark)) {
+    failures_.push_back("a '" + std::string(1, colour) + "' was drawn where the board holds '" +
                         std::string(1, s.Cells(row, col)) + "'");
   }
 }

@@ -19,7 +19,7 @@ class CheckingView final : public engine::GameView {
 
   void ShowFeedback(const std::string& text) override;
   void Beep() override;
-  void DrawPc(char pc, int16_t row, int16_t col) override;
+  void DrawDisc(char colour, int16_t row, int16_t col) override;
   void RepaintBoard() override {}
   void RepaintStatus() override;
   void ShowScore(engine::Player p, const std::string& caption) override;

@@ -50,17 +50,20 @@ class FuzzRun {
  private:
   const engine::GameState& S() const { return game_.State(); }
 
-  // A release at the centre of square (row, col), which may lie off the board.
+  // A person's click on square (row, col), which may lie off the board.
   void ClickSquare(int row, int col) {
-    const engine::BoardPoint centre = engine::SquareCentre(row, col, S().BoardSize);
-    Release(centre.x, centre.y);
+    model_.BoardReleased();
+    const engine::GameState before = S();
+    game_.PlaySquare(static_cast<int16_t>(row), static_cast<int16_t>(col));
+    NoteIfPersonMoved(before);
   }
 
-  // Any mouse button counts the same.
+  // A release anywhere, in board units, turned into a square as the window does.
   void Release(float x, float y) {
     model_.BoardReleased();
     const engine::GameState before = S();
-    game_.ReleaseOnBoard(x, y);
+    const engine::Square square = engine::SquareAt(x, y, S().BoardSize);
+    game_.PlaySquare(square.row, square.col);
     NoteIfPersonMoved(before);
   }
 
@@ -118,7 +121,7 @@ class FuzzRun {
         break;
       case MenuId::Pass: {
         const engine::GameState before = S();
-        game_.PassCommand();
+        game_.Pass();
         NoteIfPersonMoved(before);
         break;
       }
@@ -150,7 +153,7 @@ class FuzzRun {
         // A person plays a legal square, or passes by clicking when there is none.
         const bool person = S().WhoseMove == Player1 || S().TwoPersonMode();
         const std::vector<reference::Square> legal =
-            reference::LegalSquares(reference::Position::Of(S()), S().PlayerPc[S().WhoseMove]);
+            reference::LegalSquares(reference::Position::Of(S()), S().PlayerDisc[S().WhoseMove]);
         reference::Square square{1, 1};
         if (!legal.empty()) {
           square = legal[input_.Byte() % legal.size()];
@@ -186,7 +189,7 @@ class FuzzRun {
           invariants::EventReport tick;
           tick.ticksDelivered = 1;
           const int boxes = view_.ResultBoxes();
-          game_.OnTimerTick();
+          game_.ComputerReplyTick();
           Finish(tick, boxes, "tick");
         }
         return;
@@ -212,7 +215,7 @@ class FuzzRun {
         what = "click on the window";
         break;
       case 13:
-        game_.PaintStatus();
+        game_.StatusPanelRepainted();
         what = "status panel repainted";
         break;
       case 14:
@@ -239,7 +242,12 @@ class FuzzRun {
     report.resultText = view_.ResultText();
     report.timerActive = view_.TimerEnabled();
     std::vector<std::string> failures = checker_.AfterEvent(S(), report);
-    for (const std::string& line : model_.Compare(S().Menus, S())) failures.push_back(line);
+    model_.EventSeen(S());
+    // The window-size marks are the window's own (ui::MenuRow::checkedIn): with no window the
+    // size never leaves Normal, which is what a window would mark.
+    engine::MenuState shown = S().Menus;
+    shown[MenuId::WindowNormal].Checked = true;
+    for (const std::string& line : model_.Compare(shown, S())) failures.push_back(line);
     for (const std::string& line : view_.TakeFailures()) failures.push_back(line);
     if (view_.TimerEnabled() != S().TimerEnabled) {
       failures.push_back("the game and its timer disagree on whether it runs");

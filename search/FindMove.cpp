@@ -2,25 +2,29 @@
 // The search's entry point for the game and the tools: a position in, the best move out.
 #include "FindMove.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "PositionBoard.h"
 #include "Searcher.h"
+#include "engine/Squares.h"
 
 namespace search {
 
 namespace {
 
-template <int N>
-SearchResult Run(const Position& p, const Limits& limits, const std::atomic<bool>* cancel) {
+template <int N, class AnyPosition>
+SearchResult Run(const AnyPosition& p, const Limits& limits, const std::atomic<bool>* cancel) {
   Searcher<N> searcher(limits, cancel);
   return searcher.Run(ToBitBoard<N>(p));
 }
 
-}  // namespace
+// A board of every size the game offers has its instantiation here.
+static_assert(engine::SupportedSizes == std::array<int16_t, 4>{8, 10, 16, 20});
 
-SearchResult FindMove(const Position& position, const Limits& limits,
-                      const std::atomic<bool>* cancel) {
+template <class AnyPosition>
+SearchResult RunOnItsSize(const AnyPosition& position, const Limits& limits,
+                          const std::atomic<bool>* cancel) {
   switch (position.Size()) {
     case 8:
       return Run<8>(position, limits, cancel);
@@ -33,6 +37,18 @@ SearchResult FindMove(const Position& position, const Limits& limits,
     default:
       throw std::invalid_argument("the board is 8, 10, 16 or 20 squares a side");
   }
+}
+
+}  // namespace
+
+SearchResult FindMove(const Position& position, const Limits& limits,
+                      const std::atomic<bool>* cancel) {
+  return RunOnItsSize(position, limits, cancel);
+}
+
+SearchResult FindMove(const engine::Position& position, const Limits& limits,
+                      const std::atomic<bool>* cancel) {
+  return RunOnItsSize(position, limits, cancel);
 }
 
 }  // namespace search

@@ -6,6 +6,7 @@
 
 #include "Position.h"
 #include "SearchTypes.h"
+#include "engine/Position.h"
 
 namespace search {
 
@@ -19,6 +20,9 @@ namespace search {
 // With neither a time nor a node budget and `exact` unset the middle-game search deepens
 // up to `maxDepth` plies, which may take very long: give a budget.
 SearchResult FindMove(const Position& position, const Limits& limits,
+                      const std::atomic<bool>* cancel = nullptr);
+// The same for the game's position, turned into the search's board directly.
+SearchResult FindMove(const engine::Position& position, const Limits& limits,
                       const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace search

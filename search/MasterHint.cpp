@@ -14,9 +14,9 @@ Limits HintLimits(int size) {
   return limits;
 }
 
-engine::ComputerChoice MasterHint(const engine::Board& board, char mover) {
-  if (!board.HasLegalMove(mover)) return {};
-  return ChoiceOf(FindMove(PositionOf(board, mover), HintLimits(board.Size())));
+engine::ComputerChoice MasterHint(const engine::Position& position) {
+  if (position.MustPass()) return {};
+  return ChoiceOf(FindMove(position, HintLimits(position.Size())));
 }
 
 }  // namespace search

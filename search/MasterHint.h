@@ -2,8 +2,8 @@
 // The hint from the strongest skill, Master: a short search with a fixed node budget.
 #pragma once
 
-#include "engine/Board.h"
 #include "engine/ComputerPlayer.h"
+#include "engine/Position.h"
 #include "search/SearchTypes.h"
 
 namespace search {
@@ -12,9 +12,9 @@ namespace search {
 // 40 ms on the machine the README's figures come from, short enough to answer at once.
 Limits HintLimits(int size);
 
-// An engine::HintChooser: the square a search within HintLimits chooses for `mover`.
-// The budget is a node count, so the hint is the same on every run; it reads nothing but the
-// board and draws no random number. Found is false when `mover` has no legal square.
-engine::ComputerChoice MasterHint(const engine::Board& board, char mover);
+// An engine::HintChooser: the square a search within HintLimits chooses for the colour to
+// move. The budget is a node count, so the hint is the same on every run; it reads nothing
+// but the position and draws no random number. Found is false when that colour must pass.
+engine::ComputerChoice MasterHint(const engine::Position& position);
 
 }  // namespace search

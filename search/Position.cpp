@@ -4,10 +4,14 @@
 
 #include <stdexcept>
 
+#include "engine/BoardText.h"
+#include "engine/Position.h"
+#include "engine/Squares.h"
+
 namespace search {
 
 bool Position::SizeSupported(int size) {
-  return size == 8 || size == 10 || size == 16 || size == 20;
+  return engine::SizeSupported(size);
 }
 
 Position Position::FromCells(int size, std::string_view cells, char toMove) {
@@ -24,12 +28,19 @@ Position Position::FromCells(int size, std::string_view cells, char toMove) {
 }
 
 Position Position::FromRows(const std::vector<std::string>& rows, char toMove) {
+  return FromCells(static_cast<int>(rows.size()), engine::CellsFromRows(rows), toMove);
+}
+
+Position Position::Of(const engine::Position& position) {
+  const int size = position.Size();
+  if (!SizeSupported(size))
+    throw std::invalid_argument("the board is 8, 10, 16 or 20 squares a side");
   std::string cells;
-  for (const std::string& row : rows) {
-    if (row.size() != rows.size()) throw std::invalid_argument("the rows do not make a square");
-    cells += row;
+  cells.reserve(static_cast<size_t>(size) * static_cast<size_t>(size));
+  for (int row = 1; row <= size; ++row) {
+    for (int col = 1; col <= size; ++col) cells += position.At(row, col);
   }
-  return FromCells(static_cast<int>(rows.size()), cells, toMove);
+  return Position(size, std::move(cells), position.Mover());
 }
 
 }  // namespace search

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Position;
+}
+
 namespace search {
 
 // Cells use the game's marks: 'B' black, 'W' white, '.' empty. Row 1 is the top row and
@@ -17,6 +21,9 @@ class Position {
   // 'B' or 'W'.
   static Position FromRows(const std::vector<std::string>& rows, char toMove);
   static Position FromCells(int size, std::string_view cells, char toMove);
+  // The game's position, read square by square. Throws std::invalid_argument for a size
+  // the search does not play.
+  static Position Of(const engine::Position& position);
 
   static bool SizeSupported(int size);
 

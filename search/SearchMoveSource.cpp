@@ -9,14 +9,14 @@
 
 namespace search {
 
-void SearchMoveSource::Start(const engine::Board& board, char mover) {
-  pending_ = PositionOf(board, mover);
-  forced_ = ForcedChoice(board, mover);
+void SearchMoveSource::Start(const engine::Position& position) {
+  pending_ = position;
+  forced_ = ForcedChoice(position);
 }
 
 engine::ComputerChoice SearchMoveSource::Take() {
   if (!pending_) throw std::logic_error("Take without a search started");
-  const Position position = *pending_;
+  const engine::Position position = *pending_;
   pending_.reset();
   if (forced_.found) return forced_;
   last_ = FindMove(position, limits_);

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/ComputerMoveSource.h"
-#include "search/Position.h"
+#include "engine/Position.h"
 #include "search/SearchTypes.h"
 
 namespace search {
@@ -17,7 +17,7 @@ class SearchMoveSource final : public engine::ComputerMoveSource {
  public:
   explicit SearchMoveSource(const Limits& limits) : limits_(limits) {}
 
-  void Start(const engine::Board& board, char mover) override;
+  void Start(const engine::Position& position) override;
   bool Ready() override { return true; }
   engine::ComputerChoice Take() override;
   void Cancel() override { pending_.reset(); }
@@ -28,7 +28,7 @@ class SearchMoveSource final : public engine::ComputerMoveSource {
 
  private:
   Limits limits_;
-  std::optional<Position> pending_;
+  std::optional<engine::Position> pending_;
   engine::ComputerChoice forced_;
   int searches_ = 0;
   SearchResult last_;

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/Squares.h"
+
 namespace search {
 
 // Square s = row * N + col (row 0 at the top, col 0 at the left) is bit s % 64 of word s / 64.
@@ -146,9 +148,8 @@ class SquareBits {
   std::array<uint64_t, Words> w_{};
 };
 
-// The eight directions as (row step, column step), in the order the boards scan them.
-inline constexpr std::array<std::array<int, 2>, 8> Directions{
-    {{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}}};
+// The eight directions as (row step, column step), in the order the game's boards scan them.
+using engine::Directions;
 
 // The masks that stop rows wrapping around when a set is shifted sideways.
 template <int N>

@@ -43,7 +43,7 @@ void BoardMarks::Paint(QPainter& painter, const BoardView& view, const engine::G
   const std::vector<engine::Square> legal = game.LegalMoveMarks();
   if (!legal.empty()) {
     // The dots take the colour of the person who may play there, ringed with the other.
-    const bool black = s.PlayerPc[s.WhoseMove] == engine::BlackMark;
+    const bool black = s.PlayerDisc[s.WhoseMove] == engine::BlackMark;
     const QColor fill = black ? Qt::black : Qt::white;
     const QColor rim = black ? Qt::white : Qt::black;
     for (const engine::Square& square : legal) {

@@ -125,7 +125,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRect(contentsRect());
   ShowGrid(painter);
-  ShowPcs(painter);
+  DrawDiscs(painter);
   BoardMarks::Paint(painter, *this, game_, hint_.Square());
   if (cursor_.Visible() && cursor_.BoardSize() == game_.State().BoardSize) DrawCursor(painter);
 }
@@ -158,20 +158,20 @@ void BoardView::ShowGrid(QPainter& painter) const {
   }
 }
 
-void BoardView::ShowPcs(QPainter& painter) const {
+void BoardView::DrawDiscs(QPainter& painter) const {
   const engine::GameState& state = game_.State();
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (int row = 1; row <= state.BoardSize; ++row) {
     for (int col = 1; col <= state.BoardSize; ++col)
-      DrawPc(painter, state.Cells(row, col), row, col);
+      DrawDisc(painter, state.Cells(row, col), row, col);
   }
 }
 
-void BoardView::DrawPc(QPainter& painter, char pc, int row, int col) const {
+void BoardView::DrawDisc(QPainter& painter, char disc, int row, int col) const {
   QColor colour;
-  if (pc == engine::BlackMark) {
+  if (disc == engine::BlackMark) {
     colour = Qt::black;
-  } else if (pc == engine::WhiteMark) {
+  } else if (disc == engine::WhiteMark) {
     colour = Qt::white;
   } else {
     return;
@@ -247,10 +247,8 @@ void BoardView::AnnounceCursor() {
 }
 
 void BoardView::PlayCursorSquare() {
-  // Aimed where a click on the square is aimed: its centre.
-  const engine::BoardPoint centre =
-      engine::SquareCentre(cursor_.Row(), cursor_.Col(), game_.State().BoardSize);
-  game_.ReleaseOnBoard(centre.x, centre.y);
+  // The same as a click on the square.
+  game_.PlaySquare(static_cast<int16_t>(cursor_.Row()), static_cast<int16_t>(cursor_.Col()));
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
@@ -292,10 +290,12 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
   // A mouse position names the pixel whose top-left corner it is; the centre of that pixel
   // is what the player pointed at. Positions outside the widget (a drag that began on the
-  // board) are passed on as they are: the game refuses them.
+  // board) are turned into squares off the board, which the game refuses.
   const double pixelCentre = 0.5 / devicePixelRatioF();
   const QPointF units = ToBoardUnits(event->position() + QPointF(pixelCentre, pixelCentre));
-  game_.ReleaseOnBoard(static_cast<float>(units.x()), static_cast<float>(units.y()));
+  const engine::Square square = engine::SquareAt(
+      static_cast<float>(units.x()), static_cast<float>(units.y()), game_.State().BoardSize);
+  game_.PlaySquare(square.row, square.col);
 }
 
 }  // namespace ui

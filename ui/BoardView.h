@@ -75,8 +75,8 @@ class BoardView final : public QFrame {
 
  private:
   void ShowGrid(QPainter& painter) const;
-  void ShowPcs(QPainter& painter) const;
-  void DrawPc(QPainter& painter, char pc, int row, int col) const;
+  void DrawDiscs(QPainter& painter) const;
+  void DrawDisc(QPainter& painter, char disc, int row, int col) const;
   void DrawCursor(QPainter& painter) const;
   // The pixel column (or row) of grid line `i`, 0 to BoardSize, along one axis.
   int LineAt(int i, bool across) const;

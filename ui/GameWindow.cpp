@@ -59,7 +59,7 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
 }
 
 GameWindow::~GameWindow() {
-  timer_->stop();
+  computerReplyTimer_->stop();
   // Quit while Master thinks: the search is stopped and its thread joined here.
   game_.SetComputerMoveSource(nullptr);
   // The views borrow the game, which as a member dies before the widgets the base class
@@ -72,17 +72,16 @@ void GameWindow::RunMenuCommand(const MenuRow& row) {
   RefreshMenus();
 }
 
-void GameWindow::OnTimerTick() {
+void GameWindow::ComputerReplyTimerFired() {
   // A modal box (the result box, the About box, its "Web Access" box) runs its own event
   // loop, the result box's inside a game handler: no game event may run under one, so its
   // ticks are dropped and the count goes on once the box is closed.
   if (QApplication::activeModalWidget() != nullptr) return;
-  game_.OnTimerTick();
+  game_.ComputerReplyTick();
 }
 
 void GameWindow::ShowFeedback(const std::string& text) {
-  QString caption = QString::fromStdString(text);
-  caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  const QString caption = QString::fromStdString(text);
   feedbackStrip_->setText(caption);
   feedbackStrip_->setVisible(!text.empty());
   AnnounceValue(feedbackStrip_, caption);
@@ -92,7 +91,7 @@ void GameWindow::Beep() {
   beep_();
 }
 
-void GameWindow::DrawPc(char /*pc*/, int16_t row, int16_t col) {
+void GameWindow::DrawDisc(char /*colour*/, int16_t row, int16_t col) {
   board_->ClearHint();  // the position it was for has changed
   board_->UpdateSquare(row, col);
 }
@@ -112,7 +111,7 @@ void GameWindow::RepaintStatus() {
 }
 
 void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
-  QLabel* label = p == engine::Player1 ? humanScore_ : computerScore_;
+  QLabel* label = p == engine::Player1 ? player1Score_ : player2Score_;
   ShowScoreInRoom(*label, QString::fromStdString(caption), ScoreFont(), ScoreRoomOf(p));
   AnnounceValue(label, label->text());
 }
@@ -120,18 +119,18 @@ void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
 void GameWindow::RefreshMenus() {
   const engine::MenuState& state = game_.State().Menus;
   menus_->Refresh(state, *this);
-  player2Label_->setText(QString::fromStdString(state.Player2Label));
-  player2Label_->adjustSize();
-  AnnounceIfChanged(player2Label_);
+  player2Caption_->setText(QString::fromStdString(state.Player2Label));
+  player2Caption_->adjustSize();
+  AnnounceIfChanged(player2Caption_);
 }
 
 void GameWindow::SetTimerEnabled(bool enabled) {
   // Arming a running timer must not restart its count: the computer answers a fixed time
   // after the timer was first armed.
   if (!enabled) {
-    timer_->stop();
-  } else if (!timer_->isActive()) {
-    timer_->start();
+    computerReplyTimer_->stop();
+  } else if (!computerReplyTimer_->isActive()) {
+    computerReplyTimer_->start();
   }
 }
 

@@ -33,8 +33,8 @@ class StatusPanel;
 // game's start-up, so a new window already shows the first game; showing it is the caller's.
 //
 // The controls keep stable object names that tests and tools find them by: those given in
-// BuildControls (the board is "Board", the status panel "MoveMsg", the timer "Timer1", ...)
-// and those of the menu table.
+// BuildControls (the board is "Board", the status panel "statusPanel", the timer
+// "computerReplyTimer", ...) and those of the menu table.
 class GameWindow final : public QMainWindow, public engine::GameView {
   Q_OBJECT
 
@@ -79,7 +79,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // engine::GameView.
   void ShowFeedback(const std::string& text) override;
   void Beep() override;
-  void DrawPc(char pc, int16_t row, int16_t col) override;
+  void DrawDisc(char colour, int16_t row, int16_t col) override;
   void RepaintBoard() override;
   void RepaintStatus() override;
   void ShowScore(engine::Player p, const std::string& caption) override;
@@ -94,7 +94,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void showEvent(QShowEvent* event) override;
 
  private slots:
-  void OnTimerTick();
+  void ComputerReplyTimerFired();
 
  private:
   void BuildControls();
@@ -121,12 +121,12 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   bool holdPending_ = false;
 
   std::unique_ptr<GameMenus> menus_;
-  QTimer* timer_ = nullptr;
+  QTimer* computerReplyTimer_ = nullptr;
   FormSurface* surface_ = nullptr;
   QLabel* scorePanel_ = nullptr;
-  QLabel* player2Label_ = nullptr;
-  QLabel* humanScore_ = nullptr;
-  QLabel* computerScore_ = nullptr;
+  QLabel* player2Caption_ = nullptr;
+  QLabel* player1Score_ = nullptr;
+  QLabel* player2Score_ = nullptr;
   QLabel* feedbackStrip_ = nullptr;
   StatusPanel* statusPanel_ = nullptr;
   BoardView* board_ = nullptr;

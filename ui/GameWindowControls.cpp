@@ -30,12 +30,12 @@ struct CaptionPlace {
 };
 constexpr double ScorePoints = 24;
 constexpr std::array<CaptionPlace, 6> CaptionPlaces{{
-    {"Label4_1", 2040, 3945, 8.25, false},
-    {"Label4_0", 315, 3945, 8.25, false},
-    {"HumanScore", 1095, 3645, ScorePoints, true},
-    {"ComputerScore", 2865, 3645, ScorePoints, true},
-    {"Label2", 165, 3705, 9.75, true},
-    {"Label1", 1905, 3705, 9.75, true},
+    {"player2Caption", 2040, 3945, 8.25, false},
+    {"player1Caption", 315, 3945, 8.25, false},
+    {"player1Score", 1095, 3645, ScorePoints, true},
+    {"player2Score", 2865, 3645, ScorePoints, true},
+    {"player1Heading", 165, 3705, 9.75, true},
+    {"player2Heading", 1905, 3705, 9.75, true},
 }};
 
 const CaptionPlace& PlaceOf(const char* name) {
@@ -77,30 +77,30 @@ QLabel* AddPanelLabel(QWidget* parent, const char* name, const QString& text,
 }  // namespace
 
 void GameWindow::BuildControls() {
-  timer_ = new QTimer(this);
-  timer_->setObjectName(QStringLiteral("Timer1"));
-  timer_->setInterval(100);
-  connect(timer_, &QTimer::timeout, this, &GameWindow::OnTimerTick);
+  computerReplyTimer_ = new QTimer(this);
+  computerReplyTimer_->setObjectName(QStringLiteral("computerReplyTimer"));
+  computerReplyTimer_->setInterval(100);
+  connect(computerReplyTimer_, &QTimer::timeout, this, &GameWindow::ComputerReplyTimerFired);
 
   surface_ = new FormSurface(this);
-  surface_->setObjectName(QStringLiteral("Form"));
+  surface_->setObjectName(QStringLiteral("windowSurface"));
   surface_->setAccessibleName(QStringLiteral("Game"));
   setCentralWidget(surface_);
 
   // The black panel behind the scores, the status panel and the feedback strip is made
   // first, so that it lies under every other control. Its caption is black on black.
-  scorePanel_ = AddPanelLabel(surface_, "Label3", QString(), Qt::black, Qt::black, "Scores");
+  scorePanel_ = AddPanelLabel(surface_, "scorePanel", QString(), Qt::black, Qt::black, "Scores");
 
-  player2Label_ =
-      AddCaption(surface_, "Label4_1", QStringLiteral("(Computer)"), Yellow, "Player 2 is");
-  AddCaption(surface_, "Label4_0", QStringLiteral("(Human)"), Cyan, "Player 1 is");
-  humanScore_ = AddCaption(surface_, "HumanScore", QStringLiteral("0"), Cyan, "Player 1 score");
-  computerScore_ =
-      AddCaption(surface_, "ComputerScore", QStringLiteral("0"), Yellow, "Player 2 score");
-  AddCaption(surface_, "Label2", QStringLiteral("Player 1:"), Cyan, "Player 1");
-  AddCaption(surface_, "Label1", QStringLiteral("Player 2:"), Yellow, "Player 2");
+  player2Caption_ =
+      AddCaption(surface_, "player2Caption", QStringLiteral("(Computer)"), Yellow, "Player 2 is");
+  AddCaption(surface_, "player1Caption", QStringLiteral("(Human)"), Cyan, "Player 1 is");
+  player1Score_ = AddCaption(surface_, "player1Score", QStringLiteral("0"), Cyan, "Player 1 score");
+  player2Score_ =
+      AddCaption(surface_, "player2Score", QStringLiteral("0"), Yellow, "Player 2 score");
+  AddCaption(surface_, "player1Heading", QStringLiteral("Player 1:"), Cyan, "Player 1");
+  AddCaption(surface_, "player2Heading", QStringLiteral("Player 2:"), Yellow, "Player 2");
 
-  feedbackStrip_ = AddPanelLabel(surface_, "FeedbackMsg", QStringLiteral(" "), StripBackground,
+  feedbackStrip_ = AddPanelLabel(surface_, "feedbackStrip", QStringLiteral(" "), StripBackground,
                                  StripText, "Message");
   feedbackStrip_->setAlignment(Qt::AlignCenter);
   feedbackStrip_->setTextFormat(Qt::PlainText);
@@ -109,8 +109,9 @@ void GameWindow::BuildControls() {
   // The status panel and the board are drawn surfaces that sit above every label: the
   // status panel covers the top edge of the feedback strip where they meet.
   statusPanel_ = new StatusPanel(game_, surface_);
-  statusPanel_->setObjectName(QStringLiteral("MoveMsg"));
+  statusPanel_->setObjectName(QStringLiteral("statusPanel"));
   statusPanel_->setAccessibleName(QStringLiteral("Status"));
+  connect(statusPanel_, &StatusPanel::Repainted, this, [this] { game_.StatusPanelRepainted(); });
 
   board_ = new BoardView(game_, surface_);
   board_->setObjectName(QStringLiteral("Board"));
@@ -127,13 +128,13 @@ void GameWindow::LayOutControls() {
   scorePanel_->setGeometry(s.Rect(45, 3660, 3660, 1830));
   for (const CaptionPlace& place : CaptionPlaces) {
     auto* label = surface_->findChild<QLabel*>(QString::fromLatin1(place.name));
-    if (label == humanScore_ || label == computerScore_) continue;
+    if (label == player1Score_ || label == player2Score_) continue;
     label->setFont(ClassicFont(place.points, place.bold, s));
     label->move(s.Point(place.left, place.top));
     label->adjustSize();
   }
   for (engine::Player p : {engine::Player1, engine::Player2}) {
-    QLabel* score = p == engine::Player1 ? humanScore_ : computerScore_;
+    QLabel* score = p == engine::Player1 ? player1Score_ : player2Score_;
     ShowScoreInRoom(*score, score->text(), ScoreFont(), ScoreRoomOf(p));
   }
 
@@ -149,12 +150,12 @@ ScoreRoom GameWindow::ScoreRoomOf(engine::Player p) const {
   // Player 1's score may run up to the "Player 2:" caption; Player 2's to the inside of the
   // black panel's border.
   if (p == engine::Player1) {
-    const CaptionPlace& next = PlaceOf("Label1");
-    return {scale_.Point(PlaceOf("HumanScore").left, PlaceOf("HumanScore").top),
+    const CaptionPlace& next = PlaceOf("player2Heading");
+    return {scale_.Point(PlaceOf("player1Score").left, PlaceOf("player1Score").top),
             scale_.Pixels(next.left) - 1};
   }
   const QRect panel = scale_.Rect(45, 3660, 3660, 1830);
-  return {scale_.Point(PlaceOf("ComputerScore").left, PlaceOf("ComputerScore").top),
+  return {scale_.Point(PlaceOf("player2Score").left, PlaceOf("player2Score").top),
           panel.right() - scorePanel_->frameWidth()};
 }
 

@@ -24,7 +24,7 @@ QStringList Spoken(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-StatusPanel::StatusPanel(engine::Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+StatusPanel::StatusPanel(const engine::Game& game, QWidget* parent) : QWidget(parent), game_(game) {
   setFont(ClassicFont(8.25));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -34,7 +34,8 @@ QStringList StatusPanel::Lines() const {
 }
 
 void StatusPanel::paintEvent(QPaintEvent* /*event*/) {
-  const std::vector<std::string> lines = game_.PaintStatus();
+  emit Repainted();
+  const std::vector<std::string> lines = game_.StatusLines();
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   painter.setPen(QColor(0, 255, 0));

@@ -11,15 +11,20 @@ class Game;
 
 namespace ui {
 
-// Its paint event is the game's PaintStatus, which hands over the lines to print and, when
-// Player 2 is to move, arms the computer's timer: so any repaint, the system's included, arms
-// it. The game is borrowed and must outlive the panel.
+// It draws the game's status lines and changes nothing. Each repaint, the system's included,
+// is announced by Repainted() before anything is drawn: the window passes it on to the game,
+// for which a repaint of the panel arms the computer's timer when Player 2 is to move. The
+// game is borrowed and must outlive the panel.
 class StatusPanel final : public QWidget {
   Q_OBJECT
 
  public:
-  StatusPanel(engine::Game& game, QWidget* parent);
+  StatusPanel(const engine::Game& game, QWidget* parent);
 
+ signals:
+  void Repainted();
+
+ public:
   // The lines the panel shows, without the empty ones and the padding spaces, as a screen
   // reader should say them. Reads the game only; arms nothing.
   QStringList Lines() const;
@@ -28,7 +33,7 @@ class StatusPanel final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  engine::Game& game_;
+  const engine::Game& game_;
   // What a screen reader was last told the panel says, so that it hears each change once.
   QStringList announced_;
 };

@@ -8,11 +8,11 @@ namespace ui {
 
 ThreadedMoveSource::ThreadedMoveSource(const search::Limits& limits) : limits_(limits) {}
 
-void ThreadedMoveSource::Start(const engine::Board& board, char mover) {
+void ThreadedMoveSource::Start(const engine::Position& position) {
   search_.CancelAndJoin();
-  forced_ = search::ForcedChoice(board, mover);
+  forced_ = search::ForcedChoice(position);
   if (forced_.found) return;
-  search_.Start(search::PositionOf(board, mover), limits_);
+  search_.Start(search::Position::Of(position), limits_);
 }
 
 bool ThreadedMoveSource::Ready() {

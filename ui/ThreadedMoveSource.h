@@ -31,7 +31,7 @@ class ThreadedMoveSource final : public engine::ComputerMoveSource {
   // The budget of the searches started from now on.
   void SetLimits(const search::Limits& limits) { limits_ = limits; }
 
-  void Start(const engine::Board& board, char mover) override;
+  void Start(const engine::Position& position) override;
   bool Ready() override;
   engine::ComputerChoice Take() override;
   void Cancel() override;

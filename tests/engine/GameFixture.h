@@ -35,15 +35,20 @@ class GameFixture : public ::testing::Test {
     return rows;
   }
 
-  // A release at the centre of square (row, col) on the current board.
+  // A person's click on square (row, col), which may lie off the board.
   void ClickSquare(int row, int col) {
-    const engine::BoardPoint centre = engine::SquareCentre(row, col, S().BoardSize);
-    game.ReleaseOnBoard(centre.x, centre.y);
+    game.PlaySquare(static_cast<int16_t>(row), static_cast<int16_t>(col));
+  }
+
+  // A release at (x, y) in board units, turned into a square as the window does.
+  void ReleaseAt(float x, float y) {
+    const engine::Square square = engine::SquareAt(x, y, S().BoardSize);
+    game.PlaySquare(square.row, square.col);
   }
 
   // Runs the 100 ms timer until it has fired `ticks` times or stops.
   void Tick(int ticks) {
-    for (int i = 0; i < ticks && S().TimerEnabled; ++i) game.OnTimerTick();
+    for (int i = 0; i < ticks && S().TimerEnabled; ++i) game.ComputerReplyTick();
   }
 
   RecordingView view;

@@ -21,13 +21,13 @@ TEST_F(GameFixture, StartUpSetsTheDefaultGame) {
   EXPECT_EQ(S().BoardSquares, 64);
   EXPECT_EQ(S().Score[Player1], 2);
   EXPECT_EQ(S().Score[Player2], 2);
-  EXPECT_EQ(S().PcsOnBoard, 4);
+  EXPECT_EQ(S().DiscsOnBoard, 4);
   EXPECT_EQ(S().TurnNo, 1);
   EXPECT_EQ(S().PassCount, 0);
   EXPECT_FALSE(S().GameOver);
   EXPECT_EQ(S().WhoseMove, Player1);
-  EXPECT_EQ(S().PlayerPc[Player1], 'W');
-  EXPECT_EQ(S().PlayerPc[Player2], 'B');
+  EXPECT_EQ(S().PlayerDisc[Player1], 'W');
+  EXPECT_EQ(S().PlayerDisc[Player2], 'B');
   EXPECT_EQ(S().PlayerColor[Player1], "White");
   EXPECT_EQ(S().PlayerColor[Player2], "Black");
   EXPECT_TRUE(S().UseModern);
@@ -169,7 +169,8 @@ TEST_F(GameFixture, ScoreLabelsFollowEveryBookingOfBothPlayers) {
   EXPECT_EQ(lastCaptions(), scores());
   view.Clear();
   game.NewGame();
-  game.SetHumanPc(engine::BlackMark);  // before the first move the colours and their scores swap
+  game.SetPlayer1Colour(
+      engine::BlackMark);  // before the first move the colours and their scores swap
   game.LoadPosition({"........", "........", "........", "...BWW..", "...WB...", "........",
                      "........", "........"});
   EXPECT_EQ(lastCaptions(), std::make_pair(std::string("2"), std::string("3")));
@@ -180,13 +181,13 @@ TEST_F(GameFixture, AdjustScoresBooksTheTurnedDiscsAndThePlacedOne) {
   game.AdjustScores(Player1, 3);
   EXPECT_EQ(S().Score[Player1], 6);
   EXPECT_EQ(S().Score[Player2], -1);
-  EXPECT_EQ(S().PcsOnBoard, 5);
+  EXPECT_EQ(S().DiscsOnBoard, 5);
 }
 
 TEST_F(GameFixture, BlackForPlayer1BeforeTheFirstMoveHandsWhitesMoveToTheComputer) {
   game.TogglePlayer1Colour();
   EXPECT_TRUE(S().Menus[MenuId::BlackForPlayer1].Checked);
-  EXPECT_EQ(S().PlayerPc[Player1], 'B');
+  EXPECT_EQ(S().PlayerDisc[Player1], 'B');
   EXPECT_EQ(S().PlayerColor[Player2], "White");
   EXPECT_EQ(S().WhoseMove, Player2);  // White keeps the move
   EXPECT_TRUE(S().Menus[MenuId::Player2First].Checked);
@@ -197,7 +198,7 @@ TEST_F(GameFixture, BlackForPlayer1BeforeTheFirstMoveHandsWhitesMoveToTheCompute
 
   game.TogglePlayer1Colour();  // and back
   EXPECT_FALSE(S().Menus[MenuId::BlackForPlayer1].Checked);
-  EXPECT_EQ(S().PlayerPc[Player1], 'W');
+  EXPECT_EQ(S().PlayerDisc[Player1], 'W');
   EXPECT_EQ(S().WhoseMove, Player1);
   EXPECT_TRUE(S().Menus[MenuId::Player1First].Checked);
 }
@@ -206,10 +207,10 @@ TEST_F(GameFixture, ColourSwapSwapsTheScores) {
   game.LoadPosition({"........", "........", "........", "...BWW..", "...WB...", "........",
                      "........", "........"});
   EXPECT_EQ(S().Score[Player1], 3);  // White
-  game.SetHumanPc('B');
+  game.SetPlayer1Colour('B');
   EXPECT_EQ(S().Score[Player1], 2);
   EXPECT_EQ(S().Score[Player2], 3);
-  game.SetHumanPc('B');  // the colour it has already: nothing changes
+  game.SetPlayer1Colour('B');  // the colour it has already: nothing changes
   EXPECT_EQ(S().Score[Player1], 2);
   EXPECT_EQ(S().WhoseMove, Player2);
 }
@@ -265,14 +266,14 @@ TEST_F(GameFixture, SettingsLockFollowsTheFirstMoveAndTheEnd) {
   EXPECT_STREQ(lockState(), "open");
   game.MoveForHuman(3, 4);
   EXPECT_STREQ(lockState(), "locked");
-  game.PassCommand();  // Player 2 to move: no pass; the game goes on
+  game.Pass();  // Player 2 to move: no pass; the game goes on
   // End the game: both sides pass on a blocked board.
   game.LoadPosition({"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW",
                      "WWWWWWWW", "WWWWWWW."});
   random.script = {0.0f};  // the victory clip's draw
   Tick(15);                // the computer has no square and passes
   EXPECT_EQ(S().WhoseMove, Player1);
-  game.PassCommand();  // Player 1 has none either: the second pass ends the game
+  game.Pass();  // Player 1 has none either: the second pass ends the game
   ASSERT_TRUE(S().GameOver);
   EXPECT_STREQ(lockState(), "open");
 }
@@ -298,8 +299,8 @@ TEST_F(GameFixture, StatusTextNamesTheTurnAndTheSide) {
   EXPECT_EQ(game.StatusLines(), (Rows{"Turn #  2 ", "", " Computer's move for Black"}));
 }
 
-TEST_F(GameFixture, StatusPaintArmsTheTimerOnlyWhenPlayer2IsToMove) {
-  game.PaintStatus();
+TEST_F(GameFixture, AStatusRepaintArmsTheTimerOnlyWhenPlayer2IsToMove) {
+  game.StatusPanelRepainted();
   EXPECT_FALSE(S().TimerEnabled);
   game.SetFirstPlayer(Player2);
   EXPECT_TRUE(S().TimerEnabled);

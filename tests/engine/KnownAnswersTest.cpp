@@ -6,13 +6,11 @@
 #include <cstdio>
 
 #include "ReferenceRules.h"
-#include "engine/Board.h"
+#include "engine/Position.h"
 #include "engine/SelfPlaySignature.h"
 
 namespace enginetest {
 namespace {
-
-using engine::Board;
 
 const std::vector<std::string> Start{"........", "........", "........", "...BW...",
                                      "...WB...", "........", "........", "........"};
@@ -20,17 +18,16 @@ const std::vector<std::string> Start{"........", "........", "........", "...BW.
 // Positions after `depth` moves by `mover` and its opponent in turn. A pass, when the side
 // to move has no square but the other has, counts as a move; a position where neither side
 // can move ends the count there.
-long EnginePerft(const Board& board, char mover, int depth) {
+long EnginePerft(const engine::Position& position, int depth) {
   if (depth == 0) return 1;
-  const char other = engine::OpponentOf(mover);
-  const std::vector<engine::Square> squares = board.LegalSquares(mover);
-  if (squares.empty()) return board.HasLegalMove(other) ? EnginePerft(board, other, depth - 1) : 1;
-  long count = 0;
-  for (const engine::Square& square : squares) {
-    Board next = board;
-    next.Play(square.row, square.col, mover);
-    count += EnginePerft(next, other, depth - 1);
+  const std::vector<engine::Square> squares = position.LegalSquares();
+  if (squares.empty()) {
+    const engine::Position passed = position.Pass();
+    return passed.MustPass() ? 1 : EnginePerft(passed, depth - 1);
   }
+  long count = 0;
+  for (const engine::Square& square : squares)
+    count += EnginePerft(position.Play(square), depth - 1);
   return count;
 }
 
@@ -62,10 +59,10 @@ constexpr int DeepestDepth = 8;
 
 const std::vector<long> PositionsAtDepth{1, 4, 12, 56, 244, 1396, 8200, 55092, 390216};
 
-TEST(KnownAnswers, PositionsReachedFromTheStartByTheBoard) {
-  const Board start = Board::FromRows(Start);
+TEST(KnownAnswers, PositionsReachedFromTheStartByThePositionValue) {
+  const engine::Position start = engine::Position::FromRows(Start, engine::WhiteMark);
   for (int depth = 1; depth <= DeepestDepth; ++depth) {
-    EXPECT_EQ(EnginePerft(start, engine::WhiteMark, depth), PositionsAtDepth[depth]) << depth;
+    EXPECT_EQ(EnginePerft(start, depth), PositionsAtDepth[depth]) << depth;
   }
 }
 

@@ -61,9 +61,9 @@ TEST_F(MasterTest, ThinksFromTheStartOfItsTurnOnTheBoardAfterTheHumansMove) {
   ClickSquare(3, 4);
   ASSERT_EQ(source.starts.size(), 1u);
   EXPECT_EQ(source.starts[0].board, S().Cells);
-  EXPECT_EQ(source.starts[0].mover, S().PlayerPc[Player2]);
+  EXPECT_EQ(source.starts[0].mover, S().PlayerDisc[Player2]);
   // Repaints of the status panel and the ticks keep the one search going.
-  game.PaintStatus();
+  game.StatusPanelRepainted();
   game.RedrawAll();
   Tick(14);
   EXPECT_EQ(source.starts.size(), 1u);
@@ -117,8 +117,7 @@ TEST(MasterSearch, EveryChangeOfGameOrSettingCancelsIt) {
     g.SetComputerMoveSource(&src);
     g.SetSkill(MasterSkill);
     src.ready = false;
-    const engine::BoardPoint centre = engine::SquareCentre(3, 4, 8);
-    g.ReleaseOnBoard(centre.x, centre.y);
+    g.PlaySquare(3, 4);
     ASSERT_TRUE(g.ComputerThinking());
     const engine::Board thoughtOn = g.State().Cells;
     c.change(g);
@@ -126,7 +125,7 @@ TEST(MasterSearch, EveryChangeOfGameOrSettingCancelsIt) {
     EXPECT_EQ(src.takes, 0);
     // Whatever search runs now was started on the present position, never the old one.
     src.ready = true;
-    for (int i = 0; i < 15 && g.State().TimerEnabled; ++i) g.OnTimerTick();
+    for (int i = 0; i < 15 && g.State().TimerEnabled; ++i) g.ComputerReplyTick();
     for (size_t i = 1; i < src.starts.size(); ++i) EXPECT_FALSE(src.starts[i].board == thoughtOn);
     EXPECT_EQ(src.takes, static_cast<int>(src.starts.size()) - 1);
   }
@@ -142,7 +141,7 @@ struct Session {
   }
   std::vector<std::string> TicksSeen(int ticks) {
     view.Clear();
-    for (int i = 0; i < ticks && game.State().TimerEnabled; ++i) game.OnTimerTick();
+    for (int i = 0; i < ticks && game.State().TimerEnabled; ++i) game.ComputerReplyTick();
     return view.Calls();
   }
   RecordingView view;
@@ -160,10 +159,7 @@ TEST(MasterReply, LooksExactlyLikeEveryOtherSkillsReply) {
   };
   const std::vector<Case> cases{
       {"a move after the human's",
-       [](engine::Game& g) {
-         const engine::BoardPoint centre = engine::SquareCentre(3, 4, 8);
-         g.ReleaseOnBoard(centre.x, centre.y);
-       },
+       [](engine::Game& g) { g.PlaySquare(3, 4); },
        {0.5f, 0.5f, 0.5f},
        {}},
       {"a pass",
@@ -236,7 +232,7 @@ TEST(MasterSelfPlay, AsksTheSourceForMastersSideAndNeedsOne) {
   EXPECT_GT(source.takes, 1);
   EXPECT_EQ(source.takes, static_cast<int>(source.starts.size()));
   for (const ScriptedMoveSource::Started& s : source.starts) {
-    EXPECT_EQ(s.mover, game.State().PlayerPc[Player1]);
+    EXPECT_EQ(s.mover, game.State().PlayerDisc[Player1]);
   }
 }
 

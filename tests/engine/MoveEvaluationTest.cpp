@@ -22,7 +22,7 @@ TEST_F(GameFixture, DistanceClassesFoldEveryBoardIntoFour) {
   for (const auto& [size, classes] : cases) {
     game.SetBoardSize(size);
     std::string got;
-    for (int16_t rc = 1; rc <= size; ++rc) got += std::to_string(game.HalfRC(rc));
+    for (int16_t rc = 1; rc <= size; ++rc) got += std::to_string(game.DistanceClass(rc));
     EXPECT_EQ(got, classes) << size;
   }
 }
@@ -50,7 +50,7 @@ TEST_F(GameFixture, StartPositionHasFourLegalSquaresForWhite) {
     EXPECT_EQ(S().Cells(tc.row, tc.col), '.');
     EXPECT_EQ(S().Score[Player1], 4);
     EXPECT_EQ(S().Score[Player2], 1);
-    EXPECT_EQ(S().PcsOnBoard, 5);
+    EXPECT_EQ(S().DiscsOnBoard, 5);
     EXPECT_EQ(S().TurnNo, 2);
   }
 }
@@ -116,7 +116,7 @@ TEST_F(GameFixture, AnEvaluationSaysHowFarTheSquareGotAndChangesNothing) {
 TEST_F(GameFixture, FrameSquaresAreNeverLegal) {
   // Discs of both colours run along every edge, so a neighbourhood scan from a frame square
   // would find opponents and reach outside the array.
-  for (int16_t size : {8, 10, 16, 20}) {
+  for (int16_t size : engine::SupportedSizes) {
     Rows rows(static_cast<size_t>(size), std::string(static_cast<size_t>(size), '.'));
     for (int i = 0; i < size; ++i) {
       const char mark = i % 2 ? 'B' : 'W';

@@ -29,14 +29,14 @@ class PlayAidsTest : public GameFixture {
 };
 
 TEST_F(PlayAidsTest, TheHintIsTheExpertsChoiceForThePersonToMove) {
-  for (const int16_t size : {8, 10, 16, 20}) {
+  for (const int16_t size : engine::SupportedSizes) {
     SCOPED_TRACE(size);
     game.SetBoardSize(size);
     game.SetSkill(4);
     int hints = 0;
     while (!S().GameOver && S().TurnNo < 40) {
       ASSERT_EQ(S().WhoseMove, Player1);
-      const engine::ComputerChoice expected = ExpertChoice(S().Cells, S().PlayerPc[Player1]);
+      const engine::ComputerChoice expected = ExpertChoice(S().Cells, S().PlayerDisc[Player1]);
       const int drawsBefore = random.draws;
       const engine::ComputerChoice hint = game.Hint();
       EXPECT_EQ(random.draws, drawsBefore);  // the computer's later noise stays the same
@@ -148,7 +148,7 @@ TEST_F(PlayAidsTest, TheLastMoveMarkFollowsMovesUndoAndNewGames) {
   Tick(15);
   const Square reply = game.LastMoveMark();
   EXPECT_NE(reply, (Square{3, 4}));
-  EXPECT_EQ(S().Cells(reply.row, reply.col), S().PlayerPc[Player2]);
+  EXPECT_EQ(S().Cells(reply.row, reply.col), S().PlayerDisc[Player2]);
   const Square before = game.LastMoveMark();
   ClickSquare(game.Hint().row, game.Hint().col);
   Tick(15);
@@ -174,9 +174,7 @@ TEST_F(PlayAidsTest, WithoutSoundNoCuePlaysButTheStripStillBeeps) {
 }
 
 TEST_F(PlayAidsTest, TheHintCanBePointedAtAnotherChooser) {
-  game.SetHintChooser([](const engine::Board&, char) {
-    return engine::ComputerChoice{true, 6, 5};
-  });
+  game.SetHintChooser([](const engine::Position&) { return engine::ComputerChoice{true, 6, 5}; });
   EXPECT_EQ((Square{game.Hint().row, game.Hint().col}), (Square{6, 5}));
 }
 

@@ -12,7 +12,7 @@
 namespace enginetest {
 
 // Each call becomes one entry: "feedback:<text>" (the line break shown as "|"), "beep",
-// "draw:<pc>@<row>,<col>", "board", "status:<lines joined by |>", "score:Player <n>=<caption>",
+// "draw:<colour>@<row>,<col>", "board", "status:<lines joined by |>", "score:Player <n>=<caption>",
 // "menus", "timer:on"/"timer:off", "cue:<name>", "result:<text>/<title>".
 class RecordingView final : public engine::GameView {
  public:
@@ -21,8 +21,8 @@ class RecordingView final : public engine::GameView {
 
   void ShowFeedback(const std::string& text) override { Add("feedback:" + Flatten(text)); }
   void Beep() override { Add("beep"); }
-  void DrawPc(char pc, int16_t row, int16_t col) override {
-    Add("draw:" + std::string(1, pc) + "@" + std::to_string(row) + "," + std::to_string(col));
+  void DrawDisc(char colour, int16_t row, int16_t col) override {
+    Add("draw:" + std::string(1, colour) + "@" + std::to_string(row) + "," + std::to_string(col));
   }
   void RepaintBoard() override { Add("board"); }
   void RepaintStatus() override {
@@ -62,14 +62,9 @@ class RecordingView final : public engine::GameView {
 
  private:
   static std::string Flatten(const std::string& text) {
-    std::string flat;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (text.compare(i, 2, "\r\n") == 0) {
-        flat += '|';
-        ++i;
-      } else {
-        flat += text[i];
-      }
+    std::string flat = text;
+    for (char& c : flat) {
+      if (c == '\n') c = '|';
     }
     return flat;
   }

@@ -21,9 +21,9 @@ class ScriptedMoveSource final : public engine::ComputerMoveSource {
     char mover;
   };
 
-  void Start(const engine::Board& board, char mover) override {
+  void Start(const engine::Position& position) override {
     if (running) throw std::logic_error("Start while a search runs");
-    starts.push_back({board, mover});
+    starts.push_back({position.Cells(), position.Mover()});
     running = true;
   }
   bool Ready() override {

@@ -88,7 +88,7 @@ TEST_F(TurnTest, RefusedClicks) {
   };
   for (const Case& tc : cases) {
     view.Clear();
-    game.ReleaseOnBoard(tc.x, tc.y);
+    ReleaseAt(tc.x, tc.y);
     EXPECT_EQ(view.Calls(Noticed),
               (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}))
         << tc.what;
@@ -99,7 +99,7 @@ TEST_F(TurnTest, RefusedClicks) {
 
 TEST_F(TurnTest, WithoutALegalSquareAnyClickPasses) {
   game.LoadPosition(NobodyCanMove);
-  game.ReleaseOnBoard(-100, -100);
+  ReleaseAt(-100, -100);
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Pass !|You have no legal move", "cue:pass"}));
   EXPECT_EQ(S().PassCount, 1);
   EXPECT_EQ(S().WhoseMove, Player2);
@@ -284,7 +284,7 @@ TEST_F(TurnTest, TheEndOfAGameStopsTheTimerAndNothingComesAfterTheResult) {
     if (S().TwoPersonMode() != tc.twoPerson) game.ToggleTwoPersonMode();
     game.SetFirstPlayer(Player2);  // arms the timer
     ASSERT_TRUE(S().TimerEnabled);
-    for (int i = 0; i < tc.ticksBefore; ++i) game.OnTimerTick();
+    for (int i = 0; i < tc.ticksBefore; ++i) game.ComputerReplyTick();
     ASSERT_EQ(S().Ticks, tc.twoPerson ? 0 : tc.ticksBefore);
     game.LoadPosition(tc.position);
     game.SetFirstPlayer(Player1);
@@ -335,7 +335,8 @@ TEST_F(TurnTest, TheResultBoxOpensOverTheTurnLinesAndLeavesTheScoreDifference) {
     Rows shownUnderTheBox;
     bool armedUnderTheBox = true;
     view.onResult = [&] {
-      shownUnderTheBox = game.PaintStatus();  // the panel repainted inside the box's loop
+      game.StatusPanelRepainted();  // the panel repainted inside the box's loop
+      shownUnderTheBox = game.StatusLines();
       armedUnderTheBox = S().TimerEnabled;
     };
     if (tc.mover == Player1) {
@@ -362,7 +363,7 @@ TEST_F(TurnTest, AfterTheGameEveryClickAndCommandIsTurnedAway) {
   ASSERT_TRUE(S().GameOver);
   view.Clear();
   ClickSquare(1, 1);
-  game.PassCommand();
+  game.Pass();
   game.CheckGameOver();
   game.MoveForComputer();
   EXPECT_EQ(
@@ -372,20 +373,20 @@ TEST_F(TurnTest, AfterTheGameEveryClickAndCommandIsTurnedAway) {
             "feedback:Game Already Over|Select Game, New Game", "cue:nomove"}));
 }
 
-TEST_F(TurnTest, PassCommand) {
-  game.PassCommand();
+TEST_F(TurnTest, Pass) {
+  game.Pass();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:You have a valid move"});
   EXPECT_EQ(S().PassCount, 0);
 
   game.LoadPosition(NobodyCanMove);
   view.Clear();
-  game.PassCommand();  // a pass with no cue
+  game.Pass();  // a pass with no cue
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:"});
   EXPECT_EQ(S().PassCount, 1);
   EXPECT_EQ(S().WhoseMove, Player2);
 
   view.Clear();
-  game.PassCommand();
+  game.Pass();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:Computer's Move"});
   EXPECT_EQ(view.Calls({"timer"}), Rows{"timer:on"});
 }
@@ -444,7 +445,7 @@ TEST_F(TwoPersonTest, TheSecondPersonsClickIsCheckedAndMadeWithPlayer2sDisc) {
   EXPECT_EQ(S().WhoseMove, Player1);
   EXPECT_EQ(S().TurnNo, 3);
   view.Clear();
-  game.ReleaseOnBoard(1e30f, -1e30f);  // and Player 1's far-off release
+  ReleaseAt(1e30f, -1e30f);  // and Player 1's far-off release
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}));
 }
 
@@ -475,7 +476,7 @@ TEST_F(TwoPersonTest, StrandingPlayer1CountsOnePassAndTheSecondPersonPlaysOn) {
 TEST_F(TwoPersonTest, PassCommandOnTheSecondPersonsTurnOnlyNamesIt) {
   ClickSquare(3, 4);
   view.Clear();
-  game.PassCommand();
+  game.Pass();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:Computer's Move"});
   EXPECT_EQ(S().WhoseMove, Player2);
   EXPECT_EQ(S().PassCount, 0);

@@ -19,10 +19,17 @@ class UndoTest : public GameFixture {
 
   bool UndoEnabled() const { return S().Menus[MenuId::UndoMove].Enabled; }
 
+  // The game apart from the Redo Move item, which an undo enables: everything else must be
+  // as it was.
+  static GameState WithoutRedo(GameState state) {
+    state.Menus[MenuId::RedoMove] = {};
+    return state;
+  }
+
   // Records the game as it stands, then clicks the first or the last square the person to
   // move may play (with none, the click passes) and lets the computer answer.
   void PlayAndLetTheComputerReply(std::vector<GameState>& recorded, bool last = false) {
-    const auto legal = S().Cells.LegalSquares(S().PlayerPc[S().WhoseMove]);
+    const auto legal = S().Cells.LegalSquares(S().PlayerDisc[S().WhoseMove]);
     recorded.push_back(S());
     if (legal.empty()) {
       ClickSquare(1, 1);
@@ -43,7 +50,7 @@ TEST_F(UndoTest, TakesBackThePersonsMoveAndTheComputersReply) {
   EXPECT_TRUE(UndoEnabled());
   view.Clear();
   game.UndoMove();
-  EXPECT_EQ(S(), before);
+  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
   EXPECT_EQ(Board(), (Rows{"........", "........", "........", "...BW...", "...WB...", "........",
                            "........", "........"}));
   EXPECT_FALSE(UndoEnabled());
@@ -60,13 +67,13 @@ TEST_F(UndoTest, CancelsAComputerReplyStillToCome) {
   Tick(7);
   ASSERT_EQ(S().Ticks, 7);
   game.UndoMove();
-  EXPECT_EQ(S(), before);
+  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
   EXPECT_FALSE(S().TimerEnabled);
   EXPECT_EQ(S().Ticks, 0);
   view.Clear();
   Tick(30);
   EXPECT_EQ(view.Calls({"draw", "cue", "feedback"}), Rows{});
-  EXPECT_EQ(S(), before);
+  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
 }
 
 TEST_F(UndoTest, TakesBackAPassWithTheComputersMoveAfterIt) {
@@ -79,13 +86,13 @@ TEST_F(UndoTest, TakesBackAPassWithTheComputersMoveAfterIt) {
   ASSERT_EQ(S().Cells(8, 7), 'B');
   ASSERT_EQ(S().WhoseMove, Player1);
   game.UndoMove();
-  EXPECT_EQ(S(), before);
+  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
 
   // The same pass from the menu.
-  game.PassCommand();
+  game.Pass();
   Tick(15);
   game.UndoMove();
-  EXPECT_EQ(S(), before);
+  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
 }
 
 TEST_F(UndoTest, TakesBackAMoveThatMadeTheComputerPass) {
@@ -96,7 +103,7 @@ TEST_F(UndoTest, TakesBackAMoveThatMadeTheComputerPass) {
   ASSERT_EQ(S().PassCount, 1);
   Tick(5);  // the timer the move armed still runs
   game.UndoMove();
-  EXPECT_EQ(S(), before);
+  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
 }
 
 TEST_F(UndoTest, AfterTheEndOfAGameTheGameGoesOn) {
@@ -109,7 +116,7 @@ TEST_F(UndoTest, AfterTheEndOfAGameTheGameGoesOn) {
   ASSERT_EQ(S().WhoseMove, Player2);  // the loser opens the next game
   view.Clear();
   game.UndoMove();
-  EXPECT_EQ(S(), before);
+  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
   EXPECT_EQ(view.Calls({"feedback"}), Rows{"feedback:"});  // "Game Over" is gone
   ClickSquare(8, 8);
   EXPECT_TRUE(S().GameOver);
@@ -127,7 +134,7 @@ TEST_F(UndoTest, BackAtTheFirstMoveTheSettingsAndTheColourAreFreeAgain) {
   ASSERT_FALSE(S().Menus[MenuId::Player2First].Enabled);
   ASSERT_FALSE(S().Menus[MenuId::BlackForPlayer1].Enabled);
   game.UndoMove();
-  EXPECT_EQ(S(), start);
+  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(start));
   EXPECT_TRUE(S().Menus[MenuId::Board10x10].Enabled);
   EXPECT_TRUE(S().Menus[MenuId::Player2First].Enabled);
   EXPECT_TRUE(S().Menus[MenuId::BlackForPlayer1].Enabled);
@@ -142,10 +149,10 @@ TEST_F(UndoTest, AColourChosenBeforeTheFirstMoveStays) {
   PlayAndLetTheComputerReply(recorded);
   PlayAndLetTheComputerReply(recorded);
   game.UndoMove();
-  EXPECT_EQ(S(), recorded[1]);
+  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(recorded[1]));
   game.UndoMove();
-  EXPECT_EQ(S(), recorded[0]);
-  EXPECT_EQ(S().PlayerPc[Player1], 'B');
+  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(recorded[0]));
+  EXPECT_EQ(S().PlayerDisc[Player1], 'B');
   EXPECT_TRUE(S().Menus[MenuId::BlackForPlayer1].Checked);
   // The computer's opening move was not a person's: it stays.
   EXPECT_EQ(S().TurnNo, 2);
@@ -153,7 +160,7 @@ TEST_F(UndoTest, AColourChosenBeforeTheFirstMoveStays) {
 }
 
 TEST_F(UndoTest, RepeatedUndoGoesBackToTheStartOnEverySize) {
-  for (const int16_t size : {8, 10, 16, 20}) {
+  for (const int16_t size : engine::SupportedSizes) {
     SCOPED_TRACE(size);
     game.SetBoardSize(size);
     game.SetSkill(static_cast<int16_t>(size % 5));
@@ -165,13 +172,13 @@ TEST_F(UndoTest, RepeatedUndoGoesBackToTheStartOnEverySize) {
     while (!recorded.empty()) {
       ASSERT_TRUE(S().Menus[MenuId::UndoMove].Enabled);
       game.UndoMove();
-      EXPECT_EQ(S(), recorded.back());
+      EXPECT_EQ(WithoutRedo(S()), WithoutRedo(recorded.back()));
       recorded.pop_back();
     }
     EXPECT_FALSE(S().Menus[MenuId::UndoMove].Enabled);
     const GameState start = S();
     game.UndoMove();  // nothing left: nothing happens
-    EXPECT_EQ(S(), start);
+    EXPECT_EQ(WithoutRedo(S()), WithoutRedo(start));
   }
 }
 
@@ -184,7 +191,7 @@ TEST_F(UndoTest, InTwoPersonModeEachUndoTakesBackOneMove) {
   ASSERT_EQ(S().TurnNo, 7);
   for (int move = 5; move >= 0; --move) {
     game.UndoMove();
-    EXPECT_EQ(S(), recorded[static_cast<size_t>(move)]);
+    EXPECT_EQ(WithoutRedo(S()), WithoutRedo(recorded[static_cast<size_t>(move)]));
     EXPECT_EQ(S().TurnNo, move + 1);
   }
 }

@@ -43,14 +43,14 @@ class WholeGameTest : public GameFixture, public ::testing::WithParamInterface<G
         }
         ASSERT_TRUE(mark == '.' || mark == 'B' || mark == 'W') << r << "," << c;
         for (engine::Player p : {Player1, Player2}) {
-          if (mark == s.PlayerPc[p]) ++discs[p];
+          if (mark == s.PlayerDisc[p]) ++discs[p];
         }
       }
     }
     ASSERT_EQ(s.Score[Player1], discs[Player1]);
     ASSERT_EQ(s.Score[Player2], discs[Player2]);
-    ASSERT_EQ(s.PcsOnBoard, discs[Player1] + discs[Player2]);
-    ASSERT_EQ(s.TurnNo, 1 + s.PcsOnBoard - 4);  // every move adds exactly one disc
+    ASSERT_EQ(s.DiscsOnBoard, discs[Player1] + discs[Player2]);
+    ASSERT_EQ(s.TurnNo, 1 + s.DiscsOnBoard - 4);  // every move adds exactly one disc
   }
 
   std::vector<std::pair<int, int>> LegalSquares() {
@@ -102,7 +102,7 @@ TEST_P(WholeGameTest, PlaysToTheEndWithConsistentBooks) {
     if (HasFatalFailure()) return;
   }
   EXPECT_EQ(results, 1);
-  EXPECT_TRUE(S().PcsOnBoard == S().BoardSquares || S().PassCount > 1);
+  EXPECT_TRUE(S().DiscsOnBoard == S().BoardSquares || S().PassCount > 1);
 }
 
 TEST(SelfPlay, ExpertAgainstExpertIsTheSameGameEveryTime) {
@@ -129,7 +129,7 @@ TEST(SelfPlay, ExpertAgainstExpertIsTheSameGameEveryTime) {
 
 std::vector<GameCase> AllGames() {
   std::vector<GameCase> cases;
-  for (int16_t size : {8, 10, 16, 20}) {
+  for (int16_t size : engine::SupportedSizes) {
     for (int skill = -1; skill <= 4; ++skill) {
       for (uint32_t seed : {1u, 2u}) cases.push_back({size, skill, seed + 10u * size});
     }

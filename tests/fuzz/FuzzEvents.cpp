@@ -52,7 +52,7 @@ void FuzzSession::PlaySquare(WindowEvent& report, std::string& done) {
   const engine::GameState& s = driver_->State();
   const bool personToMove = s.WhoseMove == engine::Player1 || s.TwoPersonMode();
   const std::vector<reference::Square> legal =
-      reference::LegalSquares(reference::Position::Of(s), s.PlayerPc[s.WhoseMove]);
+      reference::LegalSquares(reference::Position::Of(s), s.PlayerDisc[s.WhoseMove]);
   reference::Square square{Between(1, s.BoardSize), Between(1, s.BoardSize)};
   if (!s.GameOver && personToMove && !legal.empty()) {
     square = legal[static_cast<size_t>(Between(0, static_cast<int>(legal.size()) - 1))];
@@ -131,14 +131,15 @@ MenuId FuzzSession::PickCommand(bool newGameWanted) {
   // most of its events.
   return PickWeighted<MenuId>(
       random_,
-      {{2, MenuId::Player1First},    {2, MenuId::Player2First},  {1.5, MenuId::TwoPerson},
-       {2, MenuId::BlackForPlayer1}, {0.5, MenuId::SkillMaster}, {0.5, MenuId::SkillExpert},
-       {0.5, MenuId::SkillGood},     {0.5, MenuId::SkillFair},   {0.5, MenuId::SkillPoor},
-       {0.5, MenuId::SkillIdiot},    {0.3, MenuId::About},       {3, MenuId::Pass},
-       {2.5, MenuId::UndoMove},      {0.5, MenuId::Hint},        {0.4, MenuId::ShowLegalMoves},
-       {0.4, MenuId::MarkLastMove},  {0.3, MenuId::Sound},       {0.5, MenuId::Board8x8},
-       {0.5, MenuId::Board10x10},    {0.5, MenuId::Board16x16},  {0.5, MenuId::Board20x20},
-       {0.8, MenuId::WindowNormal},  {0.1, MenuId::WindowLarge}, {0.1, MenuId::WindowLargest}});
+      {{2, MenuId::Player1First},     {2, MenuId::Player2First},   {1.5, MenuId::TwoPerson},
+       {2, MenuId::BlackForPlayer1},  {0.5, MenuId::SkillMaster},  {0.5, MenuId::SkillExpert},
+       {0.5, MenuId::SkillGood},      {0.5, MenuId::SkillFair},    {0.5, MenuId::SkillPoor},
+       {0.5, MenuId::SkillIdiot},     {0.3, MenuId::About},        {3, MenuId::Pass},
+       {2.5, MenuId::UndoMove},       {1.5, MenuId::RedoMove},     {0.5, MenuId::Hint},
+       {0.4, MenuId::ShowLegalMoves}, {0.4, MenuId::MarkLastMove}, {0.3, MenuId::Sound},
+       {0.5, MenuId::Board8x8},       {0.5, MenuId::Board10x10},   {0.5, MenuId::Board16x16},
+       {0.5, MenuId::Board20x20},     {0.8, MenuId::WindowNormal}, {0.1, MenuId::WindowLarge},
+       {0.1, MenuId::WindowLargest}});
 }
 
 void FuzzSession::GiveCommand(MenuId command, WindowEvent& report, std::string& done) {
@@ -169,11 +170,20 @@ void FuzzSession::FinishChoice(MenuId command, WindowEvent& report, std::string&
   if (command == MenuId::Pass) NoteIfPersonMoved(before);
   if (command == MenuId::UndoMove) {
     report.undone = true;
-    const std::optional<engine::GameState> recorded = model_.UndoGiven();
+    const std::optional<engine::GameState> recorded = model_.UndoGiven(before);
     if (!recorded) {
       report.otherFailure = "Undo Move was enabled with no person's move to take back";
     } else if (const std::string d = CompareWithRecorded(*recorded); !d.empty()) {
       report.otherFailure = "after Undo Move the game is not as before that move: " + d;
+    }
+  }
+  if (command == MenuId::RedoMove) {
+    report.undone = true;  // the checker takes its books over as after an undo
+    const std::optional<engine::GameState> undone = model_.RedoGiven(before);
+    if (!undone) {
+      report.otherFailure = "Redo Move was enabled with nothing undone to put back";
+    } else if (const std::string d = CompareWithRecorded(*undone); !d.empty()) {
+      report.otherFailure = "after Redo Move the game is not as before the undo: " + d;
     }
   }
   const bool newGame = invariants::StartsNewGame(command, sizeBefore);
@@ -217,14 +227,14 @@ std::string FuzzSession::CompareWithRecorded(const engine::GameState& recorded) 
     if (different) d += std::string(d.empty() ? "" : ", ") + what;
   };
   differs(now.Cells != expected.Cells, "the board");
-  differs(now.Score != expected.Score || now.PcsOnBoard != expected.PcsOnBoard, "the scores");
+  differs(now.Score != expected.Score || now.DiscsOnBoard != expected.DiscsOnBoard, "the scores");
   differs(now.TurnNo != expected.TurnNo, "the turn number");
   differs(now.PassCount != expected.PassCount, "the pass count");
   differs(now.WhoseMove != expected.WhoseMove, "the side to move");
   differs(now.GameOver != expected.GameOver, "the end of the game");
   differs(now.LastMove != expected.LastMove, "the last move");
   differs(now.FeedbackText != expected.FeedbackText, "the strip");
-  differs(now.PlayerPc != expected.PlayerPc || now.PlayerColor != expected.PlayerColor,
+  differs(now.PlayerDisc != expected.PlayerDisc || now.PlayerColor != expected.PlayerColor,
           "the colours");
   differs(!(now.Menus == expected.Menus), "the menus");
   differs(now.PendingRow != expected.PendingRow || now.PendingCol != expected.PendingCol,

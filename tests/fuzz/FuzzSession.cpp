@@ -37,7 +37,7 @@ FuzzSession::FuzzSession(uint32_t seed)
       answerer_([this](QWidget* /*modal*/) { WhileModalOpen(); }) {}
 
 void FuzzSession::WhileModalOpen() {
-  // The user reads the box for a while: Timer1 goes on ticking behind it.
+  // The user reads the box for a while: computerReplyTimer goes on ticking behind it.
   // None of its ticks may reach the game.
   if (!driver_ || !Chance(0.5)) return;
   const engine::GameState& s = driver_->State();
@@ -157,7 +157,7 @@ std::vector<std::string> FuzzSession::Step(std::string& done) {
   } else if ((wasOver && Chance(NewGameAfterEndChance)) || Chance(RestartMidGameChance)) {
     GiveCommand(PickCommand(true), report, done);
   } else {
-    const bool computerWaits = driver_->Timer1()->isActive() && !s.GameOver &&
+    const bool computerWaits = driver_->ComputerReplyTimer()->isActive() && !s.GameOver &&
                                s.WhoseMove == engine::Player2 && !s.TwoPersonMode();
     const EventKind kind =
         PickWeighted<EventKind>(random_, {{30, EventKind::Play},
@@ -174,7 +174,7 @@ std::vector<std::string> FuzzSession::Step(std::string& done) {
         break;
       case EventKind::Tick:
         report.ticksDelivered = driver_->Tick() ? 1 : 0;
-        done = report.ticksDelivered ? "tick" : "wait (Timer1 stopped)";
+        done = report.ticksDelivered ? "tick" : "wait (computerReplyTimer stopped)";
         break;
       case EventKind::Release:
         RandomRelease(done);
@@ -209,12 +209,14 @@ std::vector<std::string> FuzzSession::Step(std::string& done) {
 
 std::vector<std::string> FuzzSession::Check(const EventReport& given, bool wasOver) {
   EventReport report = given;
-  report.timerActive = driver_->Timer1()->isActive();
+  report.timerActive = driver_->ComputerReplyTimer()->isActive();
   const engine::GameState& s = driver_->State();
   std::vector<std::string> failures = checker_.AfterEvent(s, report);
+  model_.EventSeen(s);
   Append(failures, model_.Compare(ShownMenus(*driver_), s));
   Append(failures, CheckAlwaysAvailable(*driver_));
-  Append(failures, CheckLabels(*driver_, !wasOver && s.GameOver));
+  // A redo may put back a finished game, strip and all: that end came before this event.
+  Append(failures, CheckLabels(*driver_, !wasOver && s.GameOver && !report.undone));
   return failures;
 }
 

@@ -80,7 +80,7 @@ std::string CompareBoardOnScreen(const WindowDriver& driver) {
   std::vector<std::string> expected = s.Cells.Rows();
   for (const engine::Square& square : game.LegalMoveMarks()) {
     expected[static_cast<size_t>(square.row - 1)][static_cast<size_t>(square.col - 1)] =
-        s.PlayerPc[s.WhoseMove];
+        s.PlayerDisc[s.WhoseMove];
   }
   const engine::Square last = game.LastMoveMark();
   if (last.row != 0) {

@@ -23,7 +23,7 @@ namespace {
 
 using engine::MenuId;
 
-// Long enough that Timer1 never runs out by itself during a run.
+// Long enough that computerReplyTimer never runs out by itself during a run.
 constexpr int NeverMs = 24 * 60 * 60 * 1000;
 
 // Master's budget here: a search of this many nodes takes well under a millisecond, far
@@ -42,18 +42,18 @@ T* Named(const QObject& root, const char* name) {
 WindowDriver::WindowDriver(ui::GameWindow& window)
     : window_(window),
       board_(Named<ui::BoardView>(window, "Board")),
-      timer1_(Named<QTimer>(window, "Timer1")),
+      computerReplyTimer_(Named<QTimer>(window, "computerReplyTimer")),
       menuGame_(window.Menus().Menu(MenuId::GameMenu)),
       menuOptions_(window.Menus().Menu(MenuId::OptionsMenu)),
       menuSkill_(window.Menus().Menu(MenuId::SkillMenu)),
       menuWindowSize_(window.Menus().Menu(MenuId::WindowSizeMenu)) {
-  timer1_->setInterval(NeverMs);
+  computerReplyTimer_->setInterval(NeverMs);
   search::Limits master;
   master.nodes = MasterNodes;
   master.tableMegabytes = 1;
   window_.SetMasterLimits(master);
-  labels_ = {Named<QLabel>(window, "HumanScore"), Named<QLabel>(window, "ComputerScore"),
-             Named<QLabel>(window, "Label4_1"), Named<QLabel>(window, "FeedbackMsg")};
+  labels_ = {Named<QLabel>(window, "player1Score"), Named<QLabel>(window, "player2Score"),
+             Named<QLabel>(window, "player2Caption"), Named<QLabel>(window, "feedbackStrip")};
 }
 
 const std::vector<QPoint>& WindowDriver::BareSurface() const {
@@ -112,11 +112,11 @@ void WindowDriver::ClickBoard(QPoint point) {
 }
 
 bool WindowDriver::Tick() {
-  if (!timer1_->isActive()) return false;
+  if (!computerReplyTimer_->isActive()) return false;
   // A tick stands for 100 ms, by which time Master's small search has long finished.
   while (window_.SearchRunning()) std::this_thread::sleep_for(std::chrono::microseconds(50));
-  QTimerEvent tick(timer1_->timerId());
-  QCoreApplication::sendEvent(timer1_, &tick);
+  QTimerEvent tick(computerReplyTimer_->timerId());
+  QCoreApplication::sendEvent(computerReplyTimer_, &tick);
   return true;
 }
 

@@ -22,23 +22,23 @@ namespace window_driving {
 struct ShownLabels {
   QLabel* humanScore = nullptr;
   QLabel* computerScore = nullptr;
-  QLabel* player2 = nullptr;  // the label object named Label4_1, "(Computer)" or "(Human)"
+  QLabel* player2 = nullptr;  // the label object named player2Caption, "(Computer)" or "(Human)"
   QLabel* feedback = nullptr;
 };
 
 // Works on a shown window through the window system's own paths: mouse presses and releases
 // go to the top-level window and find their widget as a real pointer's would, menus are
 // opened (so their opening handlers run) before an item is chosen, and only enabled items
-// that the user can reach are chosen. Ticks of Timer1 are delivered one at a time, as its
-// interval running out would deliver them; its own interval is made so long that no other
-// tick comes.
+// that the user can reach are chosen. Ticks of computerReplyTimer are delivered one at a time, as
+// its interval running out would deliver them; its own interval is made so long that no other tick
+// comes.
 class WindowDriver {
  public:
   explicit WindowDriver(ui::GameWindow& window);
 
   ui::GameWindow& Window() const { return window_; }
   const engine::GameState& State() const { return window_.game().State(); }
-  QTimer* Timer1() const { return timer1_; }
+  QTimer* ComputerReplyTimer() const { return computerReplyTimer_; }
   QAction* Action(engine::MenuId command) const;
   ui::BoardView& Board() const { return *board_; }
   QMenu* GameMenu() const { return menuGame_; }
@@ -68,7 +68,7 @@ class WindowDriver {
   // window system delivers it there, without running the event loop afterwards: for long runs
   // that let the window repaint once a game.
   void ClickBoard(QPoint point);
-  // Delivers one tick of Timer1 if it runs; returns whether it did.
+  // Delivers one tick of computerReplyTimer if it runs; returns whether it did.
   bool Tick();
   // Opens `menu` as the user would, so its opening handler runs, and closes it again.
   void OpenMenu(QMenu* menu);
@@ -95,7 +95,7 @@ class WindowDriver {
 
   ui::GameWindow& window_;
   ui::BoardView* board_ = nullptr;
-  QTimer* timer1_ = nullptr;
+  QTimer* computerReplyTimer_ = nullptr;
   QMenu* menuGame_ = nullptr;
   QMenu* menuOptions_ = nullptr;
   QMenu* menuSkill_ = nullptr;

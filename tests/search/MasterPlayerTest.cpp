@@ -34,11 +34,11 @@ search::Limits Nodes(uint64_t nodes) {
 TEST(SearchMoveSource, AnswersLegallyTheSameEveryTimeAndSearchesOnlyWhenItMust) {
   const engine::Board board = engine::Board::FromRows(Middle);
   search::SearchMoveSource source(Nodes(20000));
-  source.Start(board, 'B');
+  source.Start(engine::Position(board, 'B'));
   EXPECT_TRUE(source.Ready());
   const engine::ComputerChoice first = source.Take();
   const uint64_t nodes = source.LastResult().nodes;
-  source.Start(board, 'B');
+  source.Start(engine::Position(board, 'B'));
   const engine::ComputerChoice second = source.Take();
   ASSERT_TRUE(first.found);
   EXPECT_TRUE(board.IsLegal(first.row, first.col, 'B'));
@@ -49,17 +49,17 @@ TEST(SearchMoveSource, AnswersLegallyTheSameEveryTimeAndSearchesOnlyWhenItMust) 
 
   // A single legal square needs no search; no square at all is a pass.
   const engine::Board one = engine::Board::FromRows(OneSquare);
-  source.Start(one, 'W');
+  source.Start(engine::Position(one, 'W'));
   const engine::ComputerChoice forced = source.Take();
   EXPECT_TRUE(forced.found);
   EXPECT_EQ(forced.row, 1);
   EXPECT_EQ(forced.col, 3);
-  source.Start(one, 'B');
+  source.Start(engine::Position(one, 'B'));
   EXPECT_FALSE(source.Take().found);
   EXPECT_EQ(source.Searches(), 3);
 
   // A cancelled start leaves nothing to take.
-  source.Start(board, 'B');
+  source.Start(engine::Position(board, 'B'));
   source.Cancel();
   EXPECT_THROW(source.Take(), std::logic_error);
 }
@@ -68,7 +68,7 @@ TEST(MasterHint, IsTheSearchsSquareWithinItsNodeBudget) {
   for (const char mover : {'B', 'W'}) {
     SCOPED_TRACE(mover);
     const engine::Board board = engine::Board::FromRows(Middle);
-    const engine::ComputerChoice hint = search::MasterHint(board, mover);
+    const engine::ComputerChoice hint = search::MasterHint(engine::Position(board, mover));
     ASSERT_TRUE(hint.found);
     EXPECT_TRUE(board.IsLegal(hint.row, hint.col, mover));
     const search::SearchResult r =
@@ -76,7 +76,7 @@ TEST(MasterHint, IsTheSearchsSquareWithinItsNodeBudget) {
     EXPECT_EQ(hint.row, r.move.row);
     EXPECT_EQ(hint.col, r.move.col);
   }
-  EXPECT_FALSE(search::MasterHint(engine::Board::FromRows(OneSquare), 'B').found);
+  EXPECT_FALSE(search::MasterHint(engine::Position::FromRows(OneSquare, 'B')).found);
 }
 
 // Master against Idiot through the game's own turn flow, its squares from the synchronous

@@ -32,8 +32,9 @@ std::vector<std::string> SoakPlayer::Checked(invariants::EventReport report, lon
   report.resultBoxes = static_cast<int>(answerer_.MessageBoxes() - boxesBefore);
   report.resultTitle = answerer_.LastTitle().toStdString();
   report.resultText = answerer_.LastText().toStdString();
-  report.timerActive = driver_.Timer1()->isActive();
+  report.timerActive = driver_.ComputerReplyTimer()->isActive();
   std::vector<std::string> failures = checker_.AfterEvent(driver_.State(), report);
+  model_.EventSeen(driver_.State());
   Append(failures, model_.Compare(window_driving::ShownMenus(driver_), driver_.State()));
   return failures;
 }
@@ -76,7 +77,7 @@ std::vector<std::string> SoakPlayer::HumanTurn() {
   const engine::GameState& s = driver_.State();
   const long boxes = answerer_.MessageBoxes();
   const std::vector<reference::Square> legal =
-      reference::LegalSquares(reference::Position::Of(s), s.PlayerPc[engine::Player1]);
+      reference::LegalSquares(reference::Position::Of(s), s.PlayerDisc[engine::Player1]);
   invariants::EventReport report;
   reference::Square square{1, 1};  // with no legal square, any click passes
   if (!legal.empty()) {
@@ -97,7 +98,7 @@ std::vector<std::string> SoakPlayer::ComputerTurn() {
   const engine::GameState& s = driver_.State();
   const long boxes = answerer_.MessageBoxes();
   for (int tick = 0; tick < TicksPerComputerMove; ++tick) {
-    if (!driver_.Tick()) return {"the computer is to move but Timer1 is stopped"};
+    if (!driver_.Tick()) return {"the computer is to move but computerReplyTimer is stopped"};
     ++ticks_;
     if (s.GameOver || s.WhoseMove != engine::Player2) return Checked({}, boxes);
   }

@@ -26,6 +26,15 @@ Position Position::Of(const engine::GameState& state) {
   return position;
 }
 
+Position Position::Of(const engine::Position& game) {
+  Position position;
+  position.size = game.Size();
+  for (int row = 1; row <= game.Size(); ++row) {
+    for (int col = 1; col <= game.Size(); ++col) position.marks.push_back(game.At(row, col));
+  }
+  return position;
+}
+
 char Position::At(int row, int col) const {
   if (row < 1 || row > size || col < 1 || col > size) return 'x';
   return marks[static_cast<size_t>((row - 1) * size + (col - 1))];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "engine/Position.h"
 
 namespace reference {
 
@@ -18,6 +19,7 @@ struct Position {
   std::vector<char> marks;
 
   static Position Of(const engine::GameState& state);
+  static Position Of(const engine::Position& position);
 
   // The mark at (row, col); '.' reads as empty and anything off the board as "x".
   char At(int row, int col) const;

@@ -26,14 +26,15 @@ TEST(Accessibility, EveryControlHasANameAndTheTextsAreItsValues) {
   };
   const std::vector<Case> cases{
       {"Board", "Board", ""},
-      {"HumanScore", "Player 1 score", "2"},
-      {"ComputerScore", "Player 2 score", "2"},
-      {"Label2", "Player 1", "Player 1:"},
-      {"Label1", "Player 2", "Player 2:"},
-      {"Label4_0", "Player 1 is", "(Human)"},
-      {"Label4_1", "Player 2 is", "(Computer)"},
-      {"MoveMsg", "Status", "Turn # 1\nYour move for White\n(point and click on desired square)"},
-      {"Label3", "Scores", ""},
+      {"player1Score", "Player 1 score", "2"},
+      {"player2Score", "Player 2 score", "2"},
+      {"player1Heading", "Player 1", "Player 1:"},
+      {"player2Heading", "Player 2", "Player 2:"},
+      {"player1Caption", "Player 1 is", "(Human)"},
+      {"player2Caption", "Player 2 is", "(Computer)"},
+      {"statusPanel", "Status",
+       "Turn # 1\nYour move for White\n(point and click on desired square)"},
+      {"scorePanel", "Scores", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
@@ -41,7 +42,7 @@ TEST(Accessibility, EveryControlHasANameAndTheTextsAreItsValues) {
     EXPECT_EQ(AccessibleName(control), QString::fromLatin1(c.name));
     EXPECT_EQ(AccessibleValue(control), QString::fromLatin1(c.value));
   }
-  EXPECT_EQ(AccessibleName(h.Control("FeedbackMsg")), QStringLiteral("Message"));
+  EXPECT_EQ(AccessibleName(h.Control("feedbackStrip")), QStringLiteral("Message"));
   EXPECT_FALSE(
       QAccessible::queryAccessibleInterface(h.Board())->text(QAccessible::Description).isEmpty());
   EXPECT_TRUE(QAccessible::queryAccessibleInterface(h.Board())->state().focusable);
@@ -52,15 +53,15 @@ TEST(Accessibility, EveryControlHasANameAndTheTextsAreItsValues) {
   }
   EXPECT_FALSE(AccessibleName(h.Window().centralWidget()).isEmpty());
   // After Player 2 = Human the label says so, and so does its value.
-  h.Trigger("mnuPlayerHuman");
-  EXPECT_EQ(AccessibleValue(h.Control("Label4_1")), QStringLiteral("(Human)"));
+  h.Trigger("menuTwoPerson");
+  EXPECT_EQ(AccessibleValue(h.Control("player2Caption")), QStringLiteral("(Human)"));
 }
 
 TEST(Accessibility, EachFeedbackTextScoreAndStatusChangeIsAnnounced) {
   AccessibleEventLog log;
   WindowHarness h;
   h.Show();
-  QWidget* strip = h.Control("FeedbackMsg");
+  QWidget* strip = h.Control("feedbackStrip");
   log.Clear();
   h.ClickSquare(1, 1);
   h.ClickSquare(1, 1);  // the same text again is said again, as it beeps again
@@ -72,11 +73,11 @@ TEST(Accessibility, EachFeedbackTextScoreAndStatusChangeIsAnnounced) {
   h.ClickSquare(3, 4);
   WindowHarness::Settle();
   EXPECT_EQ(log.ValuesOf(strip), std::vector<QString>{QString()});
-  EXPECT_EQ(log.ValuesOf(h.Control("HumanScore")).back(), QStringLiteral("4"));
-  EXPECT_EQ(log.ValuesOf(h.Control("ComputerScore")).back(), QStringLiteral("1"));
-  EXPECT_EQ(log.ValuesOf(h.Control("MoveMsg")).back(),
+  EXPECT_EQ(log.ValuesOf(h.Control("player1Score")).back(), QStringLiteral("4"));
+  EXPECT_EQ(log.ValuesOf(h.Control("player2Score")).back(), QStringLiteral("1"));
+  EXPECT_EQ(log.ValuesOf(h.Control("statusPanel")).back(),
             QStringLiteral("Turn # 2\nComputer's move for Black"));
-  h.Timer1()->stop();
+  h.ComputerReplyTimer()->stop();
 }
 
 TEST(Accessibility, TheBoardSaysTheCursorSquareAndEachChangeOfIt) {
@@ -106,15 +107,16 @@ TEST(Accessibility, TheBoardSaysTheCursorSquareAndEachChangeOfIt) {
   EXPECT_EQ(AccessibleValue(board), QStringLiteral("D3, white"));
   ASSERT_FALSE(log.ValuesOf(board).empty());
   EXPECT_EQ(log.ValuesOf(board).back(), QStringLiteral("D3, white"));
-  h.Timer1()->stop();
+  h.ComputerReplyTimer()->stop();
 }
 
 TEST(Accessibility, TheTextsReadAsTextAndEachChangeReplacesTheOldText) {
   AccessibleEventLog log;
   WindowHarness h;
   h.Show();
-  const std::vector<const char*> texts{"HumanScore", "ComputerScore", "Label4_0", "Label4_1",
-                                       "Label2",     "Label1",        "MoveMsg",  "FeedbackMsg"};
+  const std::vector<const char*> texts{"player1Score",   "player2Score",   "player1Caption",
+                                       "player2Caption", "player1Heading", "player2Heading",
+                                       "statusPanel",    "feedbackStrip"};
   for (const char* name : texts) {
     SCOPED_TRACE(name);
     // Read once first, as a screen reader walking the window does.
@@ -136,24 +138,25 @@ TEST(Accessibility, TheTextsReadAsTextAndEachChangeReplacesTheOldText) {
     std::vector<QString> updates;
   };
   const std::vector<Case> cases{
-      {"FeedbackMsg", {QStringLiteral(" > ") + refused, refused + QStringLiteral(" > ")}},
-      {"HumanScore", {"2 > 4"}},
-      {"ComputerScore", {"2 > 1"}},
-      {"MoveMsg",
+      {"feedbackStrip", {QStringLiteral(" > ") + refused, refused + QStringLiteral(" > ")}},
+      {"player1Score", {"2 > 4"}},
+      {"player2Score", {"2 > 1"}},
+      {"statusPanel",
        {"Turn # 1\nYour move for White\n(point and click on desired square) > "
         "Turn # 2\nComputer's move for Black"}},
-      {"Label4_1", {}},
+      {"player2Caption", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
     EXPECT_EQ(log.TextUpdatesOf(h.Control(c.control)), c.updates);
   }
-  h.Timer1()->stop();
+  h.ComputerReplyTimer()->stop();
 
   // A caption the menus change is said once, when it changes, and not at every command.
-  h.Trigger("mnuPlayerHuman");
-  h.Trigger("mnuSound");
-  EXPECT_EQ(log.TextUpdatesOf(h.Control("Label4_1")), std::vector<QString>{"(Computer) > (Human)"});
+  h.Trigger("menuTwoPerson");
+  h.Trigger("menuSound");
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("player2Caption")),
+            std::vector<QString>{"(Computer) > (Human)"});
 }
 
 TEST(Accessibility, AScreenReaderThatComesLateHearsTheTextThatWasThere) {
@@ -164,9 +167,9 @@ TEST(Accessibility, AScreenReaderThatComesLateHearsTheTextThatWasThere) {
   AccessibleEventLog log;
   h.ClickSquare(3, 4);
   WindowHarness::Settle();
-  EXPECT_EQ(log.TextUpdatesOf(h.Control("HumanScore")), std::vector<QString>{"2 > 4"});
-  EXPECT_EQ(log.TextUpdatesOf(h.Control("ComputerScore")), std::vector<QString>{"2 > 1"});
-  h.Timer1()->stop();
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("player1Score")), std::vector<QString>{"2 > 4"});
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("player2Score")), std::vector<QString>{"2 > 1"});
+  h.ComputerReplyTimer()->stop();
 }
 
 }  // namespace

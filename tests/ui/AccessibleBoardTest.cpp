@@ -61,10 +61,10 @@ TEST(AccessibleBoard, EveryBoardSizeIsATableOfItsSquaresNamedAsTheAnalyzerWrites
     int size;
     const char* lastColumn;
   };
-  const std::vector<Case> cases{{"menubar10x10", 10, "J"},
-                                {"menubar16x16", 16, "P"},
-                                {"menubar20x20", 20, "T"},
-                                {"menubar8x8", 8, "H"}};
+  const std::vector<Case> cases{{"menuBoard10x10", 10, "J"},
+                                {"menuBoard16x16", 16, "P"},
+                                {"menuBoard20x20", 20, "T"},
+                                {"menuBoard8x8", 8, "H"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.menuItem);
     ReadEveryCell(h);  // cells of the size before, which the change must drop
@@ -135,7 +135,7 @@ TEST(AccessibleBoard, TheCursorSquareTakesTheFocusAndEachChangedSquareIsRenamed)
 
   // The legal-move dots name their squares "legal", in the table's order.
   log.Clear();
-  h.Trigger("mnuShowLegalMoves");
+  h.Trigger("menuShowLegalMoves");
   WindowHarness::Settle();
   EXPECT_EQ(log.Renamed(), (std::vector<QString>{"D3, empty, legal", "C4, empty, legal",
                                                  "F5, empty, legal", "E6, empty, legal"}));
@@ -153,7 +153,7 @@ TEST(AccessibleBoard, TheCursorSquareTakesTheFocusAndEachChangedSquareIsRenamed)
   EXPECT_TRUE(log.Focused().empty());
   EXPECT_TRUE(Cell(h, 3, 4)->state().focused);
   EXPECT_EQ(table->text(QAccessible::Value), QStringLiteral("D3, white"));
-  h.Timer1()->stop();
+  h.ComputerReplyTimer()->stop();
 }
 
 TEST(AccessibleBoard, WithoutTheKeyboardTheCursorTakesNoFocus) {
@@ -183,7 +183,7 @@ TEST(AccessibleBoard, WithTheAidsOffAMoveRenamesOnlyTheSquaresItChanged) {
   h.ClickSquare(1, 1);  // refused: nothing on the board changes
   WindowHarness::Settle();
   EXPECT_TRUE(log.Renamed().empty());
-  h.Timer1()->stop();
+  h.ComputerReplyTimer()->stop();
 }
 
 TEST(AccessibleBoard, AScreenReaderThatComesAfterTheStartHearsTheFirstMove) {
@@ -197,7 +197,7 @@ TEST(AccessibleBoard, AScreenReaderThatComesAfterTheStartHearsTheFirstMove) {
   WindowHarness::Settle();
   EXPECT_EQ(log.Renamed(), (std::vector<QString>{"D3, white", "D4, white"}));
   EXPECT_EQ(log.CountOf(QAccessible::TableModelChanged), 0);
-  h.Timer1()->stop();
+  h.ComputerReplyTimer()->stop();
 }
 
 }  // namespace

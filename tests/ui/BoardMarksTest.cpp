@@ -37,7 +37,7 @@ std::vector<Square> DottedSquares(const WindowHarness& h, QRgb colour) {
 
 // Lets the computer answer, its fifteen ticks a millisecond apart.
 void LetTheComputerReply(WindowHarness& h) {
-  h.Timer1()->setInterval(1);
+  h.ComputerReplyTimer()->setInterval(1);
   ASSERT_TRUE(QTest::qWaitFor([&h] { return h.State().WhoseMove == engine::Player1; }, 5000));
 }
 
@@ -49,11 +49,11 @@ TEST(LegalMoveDots, StandOnExactlyTheLegalSquaresOnEverySize) {
     const char* sizeItem;
     ui::WindowSize windowSize;
   };
-  const std::vector<Case> cases{{"menubar8x8", ui::WindowSize::Normal},
-                                {"menubar10x10", ui::WindowSize::Normal},
-                                {"menubar16x16", ui::WindowSize::Large},
-                                {"menubar20x20", ui::WindowSize::Normal},
-                                {"menubar20x20", ui::WindowSize::Largest}};
+  const std::vector<Case> cases{{"menuBoard8x8", ui::WindowSize::Normal},
+                                {"menuBoard10x10", ui::WindowSize::Normal},
+                                {"menuBoard16x16", ui::WindowSize::Large},
+                                {"menuBoard20x20", ui::WindowSize::Normal},
+                                {"menuBoard20x20", ui::WindowSize::Largest}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sizeItem) + " at window size " +
                  std::to_string(static_cast<int>(c.windowSize)));
@@ -61,10 +61,10 @@ TEST(LegalMoveDots, StandOnExactlyTheLegalSquaresOnEverySize) {
     h.Show();
     h.Window().SetWindowSize(c.windowSize);
     h.Trigger(c.sizeItem);
-    h.Trigger("menubarRandom");
+    h.Trigger("menuRandomOpening");
     WindowHarness::Settle();
     EXPECT_EQ(DottedSquares(h, White), std::vector<Square>{});  // the aid is off
-    h.Trigger("mnuShowLegalMoves");
+    h.Trigger("menuShowLegalMoves");
     const std::vector<Square> legal = h.State().Cells.LegalSquares(engine::WhiteMark);
     ASSERT_FALSE(legal.empty());
     EXPECT_EQ(DottedSquares(h, White), legal);
@@ -88,8 +88,8 @@ TEST(LegalMoveDots, StandOnExactlyTheLegalSquaresOnEverySize) {
 TEST(LegalMoveDots, FollowThePersonToMoveInTwoPersonMode) {
   WindowHarness h;
   h.Show();
-  h.Trigger("mnuShowLegalMoves");
-  h.Trigger("mnuPlayerHuman");
+  h.Trigger("menuShowLegalMoves");
+  h.Trigger("menuTwoPerson");
   h.ClickSquare(3, 4);
   EXPECT_EQ(DottedSquares(h, Black), (std::vector<Square>{{3, 3}, {3, 5}, {5, 3}}));
   EXPECT_EQ(h.BoardOnScreen().pixel(h.SquareCentre(3, 3)) & 0xFFFFFF, Black);
@@ -98,7 +98,7 @@ TEST(LegalMoveDots, FollowThePersonToMoveInTwoPersonMode) {
 TEST(LastMoveMarker, SitsOnTheDiscPlacedLastBySide) {
   WindowHarness h;
   h.Show();
-  h.Trigger("mnuMarkLastMove");
+  h.Trigger("menuMarkLastMove");
   const QRgb red = ui::BoardMarks::LastMoveColour.rgb() & 0xFFFFFF;
   EXPECT_EQ(DottedSquares(h, red), std::vector<Square>{});
   h.ClickSquare(3, 4);
@@ -113,7 +113,7 @@ TEST(LastMoveMarker, SitsOnTheDiscPlacedLastBySide) {
   const QPoint centre = h.SquareCentre(reply.row, reply.col);
   const int offset = h.Board()->contentsRect().width() / 8 / 4;
   EXPECT_EQ(board.pixel(centre + QPoint(offset, 0)) & 0xFFFFFF, Black);
-  h.Trigger("menubarNewGame");
+  h.Trigger("menuNewGame");
   EXPECT_EQ(h.State().LastMove, Square{});
   board = h.BoardOnScreen();
   for (int row = 1; row <= 8; ++row) {
@@ -124,21 +124,21 @@ TEST(LastMoveMarker, SitsOnTheDiscPlacedLastBySide) {
 TEST(Undo, CtrlZRedrawsTheEarlierPosition) {
   WindowHarness h;
   h.Show();
-  h.Trigger("mnuMarkLastMove");
+  h.Trigger("menuMarkLastMove");
   const QImage start = h.BoardOnScreen();
-  EXPECT_FALSE(h.Action("menubarUndo")->isEnabled());
+  EXPECT_FALSE(h.Action("menuUndoMove")->isEnabled());
   h.ClickSquare(3, 4);
   LetTheComputerReply(h);
   ASSERT_EQ(h.State().TurnNo, 3);
-  ASSERT_TRUE(h.Action("menubarUndo")->isEnabled());
+  ASSERT_TRUE(h.Action("menuUndoMove")->isEnabled());
   QTest::keyClick(&h.Window(), Qt::Key_Z, Qt::ControlModifier);
   const QImage undone = h.BoardOnScreen();
   EXPECT_EQ(h.State().TurnNo, 1);
   EXPECT_EQ(CompareDiscs(h, undone), "");
   EXPECT_EQ(undone, start);  // every pixel: the discs, and no marker left behind
-  EXPECT_FALSE(h.Action("menubarUndo")->isEnabled());
-  EXPECT_EQ(h.Label("HumanScore")->text(), "2");
-  EXPECT_EQ(h.Label("ComputerScore")->text(), "2");
+  EXPECT_FALSE(h.Action("menuUndoMove")->isEnabled());
+  EXPECT_EQ(h.Label("player1Score")->text(), "2");
+  EXPECT_EQ(h.Label("player2Score")->text(), "2");
 }
 
 TEST(NoLegalMoveNote, TellsThePersonHowToPassWithoutABeep) {
@@ -148,13 +148,13 @@ TEST(NoLegalMoveNote, TellsThePersonHowToPassWithoutABeep) {
   h.Window().LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
                            "BBBBBBBB", "BBBBBW.."});
   const int beeps = h.Beeps();
-  h.Trigger("mnuShowLegalMoves");
-  QLabel* strip = h.Label("FeedbackMsg");
+  h.Trigger("menuShowLegalMoves");
+  QLabel* strip = h.Label("feedbackStrip");
   EXPECT_TRUE(strip->isVisible());
   EXPECT_EQ(strip->text(), "No legal move\nClick the board to pass");
   EXPECT_EQ(h.Beeps(), beeps);
   EXPECT_TRUE(h.Cues().empty() || h.Cues().back() != "nomove");
-  EXPECT_FALSE(h.Action("menubarHint")->isEnabled());
+  EXPECT_FALSE(h.Action("menuHint")->isEnabled());
   h.ClickSquare(1, 1);
   EXPECT_EQ(strip->text(), "Pass !\nYou have no legal move");
   EXPECT_EQ(h.Beeps(), beeps + 1);
@@ -163,7 +163,7 @@ TEST(NoLegalMoveNote, TellsThePersonHowToPassWithoutABeep) {
 TEST(Hint, RingsTheExpertsSquareForTwoSeconds) {
   WindowHarness h;
   h.Show();
-  h.Trigger("menubarSkill0");
+  h.Trigger("menuSkillExpert");
   QTest::keyClick(&h.Window(), Qt::Key_H, Qt::ControlModifier);
   const engine::ComputerChoice hint = h.Window().game().Hint();
   ASSERT_TRUE(hint.found);
@@ -180,9 +180,9 @@ TEST(Hint, RingsTheExpertsSquareForTwoSeconds) {
 TEST(Sound, UncheckedNoCuePlaysButTheStripStillBeeps) {
   WindowHarness h;
   h.Show();
-  EXPECT_TRUE(h.Action("mnuSound")->isChecked());
-  h.Trigger("mnuSound");
-  EXPECT_FALSE(h.Action("mnuSound")->isChecked());
+  EXPECT_TRUE(h.Action("menuSound")->isChecked());
+  h.Trigger("menuSound");
+  EXPECT_FALSE(h.Action("menuSound")->isChecked());
   const size_t cues = h.Cues().size();
   const int beeps = h.Beeps();
   h.ClickSquare(1, 1);

@@ -39,7 +39,7 @@ struct SizeCase {
   int size;
 };
 const std::vector<SizeCase> BoardSizes{
-    {"menubar8x8", 8}, {"menubar10x10", 10}, {"menubar16x16", 16}, {"menubar20x20", 20}};
+    {"menuBoard8x8", 8}, {"menuBoard10x10", 10}, {"menuBoard16x16", 16}, {"menuBoard20x20", 20}};
 
 TEST(BoardView, StartUpShowsTheFourOpeningDiscsAtTheirSquareCentres) {
   WindowHarness h;
@@ -197,7 +197,8 @@ TEST(BoardView, ReleasesOffTheGridAreRefused) {
     QTest::mouseRelease(h.Board(), Qt::LeftButton, Qt::NoModifier, c.release);
     EXPECT_EQ(h.State().TurnNo, 1);
     EXPECT_EQ(h.State().WhoseMove, engine::Player1);
-    EXPECT_EQ(h.Label("FeedbackMsg")->text(), QStringLiteral("Invalid move!\nTry another square"));
+    EXPECT_EQ(h.Label("feedbackStrip")->text(),
+              QStringLiteral("Invalid move!\nTry another square"));
     ASSERT_FALSE(h.Cues().empty());
     EXPECT_EQ(h.Cues().back(), "nomove");
     EXPECT_EQ(CompareDiscs(h, h.BoardOnScreen()), "");

@@ -29,26 +29,29 @@ const std::vector<std::pair<int, int>> WhiteBeatsTheExpert{{3, 4}, {3, 2}, {4, 3
 // Plays White's moves against the computer, its timer cut to a millisecond a tick, waiting
 // for each answer.
 void PlayAgainstTheExpert(WindowHarness& h, const std::vector<std::pair<int, int>>& moves) {
-  h.Trigger("menubarSkill0");
-  h.Timer1()->setInterval(1);
+  h.Trigger("menuSkillExpert");
+  h.ComputerReplyTimer()->setInterval(1);
   for (const auto& [row, col] : moves) {
     const int turn = h.State().TurnNo;
     h.ClickSquare(row, col);
     ASSERT_EQ(h.State().TurnNo, turn + 1) << row << "," << col;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return h.State().WhoseMove == engine::Player1 && !h.Timer1()->isActive(); }, 5000));
+        [&] {
+          return h.State().WhoseMove == engine::Player1 && !h.ComputerReplyTimer()->isActive();
+        },
+        5000));
   }
 }
 
 TEST(GameEnd, TheStatusPanelShowsTheTurnUnderTheResultBoxAndTheDifferenceAfterIt) {
   WindowHarness h;
   h.Show();
-  h.Trigger("mnuPlayerHuman");
+  h.Trigger("menuTwoPerson");
   for (const auto& [row, col] : NineMoveWipeOut) h.ClickSquare(row, col);
   ASSERT_EQ(h.State().TurnNo, 10);
   ASSERT_FALSE(h.State().GameOver);
 
-  QWidget* panel = h.Control("MoveMsg");
+  QWidget* panel = h.Control("statusPanel");
   window_tests::StatusInk underTheBox;
   std::vector<std::string> linesUnderTheBox;
   ModalCloser closer([&](const ModalCloser::Box&) {
@@ -81,16 +84,16 @@ TEST(GameEnd, NothingArrivesAfterTheResultBoxOfAGameEndedByPlayerOne) {
   ASSERT_EQ(cuesAtTheEnd.back().rfind("Vit", 0), 0u);  // the result cue
 
   QTest::qWait(100);  // far beyond fifteen ticks of a millisecond
-  EXPECT_FALSE(h.Timer1()->isActive());
+  EXPECT_FALSE(h.ComputerReplyTimer()->isActive());
   EXPECT_EQ(h.Cues(), cuesAtTheEnd);
-  EXPECT_EQ(h.Label("FeedbackMsg")->text(), QStringLiteral("Game Over"));
+  EXPECT_EQ(h.Label("feedbackStrip")->text(), QStringLiteral("Game Over"));
 }
 
 TEST(GameEnd, NoTickReachesTheGameUnderTheAboutBoxOrABoxOpenedFromIt) {
   WindowHarness h;
   h.Show();
-  h.Trigger("menubarComputer");  // the computer is to move: its timer runs
-  QTimer* timer = h.Timer1();
+  h.Trigger("menuPlayer2First");  // the computer is to move: its timer runs
+  QTimer* timer = h.ComputerReplyTimer();
   ASSERT_TRUE(timer->isActive());
   timer->setInterval(1);
   const engine::GameState& state = h.State();
@@ -111,7 +114,7 @@ TEST(GameEnd, NoTickReachesTheGameUnderTheAboutBoxOrABoxOpenedFromIt) {
     });
     webAccess.exec();
   });
-  h.Trigger("mnuAbout");
+  h.Trigger("menuAbout");
   ASSERT_EQ(closer.OtherModals().size(), 1u);
   EXPECT_TRUE(heldUnderAbout);
   EXPECT_TRUE(heldUnderWebAccess);

@@ -85,7 +85,7 @@ TEST(KeyboardPlay, ArrowsHomeAndEndMoveTheCursorAndCtrlOrAltLeaveIt) {
   EXPECT_EQ(board->Cursor().Col(), 1);
   // A new board size puts the cursor back on the new board's start square.
   QTest::keyClick(board, Qt::Key_Up);
-  h.Trigger("menubar20x20");
+  h.Trigger("menuBoard20x20");
   WindowHarness::Settle();
   EXPECT_EQ(board->Cursor().Row(), 10);
   EXPECT_EQ(board->Cursor().Col(), 10);
@@ -114,10 +114,10 @@ Outcome OutcomeOf(WindowHarness& h) {
   return {cells,
           h.Cues(),
           h.Beeps(),
-          h.Label("FeedbackMsg")->text(),
-          h.Label("FeedbackMsg")->isVisible(),
+          h.Label("feedbackStrip")->text(),
+          h.Label("feedbackStrip")->isVisible(),
           h.Window().game().StatusLines(),
-          h.Action("mnuCor")->isEnabled(),
+          h.Action("menuBlackForPlayer1")->isEnabled(),
           static_cast<int16_t>(s.WhoseMove)};
 }
 
@@ -154,13 +154,13 @@ TEST(KeyboardPlay, EnterReturnAndSpacePlayTheCursorSquareExactlyAsAClick) {
        "Invalid move!\nTry another square"},
       {"an occupied square", nullptr, {}, Qt::Key_Space, 4, 4, "Invalid move!\nTry another square"},
       {"during the computer's turn",
-       "menubarComputer",
+       "menuPlayer2First",
        {Qt::Key_Up},
        Qt::Key_Return,
        3,
        4,
        "Player2's Move"},
-      {"the second person's move", "mnuPlayerHuman", {Qt::Key_Up}, Qt::Key_Return, 3, 4, ""},
+      {"the second person's move", "menuTwoPerson", {Qt::Key_Up}, Qt::Key_Return, 3, 4, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -181,8 +181,8 @@ TEST(KeyboardPlay, EnterReturnAndSpacePlayTheCursorSquareExactlyAsAClick) {
     ExpectSame(keys, OutcomeOf(byClick));
     EXPECT_EQ(keys.strip, QString::fromLatin1(c.strip));
     EXPECT_FALSE(keys.cues.empty());
-    byKeys.Timer1()->stop();
-    byClick.Timer1()->stop();
+    byKeys.ComputerReplyTimer()->stop();
+    byClick.ComputerReplyTimer()->stop();
   }
 }
 
@@ -203,7 +203,7 @@ TEST(KeyboardPlay, EnterOnAHiddenCursorOnlyShowsItAndAHeldKeyPlaysOnce) {
   QTest::keyRelease(board, Qt::Key_Space);
   EXPECT_EQ(h.Cues(), std::vector<std::string>{"nomove"});
   EXPECT_EQ(h.Beeps(), 1);
-  h.Timer1()->stop();
+  h.ComputerReplyTimer()->stop();
 }
 
 TEST(KeyboardPlay, TheCursorIsAYellowRingBetweenBlackRimsOnEveryKindOfSquare) {
@@ -264,7 +264,7 @@ TEST(KeyboardPlay, FocusComesBackToTheBoardAfterAMenuAndAfterABox) {
   EXPECT_TRUE(keysGoToTheBoard());
   {
     const ModalCloser closer;
-    h.Trigger("mnuAbout");
+    h.Trigger("menuAbout");
     ASSERT_EQ(closer.OtherModals().size(), 1u);
   }
   EXPECT_TRUE(keysGoToTheBoard());

@@ -59,7 +59,7 @@ std::unique_ptr<WindowHarness> MasterThinking(double seconds = ui::MasterThinkin
   search::Limits limits = ui::ThreadedMoveSource::DefaultLimits();
   limits.seconds = seconds;
   h->Window().SetMasterLimits(limits);
-  h->Trigger("menubarSkillMaster");
+  h->Trigger("menuSkillMaster");
   h->ClickSquare(3, 4);
   return h;
 }
@@ -85,7 +85,7 @@ TEST(MasterThinking, TheWindowPaintsOpensMenusAndTheAboutBoxWhileTheSearchRuns) 
         options->hide();
       }
       if (loops == 6) {
-        h->Trigger("mnuAbout");  // modal: returns once the closer has closed it
+        h->Trigger("menuAbout");  // modal: returns once the closer has closed it
         modalsSeen = closer.OtherModals().size();
       }
     }
@@ -102,7 +102,7 @@ TEST(MasterThinking, TheWindowPaintsOpensMenusAndTheAboutBoxWhileTheSearchRuns) 
 }
 
 TEST(MasterThinking, AnotherSkillOrTwoPersonModeStopsTheSearchAndLeavesTheGameAsItWas) {
-  for (const char* item : {"menubarSkill0", "mnuPlayerHuman"}) {
+  for (const char* item : {"menuSkillExpert", "menuTwoPerson"}) {
     SCOPED_TRACE(item);
     const int before = ThreadCount();
     std::unique_ptr<WindowHarness> h = MasterThinking();
@@ -137,7 +137,7 @@ TEST(ThreadedMoveSource, ACancelledSearchStopsAtOnceAndANewStartGivesOnlyItsOwnA
   board(10, 11) = board(11, 10) = engine::WhiteMark;
   const int before = ThreadCount();
   ui::ThreadedMoveSource source;
-  source.Start(board, engine::BlackMark);
+  source.Start(engine::Position(board, engine::BlackMark));
   EXPECT_TRUE(source.Running());
   EXPECT_FALSE(source.Ready());
   source.Cancel();
@@ -147,8 +147,8 @@ TEST(ThreadedMoveSource, ACancelledSearchStopsAtOnceAndANewStartGivesOnlyItsOwnA
   // Restarted on a position with one legal square, it answers that square without a search.
   engine::Board forced = engine::Board::FromRows({"WB......", "........", "........", "........",
                                                   "........", "........", "........", "........"});
-  source.Start(board, engine::BlackMark);
-  source.Start(forced, engine::WhiteMark);
+  source.Start(engine::Position(board, engine::BlackMark));
+  source.Start(engine::Position(forced, engine::WhiteMark));
   EXPECT_TRUE(source.Ready());
   EXPECT_FALSE(source.Running());
   const engine::ComputerChoice choice = source.Take();

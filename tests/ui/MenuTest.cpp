@@ -36,48 +36,49 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
   WindowHarness h;
   ExpectItems(h.Window().menuBar()->actions(), {{"menuGame", "&Game"},
                                                 {"menuOptions", "&Options"},
-                                                {"mnuAbout", "&About"},
-                                                {"mnuPass", "< Pass >"}});
-  ExpectItems(h.Menu("menuGame")->actions(), {{"menubarNewGame", "&New Game"},
-                                              {"menubarUndo", "&Undo Move"},
-                                              {"menubarHint", "&Hint"},
-                                              {"menusepG1", "-"},
-                                              {"menubarModern", "&Modern Opening"},
-                                              {"menubarRandom", "&Random Opening"},
-                                              {"menusepG2", "-"},
-                                              {"menubar8x8", "&8 x 8 Board"},
-                                              {"menubar10x10", "&10 x 10 Board"},
-                                              {"menubar16x16", "1&6 x 16 Board"},
-                                              {"menubar20x20", "&20 x 20 Board"},
-                                              {"menusepG3", "-"},
-                                              {"menubarQuit", "&Quit"}});
-  ExpectItems(h.Menu("menuOptions")->actions(), {{"menubarHuman", "Player1 1st"},
-                                                 {"menubarComputer", "Player2 1st"},
-                                                 {"mnu001", "-"},
-                                                 {"mnuPlayerHuman", "Player 2 = Human"},
-                                                 {"mnu0002", "-"},
-                                                 {"mnuCor", "Black for Player 1"},
+                                                {"menuAbout", "&About"},
+                                                {"menuPass", "< Pass >"}});
+  ExpectItems(h.Menu("menuGame")->actions(), {{"menuNewGame", "&New Game"},
+                                              {"menuUndoMove", "&Undo Move"},
+                                              {"menuRedoMove", "Re&do Move"},
+                                              {"menuHint", "&Hint"},
+                                              {"separatorBeforeOpenings", "-"},
+                                              {"menuModernOpening", "&Modern Opening"},
+                                              {"menuRandomOpening", "&Random Opening"},
+                                              {"separatorBeforeSizes", "-"},
+                                              {"menuBoard8x8", "&8 x 8 Board"},
+                                              {"menuBoard10x10", "&10 x 10 Board"},
+                                              {"menuBoard16x16", "1&6 x 16 Board"},
+                                              {"menuBoard20x20", "&20 x 20 Board"},
+                                              {"separatorBeforeQuit", "-"},
+                                              {"menuQuit", "&Quit"}});
+  ExpectItems(h.Menu("menuOptions")->actions(), {{"menuPlayer1First", "Player1 1st"},
+                                                 {"menuPlayer2First", "Player2 1st"},
+                                                 {"separatorBeforeTwoPerson", "-"},
+                                                 {"menuTwoPerson", "Player 2 = Human"},
+                                                 {"separatorBeforeColour", "-"},
+                                                 {"menuBlackForPlayer1", "Black for Player 1"},
                                                  {"menuSkill", "Skill"},
-                                                 {"menusepAids", "-"},
-                                                 {"mnuShowLegalMoves", "Show &Legal Moves"},
-                                                 {"mnuMarkLastMove", "Mark Last &Move"},
-                                                 {"mnuSound", "&Sound"},
+                                                 {"separatorBeforeAids", "-"},
+                                                 {"menuShowLegalMoves", "Show &Legal Moves"},
+                                                 {"menuMarkLastMove", "Mark Last &Move"},
+                                                 {"menuSound", "&Sound"},
                                                  {"menuWindowSize", "&Window Size"}});
-  ExpectItems(h.Menu("menuWindowSize")->actions(), {{"mnuWindowNormal", "&Normal"},
-                                                    {"mnuWindowLarge", "&Large"},
-                                                    {"mnuWindowLargest", "Lar&gest"}});
-  ExpectItems(h.Menu("menuSkill")->actions(), {{"menubarSkillMaster", "&Master Computer"},
-                                               {"menubarSkill0", "&Expert Computer"},
-                                               {"menubarSkill1", "&Good Computer"},
-                                               {"menubarSkill2", "&Fair Computer"},
-                                               {"menubarSkill3", "&Poor Computer"},
-                                               {"menubarSkill4", "&Idiot Computer"}});
-  // Only the aids and Normal (the zoom keys' Ctrl+0) have keys; every other item keeps none.
-  const std::map<QString, QString> keys{{"menubarUndo", "Ctrl+Z"},
-                                        {"menubarHint", "Ctrl+H"},
-                                        {"mnuShowLegalMoves", "Ctrl+L"},
-                                        {"mnuMarkLastMove", "Ctrl+M"},
-                                        {"mnuWindowNormal", "Ctrl+0"}};
+  ExpectItems(h.Menu("menuWindowSize")->actions(), {{"menuWindowNormal", "&Normal"},
+                                                    {"menuWindowLarge", "&Large"},
+                                                    {"menuWindowLargest", "Lar&gest"}});
+  ExpectItems(h.Menu("menuSkill")->actions(), {{"menuSkillMaster", "&Master Computer"},
+                                               {"menuSkillExpert", "&Expert Computer"},
+                                               {"menuSkillGood", "&Good Computer"},
+                                               {"menuSkillFair", "&Fair Computer"},
+                                               {"menuSkillPoor", "&Poor Computer"},
+                                               {"menuSkillIdiot", "&Idiot Computer"}});
+  // Only undo, redo, the aids and Normal (the zoom keys' Ctrl+0) have keys; every other item keeps
+  // none.
+  const std::map<QString, QString> keys{
+      {"menuUndoMove", "Ctrl+Z"},     {"menuRedoMove", "Ctrl+Shift+Z"},
+      {"menuHint", "Ctrl+H"},         {"menuShowLegalMoves", "Ctrl+L"},
+      {"menuMarkLastMove", "Ctrl+M"}, {"menuWindowNormal", "Ctrl+0"}};
   for (QAction* action : h.Window().findChildren<QAction*>()) {
     SCOPED_TRACE(action->objectName().toStdString());
     const auto key = keys.find(action->objectName());
@@ -94,23 +95,25 @@ std::string Checked(const WindowHarness& h, const std::vector<const char*>& name
   return checked;
 }
 
-const std::vector<const char*> Openings{"menubarModern", "menubarRandom"};
-const std::vector<const char*> Sizes{"menubar8x8", "menubar10x10", "menubar16x16", "menubar20x20"};
-const std::vector<const char*> FirstPlayers{"menubarHuman", "menubarComputer"};
-const std::vector<const char*> Skills{"menubarSkillMaster", "menubarSkill0", "menubarSkill1",
-                                      "menubarSkill2",      "menubarSkill3", "menubarSkill4"};
-const std::vector<const char*> WindowSizes{"mnuWindowNormal", "mnuWindowLarge", "mnuWindowLargest"};
+const std::vector<const char*> Openings{"menuModernOpening", "menuRandomOpening"};
+const std::vector<const char*> Sizes{"menuBoard8x8", "menuBoard10x10", "menuBoard16x16",
+                                     "menuBoard20x20"};
+const std::vector<const char*> FirstPlayers{"menuPlayer1First", "menuPlayer2First"};
+const std::vector<const char*> Skills{"menuSkillMaster", "menuSkillExpert", "menuSkillGood",
+                                      "menuSkillFair",   "menuSkillPoor",   "menuSkillIdiot"};
+const std::vector<const char*> WindowSizes{"menuWindowNormal", "menuWindowLarge",
+                                           "menuWindowLargest"};
 
 TEST(MenuCommands, StartUpChecksTheDefaults) {
   WindowHarness h;
-  EXPECT_EQ(Checked(h, Openings), "menubarModern");
-  EXPECT_EQ(Checked(h, Sizes), "menubar8x8");
-  EXPECT_EQ(Checked(h, FirstPlayers), "menubarHuman");
-  EXPECT_EQ(Checked(h, Skills), "menubarSkill3");
-  EXPECT_EQ(Checked(h, WindowSizes), "mnuWindowNormal");
-  EXPECT_FALSE(h.Action("mnuPlayerHuman")->isChecked());
-  EXPECT_FALSE(h.Action("mnuCor")->isChecked());
-  EXPECT_TRUE(h.Action("mnuCor")->isEnabled());
+  EXPECT_EQ(Checked(h, Openings), "menuModernOpening");
+  EXPECT_EQ(Checked(h, Sizes), "menuBoard8x8");
+  EXPECT_EQ(Checked(h, FirstPlayers), "menuPlayer1First");
+  EXPECT_EQ(Checked(h, Skills), "menuSkillPoor");
+  EXPECT_EQ(Checked(h, WindowSizes), "menuWindowNormal");
+  EXPECT_FALSE(h.Action("menuTwoPerson")->isChecked());
+  EXPECT_FALSE(h.Action("menuBlackForPlayer1")->isChecked());
+  EXPECT_TRUE(h.Action("menuBlackForPlayer1")->isEnabled());
   EXPECT_TRUE(h.Menu("menuSkill")->menuAction()->isEnabled());
 }
 
@@ -122,24 +125,24 @@ TEST(MenuCommands, EachSettingsItemSetsItsSettingAndItsCheckMarks) {
     std::function<bool(const engine::GameState&)> setting;
   };
   const std::vector<Case> cases{
-      {"menubarRandom", Openings, "menubarRandom", [](auto& s) { return !s.UseModern; }},
-      {"menubarModern", Openings, "menubarModern", [](auto& s) { return s.UseModern; }},
-      {"menubar10x10", Sizes, "menubar10x10", [](auto& s) { return s.BoardSize == 10; }},
-      {"menubar16x16", Sizes, "menubar16x16", [](auto& s) { return s.BoardSize == 16; }},
-      {"menubar20x20", Sizes, "menubar20x20", [](auto& s) { return s.BoardSize == 20; }},
-      {"menubar8x8", Sizes, "menubar8x8", [](auto& s) { return s.BoardSize == 8; }},
-      {"menubarComputer", FirstPlayers, "menubarComputer",
+      {"menuRandomOpening", Openings, "menuRandomOpening", [](auto& s) { return !s.UseModern; }},
+      {"menuModernOpening", Openings, "menuModernOpening", [](auto& s) { return s.UseModern; }},
+      {"menuBoard10x10", Sizes, "menuBoard10x10", [](auto& s) { return s.BoardSize == 10; }},
+      {"menuBoard16x16", Sizes, "menuBoard16x16", [](auto& s) { return s.BoardSize == 16; }},
+      {"menuBoard20x20", Sizes, "menuBoard20x20", [](auto& s) { return s.BoardSize == 20; }},
+      {"menuBoard8x8", Sizes, "menuBoard8x8", [](auto& s) { return s.BoardSize == 8; }},
+      {"menuPlayer2First", FirstPlayers, "menuPlayer2First",
        [](auto& s) { return s.WhoseMove == engine::Player2 && s.TimerEnabled; }},
-      {"menubarHuman", FirstPlayers, "menubarHuman",
+      {"menuPlayer1First", FirstPlayers, "menuPlayer1First",
        [](auto& s) { return s.WhoseMove == engine::Player1; }},
-      {"menubarSkillMaster", Skills, "menubarSkillMaster",
+      {"menuSkillMaster", Skills, "menuSkillMaster",
        [](auto& s) { return s.Master && s.SkillSpread == 0; }},
-      {"menubarSkill0", Skills, "menubarSkill0",
+      {"menuSkillExpert", Skills, "menuSkillExpert",
        [](auto& s) { return !s.Master && s.SkillSpread == 0; }},
-      {"menubarSkill1", Skills, "menubarSkill1", [](auto& s) { return s.SkillSpread == 100; }},
-      {"menubarSkill2", Skills, "menubarSkill2", [](auto& s) { return s.SkillSpread == 200; }},
-      {"menubarSkill4", Skills, "menubarSkill4", [](auto& s) { return s.SkillSpread == 400; }},
-      {"menubarSkill3", Skills, "menubarSkill3", [](auto& s) { return s.SkillSpread == 300; }},
+      {"menuSkillGood", Skills, "menuSkillGood", [](auto& s) { return s.SkillSpread == 100; }},
+      {"menuSkillFair", Skills, "menuSkillFair", [](auto& s) { return s.SkillSpread == 200; }},
+      {"menuSkillIdiot", Skills, "menuSkillIdiot", [](auto& s) { return s.SkillSpread == 400; }},
+      {"menuSkillPoor", Skills, "menuSkillPoor", [](auto& s) { return s.SkillSpread == 300; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -156,29 +159,29 @@ TEST(MenuCommands, EachSettingsItemSetsItsSettingAndItsCheckMarks) {
 TEST(MenuCommands, ColourItemGivesPlayerOneBlackUntilTheFirstClick) {
   WindowHarness h;
   h.Show();
-  h.Trigger("mnuCor");
-  EXPECT_TRUE(h.Action("mnuCor")->isChecked());
-  EXPECT_EQ(h.State().PlayerPc[engine::Player1], engine::BlackMark);
+  h.Trigger("menuBlackForPlayer1");
+  EXPECT_TRUE(h.Action("menuBlackForPlayer1")->isChecked());
+  EXPECT_EQ(h.State().PlayerDisc[engine::Player1], engine::BlackMark);
   // White keeps the move, and White is now the computer's.
   EXPECT_EQ(h.State().WhoseMove, engine::Player2);
-  EXPECT_EQ(Checked(h, FirstPlayers), "menubarComputer");
-  EXPECT_TRUE(h.Timer1()->isActive());
-  h.Trigger("mnuCor");
-  EXPECT_FALSE(h.Action("mnuCor")->isChecked());
-  EXPECT_EQ(h.State().PlayerPc[engine::Player1], engine::WhiteMark);
+  EXPECT_EQ(Checked(h, FirstPlayers), "menuPlayer2First");
+  EXPECT_TRUE(h.ComputerReplyTimer()->isActive());
+  h.Trigger("menuBlackForPlayer1");
+  EXPECT_FALSE(h.Action("menuBlackForPlayer1")->isChecked());
+  EXPECT_EQ(h.State().PlayerDisc[engine::Player1], engine::WhiteMark);
   EXPECT_EQ(h.State().WhoseMove, engine::Player1);
 
   h.ClickSquare(1, 1);  // any click on the board fixes the colour for this game
-  EXPECT_FALSE(h.Action("mnuCor")->isEnabled());
-  h.Trigger("menubarNewGame");
-  EXPECT_TRUE(h.Action("mnuCor")->isEnabled());
+  EXPECT_FALSE(h.Action("menuBlackForPlayer1")->isEnabled());
+  h.Trigger("menuNewGame");
+  EXPECT_TRUE(h.Action("menuBlackForPlayer1")->isEnabled());
 }
 
 TEST(MenuCommands, TwoPersonModeGreysTheSkillsAndNamesPlayerTwoHuman) {
   WindowHarness h;
-  QLabel* label = h.Label("Label4_1");
-  h.Trigger("mnuPlayerHuman");
-  EXPECT_TRUE(h.Action("mnuPlayerHuman")->isChecked());
+  QLabel* label = h.Label("player2Caption");
+  h.Trigger("menuTwoPerson");
+  EXPECT_TRUE(h.Action("menuTwoPerson")->isChecked());
   EXPECT_FALSE(h.Menu("menuSkill")->menuAction()->isEnabled());
   EXPECT_EQ(label->text(), QStringLiteral("(Human)"));
   EXPECT_EQ(label->size(), label->sizeHint());
@@ -187,8 +190,8 @@ TEST(MenuCommands, TwoPersonModeGreysTheSkillsAndNamesPlayerTwoHuman) {
   EXPECT_TRUE(h.Menu("menuWindowSize")->menuAction()->isEnabled());
   for (const char* name : WindowSizes) EXPECT_TRUE(h.Action(name)->isEnabled()) << name;
 
-  h.Trigger("mnuPlayerHuman");
-  EXPECT_FALSE(h.Action("mnuPlayerHuman")->isChecked());
+  h.Trigger("menuTwoPerson");
+  EXPECT_FALSE(h.Action("menuTwoPerson")->isChecked());
   EXPECT_TRUE(h.Menu("menuSkill")->menuAction()->isEnabled());
   EXPECT_EQ(label->text(), QStringLiteral("(Computer)"));
   EXPECT_EQ(label->size(), label->sizeHint());
@@ -196,8 +199,9 @@ TEST(MenuCommands, TwoPersonModeGreysTheSkillsAndNamesPlayerTwoHuman) {
 }
 
 // The items the lock greys once a game is under way.
-const std::vector<const char*> LockedByGameMenu{"menubarModern", "menubarRandom", "menubar8x8",
-                                                "menubar10x10",  "menubar16x16",  "menubar20x20"};
+const std::vector<const char*> LockedByGameMenu{"menuModernOpening", "menuRandomOpening",
+                                                "menuBoard8x8",      "menuBoard10x10",
+                                                "menuBoard16x16",    "menuBoard20x20"};
 
 void ExpectLock(WindowHarness& h, bool open) {
   h.OpenMenu("menuGame");
@@ -205,11 +209,11 @@ void ExpectLock(WindowHarness& h, bool open) {
     SCOPED_TRACE(name);
     EXPECT_EQ(h.Action(name)->isEnabled(), open);
   }
-  EXPECT_TRUE(h.Action("menubarNewGame")->isEnabled());
-  EXPECT_TRUE(h.Action("menubarQuit")->isEnabled());
+  EXPECT_TRUE(h.Action("menuNewGame")->isEnabled());
+  EXPECT_TRUE(h.Action("menuQuit")->isEnabled());
   h.OpenMenu("menuOptions");
-  EXPECT_EQ(h.Action("menubarHuman")->isEnabled(), open);
-  EXPECT_EQ(h.Action("menubarComputer")->isEnabled(), open);
+  EXPECT_EQ(h.Action("menuPlayer1First")->isEnabled(), open);
+  EXPECT_EQ(h.Action("menuPlayer2First")->isEnabled(), open);
   // The window's size may change at any time.
   EXPECT_TRUE(h.Menu("menuWindowSize")->menuAction()->isEnabled());
   for (const char* name : WindowSizes) EXPECT_TRUE(h.Action(name)->isEnabled()) << name;
@@ -222,16 +226,16 @@ TEST(SettingsLock, OpensBeforeTheFirstMoveAndLocksAfterIt) {
   h.ClickSquare(3, 4);  // a legal first move for White
   ASSERT_EQ(h.State().TurnNo, 2);
   // Nothing greys until a menu is opened.
-  EXPECT_TRUE(h.Action("menubar8x8")->isEnabled());
+  EXPECT_TRUE(h.Action("menuBoard8x8")->isEnabled());
   ExpectLock(h, false);
-  h.Trigger("menubarNewGame");
+  h.Trigger("menuNewGame");
   ExpectLock(h, true);
 }
 
 TEST(MenuCommands, QuitEndsTheProgramAtOnce) {
   WindowHarness h;
   h.Show();
-  QTimer::singleShot(0, [&h] { h.Trigger("menubarQuit"); });
+  QTimer::singleShot(0, [&h] { h.Trigger("menuQuit"); });
   // Should the command not end the loop, this ends it with another code after a while.
   QTimer fallback;
   fallback.setSingleShot(true);
@@ -245,9 +249,9 @@ TEST(MenuCommands, AboutOpensTheAboutBoxAndChangesNoGameState) {
   h.Show();
   const int turn = h.State().TurnNo;
   ModalCloser closer;
-  h.Trigger("mnuAbout");
+  h.Trigger("menuAbout");
   ASSERT_EQ(closer.OtherModals().size(), 1u);
-  EXPECT_EQ(closer.OtherModals().front(), QStringLiteral("frmAbout"));
+  EXPECT_EQ(closer.OtherModals().front(), QStringLiteral("aboutBox"));
   EXPECT_EQ(h.State().TurnNo, turn);
   EXPECT_EQ(h.State().WhoseMove, engine::Player1);
 }

@@ -24,8 +24,10 @@ TEST(StatusPanel, PrintsTheTurnAndTheSideToMoveGreenOnBlack) {
       {"Player 1 to move",
        nullptr,
        {"Turn #  1 ", "", " Your move for White", " (point and click on desired square)"}},
-      {"Player 2 to move", "menubarComputer", {"Turn #  1 ", "", " Computer's move for Black"}},
-      {"Player 1 plays Black", "mnuCor", {"Turn #  1 ", "", " Computer's move for White"}},
+      {"Player 2 to move", "menuPlayer2First", {"Turn #  1 ", "", " Computer's move for Black"}},
+      {"Player 1 plays Black",
+       "menuBlackForPlayer1",
+       {"Turn #  1 ", "", " Computer's move for White"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
@@ -33,7 +35,7 @@ TEST(StatusPanel, PrintsTheTurnAndTheSideToMoveGreenOnBlack) {
     h.Show();
     if (c.item != nullptr) h.Trigger(c.item);
     EXPECT_EQ(h.Window().game().StatusLines(), c.lines);
-    QWidget* panel = h.Control("MoveMsg");
+    QWidget* panel = h.Control("statusPanel");
     // What the screen shows, so the panel must also have been repainted after the change.
     const window_tests::StatusInk ink = window_tests::InkOf(h.OnScreen(panel), panel, 4);
     for (size_t i = 0; i < 4; ++i) {
@@ -50,24 +52,24 @@ TEST(StatusPanel, PrintsTheTurnAndTheSideToMoveGreenOnBlack) {
 TEST(StatusPanel, AnyRepaintArmsTheComputersTimer) {
   WindowHarness h;
   h.Show();
-  h.Trigger("menubarComputer");
-  QTimer* timer = h.Timer1();
+  h.Trigger("menuPlayer2First");
+  QTimer* timer = h.ComputerReplyTimer();
   ASSERT_TRUE(timer->isActive());
   timer->stop();
-  h.Control("MoveMsg")->repaint();
+  h.Control("statusPanel")->repaint();
   EXPECT_TRUE(timer->isActive());
   // With Player 1 to move a repaint arms nothing.
-  h.Trigger("menubarHuman");
+  h.Trigger("menuPlayer1First");
   timer->stop();
-  h.Control("MoveMsg")->repaint();
+  h.Control("statusPanel")->repaint();
   EXPECT_FALSE(timer->isActive());
 }
 
-TEST(Timer1, ArmingItWhileItRunsKeepsItsCount) {
+TEST(computerReplyTimer, ArmingItWhileItRunsKeepsItsCount) {
   WindowHarness h;
   h.Show();
-  h.Trigger("menubarComputer");
-  QTimer* timer = h.Timer1();
+  h.Trigger("menuPlayer2First");
+  QTimer* timer = h.ComputerReplyTimer();
   ASSERT_TRUE(timer->isActive());
   constexpr int Interval = 100000;  // long enough that it cannot fire during the test
   // A precise timer reports its remaining time without the coarse timer's 5 % slack.
@@ -76,9 +78,9 @@ TEST(Timer1, ArmingItWhileItRunsKeepsItsCount) {
   QTest::qWait(40);
   // A click during the computer's turn arms the timer again, and so does any repaint.
   h.ClickSquare(1, 1);
-  EXPECT_EQ(h.Label("FeedbackMsg")->text(), QStringLiteral("Player2's Move"));
+  EXPECT_EQ(h.Label("feedbackStrip")->text(), QStringLiteral("Player2's Move"));
   EXPECT_EQ(h.Cues().back(), "nomove");
-  h.Control("MoveMsg")->repaint();
+  h.Control("statusPanel")->repaint();
   EXPECT_TRUE(timer->isActive());
   EXPECT_LE(timer->remainingTime(), Interval - 40);
 }
@@ -86,7 +88,7 @@ TEST(Timer1, ArmingItWhileItRunsKeepsItsCount) {
 TEST(FeedbackStrip, ShowsEachTextWithABeepAndHidesWhenCleared) {
   WindowHarness h;
   h.Show();
-  QLabel* strip = h.Label("FeedbackMsg");
+  QLabel* strip = h.Label("feedbackStrip");
   EXPECT_FALSE(strip->isVisible());  // start-up clears it
   EXPECT_EQ(h.Beeps(), 0);
 
@@ -98,13 +100,13 @@ TEST(FeedbackStrip, ShowsEachTextWithABeepAndHidesWhenCleared) {
     int beeps;  // counted from the start
   };
   const std::vector<Step> steps{
-      {"pass while a move is possible", [](auto& w) { w.Trigger("mnuPass"); }, true,
+      {"pass while a move is possible", [](auto& w) { w.Trigger("menuPass"); }, true,
        "You have a valid move", 1},
-      {"the same text again", [](auto& w) { w.Trigger("mnuPass"); }, true, "You have a valid move",
+      {"the same text again", [](auto& w) { w.Trigger("menuPass"); }, true, "You have a valid move",
        2},
       {"an illegal square", [](auto& w) { w.ClickSquare(1, 1); }, true,
        "Invalid move!\nTry another square", 3},
-      {"new game", [](auto& w) { w.Trigger("menubarNewGame"); }, false, "", 3},
+      {"new game", [](auto& w) { w.Trigger("menuNewGame"); }, false, "", 3},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.action);
@@ -120,7 +122,7 @@ TEST(FeedbackStrip, ShowsTwoLineMessagesAsTwoCentredLines) {
   WindowHarness h;
   h.Show();
   h.ClickSquare(1, 1);
-  QLabel* strip = h.Label("FeedbackMsg");
+  QLabel* strip = h.Label("feedbackStrip");
   ASSERT_TRUE(strip->isVisible());
   const QImage image = strip->grab().toImage().convertToFormat(QImage::Format_RGB32);
   // Rows and columns with dark red ink.
@@ -181,7 +183,7 @@ TEST(FormClick, ClickOnTheBareWindowRedrawsBoardAndStatus) {
     WindowHarness h;
     h.Show();
     PaintCounter board(h.Board());
-    PaintCounter status(h.Control("MoveMsg"));
+    PaintCounter status(h.Control("statusPanel"));
     QWidget* client = h.Window().centralWidget();
     QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, c.point);
     WindowHarness::Settle();
@@ -194,8 +196,8 @@ TEST(FormClick, ClickOnTheBareWindowRedrawsBoardAndStatus) {
 TEST(ResultBox, TimerTicksAreDroppedWhileItIsOpenAndCountOnAfterwards) {
   WindowHarness h;
   h.Show();
-  h.Trigger("menubarComputer");  // the computer is to move: its timer runs
-  QTimer* timer = h.Timer1();
+  h.Trigger("menuPlayer2First");  // the computer is to move: its timer runs
+  QTimer* timer = h.ComputerReplyTimer();
   ASSERT_TRUE(timer->isActive());
   timer->setInterval(1);
   QSignalSpy ticks(timer, &QTimer::timeout);

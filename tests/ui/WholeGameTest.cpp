@@ -25,7 +25,7 @@ bool PlayOneHumanTurn(WindowHarness& h) {
       if (s.Cells(row, col) != engine::EmptyMark) continue;
       h.ClickSquare(row, col);
       if (s.TurnNo != turn) {
-        EXPECT_EQ(s.Cells(row, col), s.PlayerPc[engine::Player1]);
+        EXPECT_EQ(s.Cells(row, col), s.PlayerDisc[engine::Player1]);
         return true;
       }
       if (s.PassCount != passes || s.GameOver) return true;
@@ -43,7 +43,7 @@ TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
   const std::vector<GameCase> cases{
       {"8 x 8, modern opening", {}},
       {"10 x 10, random opening, expert computer",
-       {"menubar10x10", "menubarRandom", "menubarSkill0"}},
+       {"menuBoard10x10", "menuRandomOpening", "menuSkillExpert"}},
   };
   for (const GameCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -51,7 +51,7 @@ TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
     h.Show();
     for (const char* item : c.setup) h.Trigger(item);
     // Fifteen ticks still make the computer's move; they just come quicker.
-    h.Timer1()->setInterval(1);
+    h.ComputerReplyTimer()->setInterval(1);
     const engine::GameState& s = h.State();
     ModalCloser closer;
 
@@ -65,7 +65,7 @@ TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
       } else {
         const int turn = s.TurnNo;
         const int passes = s.PassCount;
-        ASSERT_TRUE(h.Timer1()->isActive());
+        ASSERT_TRUE(h.ComputerReplyTimer()->isActive());
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return s.WhoseMove == engine::Player1 || s.GameOver; }, 20000));
         EXPECT_TRUE(s.TurnNo == turn + 1 || s.PassCount == passes + 1);
@@ -89,12 +89,12 @@ TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
                              : mine < theirs ? QStringLiteral("The Computer is the Winner")
                                              : QStringLiteral("Tie Game");
     EXPECT_EQ(box.text, expected);
-    EXPECT_EQ(h.Label("HumanScore")->text(), QString::number(mine));
-    EXPECT_EQ(h.Label("ComputerScore")->text(), QString::number(theirs));
+    EXPECT_EQ(h.Label("player1Score")->text(), QString::number(mine));
+    EXPECT_EQ(h.Label("player2Score")->text(), QString::number(theirs));
 
     // The end is told on the strip, by a clip, and on the status panel.
-    EXPECT_EQ(h.Label("FeedbackMsg")->text(), QStringLiteral("Game Over"));
-    EXPECT_TRUE(h.Label("FeedbackMsg")->isVisible());
+    EXPECT_EQ(h.Label("feedbackStrip")->text(), QStringLiteral("Game Over"));
+    EXPECT_TRUE(h.Label("feedbackStrip")->isVisible());
     const QString lastResultCue = [&] {
       for (auto it = h.Cues().rbegin(); it != h.Cues().rend(); ++it) {
         const QString cue = QString::fromStdString(*it);
@@ -111,7 +111,7 @@ TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
     ASSERT_EQ(status.size(), 3u);
     EXPECT_EQ(status[2], " Score Difference =  " + std::to_string(std::abs(mine - theirs)) + " ");
     // On the screen: two empty lines, then the difference; no "Turn #" line.
-    QWidget* panel = h.Control("MoveMsg");
+    QWidget* panel = h.Control("statusPanel");
     const window_tests::StatusInk ink = window_tests::InkOf(h.OnScreen(panel), panel, 4);
     EXPECT_EQ(ink.linesInked, (std::vector<bool>{false, false, true, false}));
 
@@ -119,21 +119,21 @@ TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
     h.ClickSquare(1, 1);
     EXPECT_EQ(h.Cues().back(), "nomove");
     h.OpenMenu("menuGame");
-    EXPECT_TRUE(h.Action("menubar20x20")->isEnabled());
+    EXPECT_TRUE(h.Action("menuBoard20x20")->isEnabled());
     h.OpenMenu("menuOptions");
-    EXPECT_TRUE(h.Action("menubarComputer")->isEnabled());
+    EXPECT_TRUE(h.Action("menuPlayer2First")->isEnabled());
 
     // New Game is opened by the loser after a win, by the side that was to move after a tie.
-    h.Trigger("menubarNewGame");
+    h.Trigger("menuNewGame");
     EXPECT_EQ(s.TurnNo, 1);
-    EXPECT_FALSE(h.Label("FeedbackMsg")->isVisible());
+    EXPECT_FALSE(h.Label("feedbackStrip")->isVisible());
     if (mine > theirs) {
       EXPECT_EQ(s.WhoseMove, engine::Player2);
     } else if (mine < theirs) {
       EXPECT_EQ(s.WhoseMove, engine::Player1);
     }
     EXPECT_EQ(CompareDiscs(h, h.BoardOnScreen()), "");
-    h.Timer1()->stop();
+    h.ComputerReplyTimer()->stop();
   }
 }
 

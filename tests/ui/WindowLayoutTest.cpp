@@ -89,10 +89,10 @@ TEST(WindowLayout, ControlsSitWhereTheLayoutPutsThem) {
     QRect twips;
   };
   const std::vector<Fixed> fixed{
-      {"MoveMsg", Twips(105, 4155, 3510, 885)},
+      {"statusPanel", Twips(105, 4155, 3510, 885)},
       {"Board", Twips(45, 30, 3660, 3600)},
-      {"FeedbackMsg", Twips(90, 5010, 3555, 435)},
-      {"Label3", Twips(45, 3660, 3660, 1830)},
+      {"feedbackStrip", Twips(90, 5010, 3555, 435)},
+      {"scorePanel", Twips(45, 3660, 3660, 1830)},
   };
   struct Caption {
     const char* name;
@@ -100,9 +100,12 @@ TEST(WindowLayout, ControlsSitWhereTheLayoutPutsThem) {
     const char* text;
   };
   const std::vector<Caption> captions{
-      {"Label4_1", {2040, 3945}, "(Computer)"}, {"Label4_0", {315, 3945}, "(Human)"},
-      {"HumanScore", {1095, 3645}, "2"},        {"ComputerScore", {2865, 3645}, "2"},
-      {"Label2", {165, 3705}, "Player 1:"},     {"Label1", {1905, 3705}, "Player 2:"},
+      {"player2Caption", {2040, 3945}, "(Computer)"},
+      {"player1Caption", {315, 3945}, "(Human)"},
+      {"player1Score", {1095, 3645}, "2"},
+      {"player2Score", {2865, 3645}, "2"},
+      {"player1Heading", {165, 3705}, "Player 1:"},
+      {"player2Heading", {1905, 3705}, "Player 2:"},
   };
   WindowHarness h;
   h.Show();
@@ -133,14 +136,14 @@ TEST(WindowLayout, ColoursAndFontsAreThoseOfTheControlsTable) {
   };
   const QColor cyan(0, 255, 255), yellow(255, 255, 0);
   const std::vector<Look> looks{
-      {"Label4_1", yellow, 11, false, false, {}},
-      {"Label4_0", cyan, 11, false, false, {}},
-      {"HumanScore", cyan, 32, true, false, {}},
-      {"ComputerScore", yellow, 32, true, false, {}},
-      {"Label2", cyan, 13, true, false, {}},
-      {"Label1", yellow, 13, true, false, {}},
-      {"FeedbackMsg", QColor(192, 0, 0), 11, true, true, QColor(255, 255, 192)},
-      {"Label3", Qt::black, -1, false, true, Qt::black},
+      {"player2Caption", yellow, 11, false, false, {}},
+      {"player1Caption", cyan, 11, false, false, {}},
+      {"player1Score", cyan, 32, true, false, {}},
+      {"player2Score", yellow, 32, true, false, {}},
+      {"player1Heading", cyan, 13, true, false, {}},
+      {"player2Heading", yellow, 13, true, false, {}},
+      {"feedbackStrip", QColor(192, 0, 0), 11, true, true, QColor(255, 255, 192)},
+      {"scorePanel", Qt::black, -1, false, true, Qt::black},
   };
   WindowHarness h;
   for (const Look& look : looks) {
@@ -156,18 +159,18 @@ TEST(WindowLayout, ColoursAndFontsAreThoseOfTheControlsTable) {
       EXPECT_EQ(label->palette().color(QPalette::Window), look.background);
     }
   }
-  EXPECT_EQ(h.Control("MoveMsg")->font().pixelSize(), 11);
-  EXPECT_FALSE(h.Control("MoveMsg")->font().bold());
-  EXPECT_EQ(h.Label("FeedbackMsg")->alignment(), Qt::AlignCenter);
-  EXPECT_NE(h.Label("FeedbackMsg")->frameShape(), QFrame::NoFrame);
-  EXPECT_NE(h.Label("Label3")->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(h.Control("statusPanel")->font().pixelSize(), 11);
+  EXPECT_FALSE(h.Control("statusPanel")->font().bold());
+  EXPECT_EQ(h.Label("feedbackStrip")->alignment(), Qt::AlignCenter);
+  EXPECT_NE(h.Label("feedbackStrip")->frameShape(), QFrame::NoFrame);
+  EXPECT_NE(h.Label("scorePanel")->frameShape(), QFrame::NoFrame);
 }
 
 TEST(WindowLayout, StackingPutsThePanelLowestAndThePictureBoxesOnTop) {
   WindowHarness h;
   h.Show();
-  h.Trigger("mnuPass");  // shows the feedback strip, so that it can be hit
-  ASSERT_TRUE(h.Label("FeedbackMsg")->isVisible());
+  h.Trigger("menuPass");  // shows the feedback strip, so that it can be hit
+  ASSERT_TRUE(h.Label("feedbackStrip")->isVisible());
   QWidget* client = h.Window().centralWidget();
   struct Probe {
     const char* where;
@@ -175,12 +178,14 @@ TEST(WindowLayout, StackingPutsThePanelLowestAndThePictureBoxesOnTop) {
     const char* expected;
   };
   const std::vector<Probe> probes{
-      {"a caption over the black panel", h.Label("Label2")->geometry().center(), "Label2"},
-      {"a score over the black panel", h.Label("HumanScore")->geometry().center(), "HumanScore"},
-      {"the black panel between captions", {120, 250}, "Label3"},
-      {"the strip where the status panel overlaps it", {120, 335}, "MoveMsg"},
-      {"the strip below the overlap", {120, 345}, "FeedbackMsg"},
-      {"the status panel", {120, 300}, "MoveMsg"},
+      {"a caption over the black panel", h.Label("player1Heading")->geometry().center(),
+       "player1Heading"},
+      {"a score over the black panel", h.Label("player1Score")->geometry().center(),
+       "player1Score"},
+      {"the black panel between captions", {120, 250}, "scorePanel"},
+      {"the strip where the status panel overlaps it", {120, 335}, "statusPanel"},
+      {"the strip below the overlap", {120, 345}, "feedbackStrip"},
+      {"the status panel", {120, 300}, "statusPanel"},
       {"the board", {120, 120}, "Board"},
   };
   for (const Probe& p : probes) {
@@ -193,7 +198,7 @@ TEST(WindowLayout, StackingPutsThePanelLowestAndThePictureBoxesOnTop) {
 
 TEST(WindowLayout, EveryTextFitsWhereItMust) {
   WindowHarness h;
-  QWidget* status = h.Control("MoveMsg");
+  QWidget* status = h.Control("statusPanel");
   const QFontMetrics statusFont(status->font());
   const std::vector<QString> statusLines{QStringLiteral("Turn #  400 "),
                                          QStringLiteral(" Your move for White"),
@@ -207,7 +212,7 @@ TEST(WindowLayout, EveryTextFitsWhereItMust) {
   }
   EXPECT_LE(4 * statusFont.height(), status->height());
 
-  QLabel* strip = h.Label("FeedbackMsg");
+  QLabel* strip = h.Label("feedbackStrip");
   const QFontMetrics stripFont(strip->font());
   const std::vector<std::pair<QString, QString>> messages{
       {"Game Already Over", " Select Game, New Game"},
@@ -226,18 +231,18 @@ TEST(WindowLayout, EveryTextFitsWhereItMust) {
 
   // Neighbouring captions never run into each other, whatever Player 2 is and however many
   // digits the scores have (400 squares on the largest board).
-  h.Label("HumanScore")->setText(QStringLiteral("400"));
-  h.Label("HumanScore")->adjustSize();
-  h.Label("ComputerScore")->setText(QStringLiteral("400"));
-  h.Label("ComputerScore")->adjustSize();
+  h.Label("player1Score")->setText(QStringLiteral("400"));
+  h.Label("player1Score")->adjustSize();
+  h.Label("player2Score")->setText(QStringLiteral("400"));
+  h.Label("player2Score")->adjustSize();
   const auto right = [&](const char* name) { return h.Label(name)->geometry().right(); };
   const auto left = [&](const char* name) { return h.Label(name)->geometry().left(); };
-  EXPECT_LT(right("Label2"), left("HumanScore"));
-  EXPECT_LT(right("Label4_0"), left("HumanScore"));
-  EXPECT_LT(right("HumanScore"), left("Label1"));
-  EXPECT_LT(right("Label1"), left("ComputerScore"));
-  EXPECT_LE(right("Label4_1"), left("ComputerScore"));
-  EXPECT_LE(right("ComputerScore"), h.Label("Label3")->geometry().right());
+  EXPECT_LT(right("player1Heading"), left("player1Score"));
+  EXPECT_LT(right("player1Caption"), left("player1Score"));
+  EXPECT_LT(right("player1Score"), left("player2Heading"));
+  EXPECT_LT(right("player2Heading"), left("player2Score"));
+  EXPECT_LE(right("player2Caption"), left("player2Score"));
+  EXPECT_LE(right("player2Score"), h.Label("scorePanel")->geometry().right());
 }
 
 }  // namespace

@@ -65,19 +65,19 @@ TEST(WindowSize, EveryControlAndFontScalesAndTheWindowStaysFixed) {
     const char* name;
     int left, top, width, height;
   };
-  const std::vector<Fixed> fixed{{"MoveMsg", 105, 4155, 3510, 885},
+  const std::vector<Fixed> fixed{{"statusPanel", 105, 4155, 3510, 885},
                                  {"Board", 45, 30, 3660, 3600},
-                                 {"FeedbackMsg", 90, 5010, 3555, 435},
-                                 {"Label3", 45, 3660, 3660, 1830}};
+                                 {"feedbackStrip", 90, 5010, 3555, 435},
+                                 {"scorePanel", 45, 3660, 3660, 1830}};
   struct Caption {
     const char* name;
     int left, top;
     int normalPixels;
   };
   const std::vector<Caption> captions{
-      {"Label4_1", 2040, 3945, 11},   {"Label4_0", 315, 3945, 11},
-      {"HumanScore", 1095, 3645, 32}, {"ComputerScore", 2865, 3645, 32},
-      {"Label2", 165, 3705, 13},      {"Label1", 1905, 3705, 13}};
+      {"player2Caption", 2040, 3945, 11}, {"player1Caption", 315, 3945, 11},
+      {"player1Score", 1095, 3645, 32},   {"player2Score", 2865, 3645, 32},
+      {"player1Heading", 165, 3705, 13},  {"player2Heading", 1905, 3705, 13}};
   for (const SizeCase& size : Sizes) {
     SCOPED_TRACE(size.name);
     WindowHarness h;
@@ -103,8 +103,8 @@ TEST(WindowSize, EveryControlAndFontScalesAndTheWindowStaysFixed) {
       EXPECT_EQ(label->font().pixelSize(), std::lround(c.normalPixels * size.factor));
       EXPECT_EQ(label->size(), label->sizeHint());
     }
-    EXPECT_EQ(h.Control("MoveMsg")->font().pixelSize(), std::lround(11 * size.factor));
-    EXPECT_EQ(h.Label("FeedbackMsg")->font().pixelSize(), std::lround(11 * size.factor));
+    EXPECT_EQ(h.Control("statusPanel")->font().pixelSize(), std::lround(11 * size.factor));
+    EXPECT_EQ(h.Label("feedbackStrip")->font().pixelSize(), std::lround(11 * size.factor));
   }
 }
 
@@ -216,7 +216,7 @@ TEST(WindowSize, TheZoomKeysStepTheSizeAndCtrlZeroGoesBackToNormal) {
 // Which Window Size item carries a mark, as "name name ...".
 std::string CheckedSizeItems(const WindowHarness& h) {
   std::string checked;
-  for (const char* name : {"mnuWindowNormal", "mnuWindowLarge", "mnuWindowLargest"}) {
+  for (const char* name : {"menuWindowNormal", "menuWindowLarge", "menuWindowLargest"}) {
     if (h.Action(name)->isChecked()) checked += std::string(checked.empty() ? "" : " ") + name;
   }
   return checked;
@@ -228,14 +228,15 @@ TEST(WindowSize, TheMenuSetsTheSizeAndItsMarkFollowsTheRealSize) {
     const SizeCase& size;
   };
   const std::vector<Case> cases{
-      {"mnuWindowLarge", Sizes[1]},   {"mnuWindowLarge", Sizes[1]},  // chosen again: stays
-      {"mnuWindowLargest", Sizes[2]}, {"mnuWindowNormal", Sizes[0]}, {"mnuWindowNormal", Sizes[0]},
-      {"mnuWindowLargest", Sizes[2]}, {"mnuWindowLarge", Sizes[1]},
+      {"menuWindowLarge", Sizes[1]},   {"menuWindowLarge", Sizes[1]},  // chosen again: stays
+      {"menuWindowLargest", Sizes[2]}, {"menuWindowNormal", Sizes[0]},
+      {"menuWindowNormal", Sizes[0]},  {"menuWindowLargest", Sizes[2]},
+      {"menuWindowLarge", Sizes[1]},
   };
   WindowHarness h;
   h.Show();
   ui::GameWindow& w = h.Window();
-  ASSERT_EQ(CheckedSizeItems(h), "mnuWindowNormal");
+  ASSERT_EQ(CheckedSizeItems(h), "menuWindowNormal");
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(std::to_string(i) + " " + cases[i].item);
     h.Trigger(cases[i].item);
@@ -257,16 +258,16 @@ TEST(WindowSize, TheZoomKeysMoveTheMenusMark) {
   ui::GameWindow& w = h.Window();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  h.Trigger("mnuWindowLarge");
-  ASSERT_EQ(CheckedSizeItems(h), "mnuWindowLarge");
+  h.Trigger("menuWindowLarge");
+  ASSERT_EQ(CheckedSizeItems(h), "menuWindowLarge");
   struct Step {
     Qt::Key key;
     const char* checked;
   };
   const std::vector<Step> steps{
-      {Qt::Key_Plus, "mnuWindowLargest"}, {Qt::Key_Minus, "mnuWindowLarge"},
-      {Qt::Key_Minus, "mnuWindowNormal"}, {Qt::Key_Equal, "mnuWindowLarge"},
-      {Qt::Key_Plus, "mnuWindowLargest"}, {Qt::Key_0, "mnuWindowNormal"}};
+      {Qt::Key_Plus, "menuWindowLargest"}, {Qt::Key_Minus, "menuWindowLarge"},
+      {Qt::Key_Minus, "menuWindowNormal"}, {Qt::Key_Equal, "menuWindowLarge"},
+      {Qt::Key_Plus, "menuWindowLargest"}, {Qt::Key_0, "menuWindowNormal"}};
   for (size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(i);
     QTest::keyClick(h.Board(), steps[i].key, Qt::ControlModifier);
@@ -285,22 +286,22 @@ TEST(ScoreFit, EveryScoreUpTo400FitsItsRoomAndShortOnesAreUnchanged) {
     h.Show();
     ui::GameWindow& w = h.Window();
     w.SetWindowSize(size.size);
-    QLabel* label3 = h.Label("Label3");
+    QLabel* label3 = h.Label("scorePanel");
     const int panelInnerRight = label3->geometry().right() - label3->frameWidth();
     const int fullPixels = static_cast<int>(std::lround(32 * size.factor));
     for (int score : scores) {
       SCOPED_TRACE(score);
       w.ShowScore(engine::Player1, std::to_string(score));
       w.ShowScore(engine::Player2, std::to_string(score));
-      const QRect human = h.Label("HumanScore")->geometry();
-      const QRect computer = h.Label("ComputerScore")->geometry();
-      EXPECT_LT(human.right(), h.Label("Label1")->geometry().left());
-      EXPECT_LT(h.Label("Label2")->geometry().right(), human.left());
+      const QRect human = h.Label("player1Score")->geometry();
+      const QRect computer = h.Label("player2Score")->geometry();
+      EXPECT_LT(human.right(), h.Label("player2Heading")->geometry().left());
+      EXPECT_LT(h.Label("player1Heading")->geometry().right(), human.left());
       EXPECT_LE(computer.right(), panelInnerRight);
-      EXPECT_LT(h.Label("Label1")->geometry().right(), computer.left());
+      EXPECT_LT(h.Label("player2Heading")->geometry().right(), computer.left());
       // The scores stand a pixel above the panel's top by design; across, they stay on it.
       EXPECT_GE(human.left(), label3->geometry().left());
-      for (QLabel* label : {h.Label("HumanScore"), h.Label("ComputerScore")}) {
+      for (QLabel* label : {h.Label("player1Score"), h.Label("player2Score")}) {
         EXPECT_EQ(label->text().toInt(), score);
         EXPECT_EQ(label->size(), label->sizeHint());
         if (score < 100) {

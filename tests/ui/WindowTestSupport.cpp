@@ -81,8 +81,8 @@ ui::BoardView* WindowHarness::Board() const {
 QWidget* WindowHarness::Control(const char* name) const {
   return FindNamed<QWidget>(*window_, name);
 }
-QTimer* WindowHarness::Timer1() const {
-  return FindNamed<QTimer>(*window_, "Timer1");
+QTimer* WindowHarness::ComputerReplyTimer() const {
+  return FindNamed<QTimer>(*window_, "computerReplyTimer");
 }
 
 void WindowHarness::Trigger(const char* actionName) {

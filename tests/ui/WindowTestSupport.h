@@ -43,7 +43,7 @@ class WindowHarness {
   QLabel* Label(const char* name) const;
   ui::BoardView* Board() const;
   QWidget* Control(const char* name) const;
-  QTimer* Timer1() const;
+  QTimer* ComputerReplyTimer() const;
 
   void Trigger(const char* actionName);
   // Opens a menu as the user would, so that its opening handler runs, and closes it again.

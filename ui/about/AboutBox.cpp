@@ -33,7 +33,7 @@ AboutBox::AboutBox(LinkOpener opener, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       opener_(opener ? std::move(opener) : LinkOpener(OpenLinkOnDesktop)) {
-  setObjectName(QStringLiteral("frmAbout"));
+  setObjectName(QStringLiteral("aboutBox"));
   setWindowTitle(tr("Tavolen, by the Tavolen developers"));
   setFont(StandInFont(QStringLiteral("Tahoma"), 8.25, false));
   setFixedSize(twips::Size(kClientWidthTwips, kClientHeightTwips));
@@ -67,7 +67,7 @@ void AboutBox::FillContents() {
   versionLine_->setText(FormatVersionLine(QStringLiteral(TAVOLEN_PROGRAM_TITLE),
                                           TAVOLEN_VERSION_MAJOR, TAVOLEN_VERSION_MINOR,
                                           TAVOLEN_VERSION_PATCH));
-  // The picture now lives in img1; the caption bar of a tool window goes without one.
+  // The picture now lives in aboutIcon; the caption bar of a tool window goes without one.
   setWindowIcon(QIcon());
 }
 

@@ -21,10 +21,11 @@ void ShowAboutBox(QWidget* parent);
 // The same with the link opener given by the caller.
 void RunAboutBox(QWidget* parent, LinkOpener opener);
 
-// The box and its children carry stable object names for tests: frmAbout, with img1, lblApp,
-// lblWeb0 to lblWeb2, Label1_0 to Label1_7, cmdOK, shpAbout0, shpAbout1, lneShad0, lneHigh0 and
-// lneShad1. Clicking a link hands exactly that link's own target to the opener; a failure is
-// reported in a modal message box titled "Web Access".
+// The box and its children carry stable object names for tests: aboutBox, with aboutIcon,
+// aboutVersionLine, aboutLink0 to aboutLink2, aboutCredit0 to aboutCredit7, aboutOkButton,
+// aboutButtonBand, aboutIconBand, aboutButtonBandShadow, aboutButtonBandHighlight and
+// aboutIconBandShadow. Clicking a link hands exactly that link's own target to the opener; a
+// failure is reported in a modal message box titled "Web Access".
 class AboutBox : public QDialog {
   Q_OBJECT
 

@@ -69,8 +69,8 @@ struct CreditPlacement {
   bool wraps;
 };
 
-// Label1_0 to Label1_7 in twips. The name (1 and 2) is drawn twice, one pixel apart, the black
-// copy below the white one, so the white text stands out of the page with a shadow.
+// aboutCredit0 to aboutCredit7 in twips. The name (1 and 2) is drawn twice, one pixel apart, the
+// black copy below the white one, so the white text stands out of the page with a shadow.
 constexpr std::array<CreditPlacement, AboutBox::kCreditCount> kCreditPlacements{{
     {kTextLeft, 540, kTextWidth, 225, false},
     {kTextLeft + 15, 795, kTextWidth, 360, false},
@@ -100,19 +100,22 @@ constexpr std::array<LinkPlacement, AboutBox::kLinkCount> kLinkPlacements{{
 
 void AboutBox::CreateControls() {
   // Created first so that everything else is drawn over them.
-  CreateColourBlock(this, "shpAbout0", twips::Rect(0, 4620, 5025, 525), QPalette::Button);
-  CreateColourBlock(this, "shpAbout1", twips::Rect(0, 0, 750, 4590), QPalette::Button);
-  CreateColourBlock(this, "lneShad0", twips::Rect(0, 4590, 5025, 15), QPalette::Dark);
-  CreateColourBlock(this, "lneHigh0", twips::Rect(0, 4605, 5025, 15), QPalette::Light);
-  CreateColourBlock(this, "lneShad1", twips::Rect(750, 0, 15, 4590), QPalette::Dark);
+  CreateColourBlock(this, "aboutButtonBand", twips::Rect(0, 4620, 5025, 525), QPalette::Button);
+  CreateColourBlock(this, "aboutIconBand", twips::Rect(0, 0, 750, 4590), QPalette::Button);
+  CreateColourBlock(this, "aboutButtonBandShadow", twips::Rect(0, 4590, 5025, 15), QPalette::Dark);
+  CreateColourBlock(this, "aboutButtonBandHighlight", twips::Rect(0, 4605, 5025, 15),
+                    QPalette::Light);
+  CreateColourBlock(this, "aboutIconBandShadow", twips::Rect(750, 0, 15, 4590), QPalette::Dark);
 
   // The picture, the title and the button do not track the mouse, so Qt drops a plain move over
   // them: the links stay as they are there, while the credits and the background clear them.
-  icon_ = CreateLabel(this, QStringLiteral("img1"), QString(), twips::Rect(135, 180, 480, 480));
+  icon_ =
+      CreateLabel(this, QStringLiteral("aboutIcon"), QString(), twips::Rect(135, 180, 480, 480));
   icon_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  versionLine_ = CreateLabel(this, QStringLiteral("lblApp"), tr("Application Name and Version"),
-                             twips::Rect(930, 120, kTextWidth, 270));
+  versionLine_ =
+      CreateLabel(this, QStringLiteral("aboutVersionLine"), tr("Application Name and Version"),
+                  twips::Rect(930, 120, kTextWidth, 270));
   versionLine_->setFont(StandInFont(QStringLiteral("Arial"), 8.25, true));
 
   const std::array<QUrl, kLinkCount> targets{
@@ -123,7 +126,7 @@ void AboutBox::CreateControls() {
   for (int index = 0; index < kLinkCount; ++index) {
     const LinkPlacement& place = kLinkPlacements[index];
     auto* link = new LinkLabel(LinkCaption(targets[index]), targets[index], this);
-    link->setObjectName(QStringLiteral("lblWeb%1").arg(index));
+    link->setObjectName(QStringLiteral("aboutLink%1").arg(index));
     link->setGeometry(twips::Rect(place.left, place.top, place.width, place.height));
     link->setFont(StandInFont(QLatin1String(place.family), 8.25, true));
     SetTextColour(link, kLinkBlue);
@@ -143,7 +146,7 @@ void AboutBox::CreateControls() {
   };
   for (int index = 0; index < kCreditCount; ++index) {
     const CreditPlacement& place = kCreditPlacements[index];
-    QLabel* credit = CreateLabel(this, QStringLiteral("Label1_%1").arg(index), credits[index],
+    QLabel* credit = CreateLabel(this, QStringLiteral("aboutCredit%1").arg(index), credits[index],
                                  twips::Rect(place.left, place.top, place.width, place.height));
     credit->setWordWrap(place.wraps);
     credit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -157,7 +160,7 @@ void AboutBox::CreateControls() {
   SetTextColour(credits_[2], Qt::white);
 
   okButton_ = new QPushButton(tr("OK"), this);
-  okButton_->setObjectName(QStringLiteral("cmdOK"));
+  okButton_->setObjectName(QStringLiteral("aboutOkButton"));
   okButton_->setGeometry(twips::Rect(3600, 4710, 1320, 360));
   okButton_->setFont(StandInFont(QStringLiteral("MS Sans Serif"), 8.25, true));
   okButton_->setDefault(true);

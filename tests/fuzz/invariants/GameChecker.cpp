@@ -12,7 +12,7 @@ namespace {
 using engine::Player1;
 using engine::Player2;
 
-// Ticks of Timer1 after which the computer has answered, wherever the count stood.
+// Ticks of computerReplyTimer after which the computer has answered, wherever the count stood.
 constexpr int TicksPerComputerMove = 15;
 
 std::string SquareName(int row, int col) {
@@ -26,7 +26,7 @@ std::string Colour(char mark) {
 }  // namespace
 
 std::string ExpectedResultTitle(const engine::GameState& state) {
-  return state.PcsOnBoard == state.BoardSquares ? "Board Full" : "Double Forfeit";
+  return state.DiscsOnBoard == state.BoardSquares ? "Board Full" : "Double Forfeit";
 }
 
 std::string ExpectedResultText(const engine::GameState& state) {
@@ -41,7 +41,7 @@ GameChecker::Snapshot GameChecker::Take(const engine::GameState& state) {
   Snapshot snapshot;
   snapshot.position = reference::Position::Of(state);
   snapshot.whoseMove = state.WhoseMove;
-  snapshot.colourToMove = state.PlayerPc[state.WhoseMove];
+  snapshot.colourToMove = state.PlayerDisc[state.WhoseMove];
   snapshot.gameOver = state.GameOver;
   snapshot.turnNo = state.TurnNo;
   snapshot.score1 = state.Score[Player1];
@@ -56,7 +56,7 @@ std::vector<std::string> GameChecker::StartUp(const engine::GameState& state) {
   Snapshot now = Take(state);
   if (state.BoardSize != 8) failures.push_back("start-up board is not 8 x 8");
   if (!state.UseModern) failures.push_back("start-up opening is not the modern one");
-  if (state.PlayerPc[Player1] != 'W') failures.push_back("Player 1 does not start as White");
+  if (state.PlayerDisc[Player1] != 'W') failures.push_back("Player 1 does not start as White");
   if (state.WhoseMove != Player1) failures.push_back("Player 1 does not open the first game");
   CheckNewGame(state, now.position, failures);
   computerTicks_ = 0;
@@ -120,8 +120,8 @@ void GameChecker::CheckStructure(const engine::GameState& s,
     failures.push_back("WhoseMove is " + std::to_string(static_cast<int>(s.WhoseMove)));
     return;
   }
-  const char pc1 = s.PlayerPc[Player1];
-  const char pc2 = s.PlayerPc[Player2];
+  const char pc1 = s.PlayerDisc[Player1];
+  const char pc2 = s.PlayerDisc[Player2];
   if (!((pc1 == 'B' && pc2 == 'W') || (pc1 == 'W' && pc2 == 'B')) ||
       s.PlayerColor[Player1] != Colour(pc1) || s.PlayerColor[Player2] != Colour(pc2)) {
     failures.push_back("the players' colours are " + std::string(1, pc1) + "/" +
@@ -130,15 +130,16 @@ void GameChecker::CheckStructure(const engine::GameState& s,
     return;
   }
   for (const engine::Player p : {Player1, Player2}) {
-    const int discs = s.PlayerPc[p] == 'B' ? black : white;
+    const int discs = s.PlayerDisc[p] == 'B' ? black : white;
     if (s.Score[p] != discs) {
       failures.push_back("Player " + std::string(p == Player1 ? "1" : "2") + " (" +
-                         Colour(s.PlayerPc[p]) + ") scores " + std::to_string(s.Score[p]) +
+                         Colour(s.PlayerDisc[p]) + ") scores " + std::to_string(s.Score[p]) +
                          " but has " + std::to_string(discs) + " discs");
     }
   }
-  if (s.PcsOnBoard != s.Score[Player1] + s.Score[Player2]) {
-    failures.push_back("PcsOnBoard is " + std::to_string(s.PcsOnBoard) + ", the scores add to " +
+  if (s.DiscsOnBoard != s.Score[Player1] + s.Score[Player2]) {
+    failures.push_back("DiscsOnBoard is " + std::to_string(s.DiscsOnBoard) +
+                       ", the scores add to " +
                        std::to_string(s.Score[Player1] + s.Score[Player2]));
   }
   if (s.Ticks >= TicksPerComputerMove) failures.push_back("Ticks is " + std::to_string(s.Ticks));
@@ -308,7 +309,8 @@ void GameChecker::CheckLiveness(const engine::GameState& s, const Snapshot& now,
     return;
   }
   if (!event.timerActive) {
-    failures.push_back("the computer is to move but Timer1 is stopped: the game would stall");
+    failures.push_back(
+        "the computer is to move but computerReplyTimer is stopped: the game would stall");
   }
   const bool waiting =
       !before_.gameOver && before_.whoseMove == Player2 && before_.position == now.position;

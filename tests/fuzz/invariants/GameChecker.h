@@ -17,7 +17,7 @@ struct EventReport {
   bool newGameExpected = false;
   // "Player1 1st" or "Player2 1st" was chosen: the side to move may change without a pass.
   bool firstPlayerChosen = false;
-  // Ticks of Timer1 delivered during the event.
+  // Ticks of computerReplyTimer delivered during the event.
   int ticksDelivered = 0;
   // A click on the centre of this square, legal for the side to move, by a person whose turn
   // it was: the game must take it.
@@ -29,7 +29,7 @@ struct EventReport {
   // Undo Move took the game back; the session has compared it with the state recorded before
   // that move, and the checker takes its books over from it.
   bool undone = false;
-  // Whether Timer1 runs once the event is over.
+  // Whether computerReplyTimer runs once the event is over.
   bool timerActive = false;
 };
 

@@ -28,8 +28,7 @@ class StartedGame : public ::testing::Test {
 
   // Clicks the centre of (row, col) on the current board.
   void Click(int row, int col) {
-    const engine::BoardPoint centre = engine::SquareCentre(row, col, game.State().BoardSize);
-    game.ReleaseOnBoard(centre.x, centre.y);
+    game.PlaySquare(static_cast<int16_t>(row), static_cast<int16_t>(col));
   }
 
   // Whether `text` is part of one of `failures`.
@@ -54,12 +53,12 @@ TEST_F(StartedGame, ARealGamePassesEveryCheck) {
     const GameState& s = game.State();
     if (s.WhoseMove == engine::Player1) {
       const auto legal =
-          reference::LegalSquares(reference::Position::Of(s), s.PlayerPc[engine::Player1]);
+          reference::LegalSquares(reference::Position::Of(s), s.PlayerDisc[engine::Player1]);
       const reference::Square square = legal.empty() ? reference::Square{1, 1} : legal.front();
       if (!legal.empty()) report.legalClick = square;
       Click(square.first, square.second);
     } else if (s.TimerEnabled) {
-      game.OnTimerTick();
+      game.ComputerReplyTick();
       report.ticksDelivered = 1;
     }
     report.timerActive = s.TimerEnabled;
@@ -84,21 +83,21 @@ TEST_F(StartedGame, EachBrokenStateIsCaught) {
        "scores 3 but has 4 discs"},
       {"a frame square overwritten", [](GameState& s, EventReport&) { s.Cells(0, 3) = '.'; },
        "frame square (0, 3)"},
-      {"PcsOnBoard off the scores", [](GameState& s, EventReport&) { ++s.PcsOnBoard; },
-       "PcsOnBoard is"},
+      {"DiscsOnBoard off the scores", [](GameState& s, EventReport&) { ++s.DiscsOnBoard; },
+       "DiscsOnBoard is"},
       {"a move that closes nothing",
        [](GameState& s, EventReport&) {
-         s.Cells(1, 1) = s.PlayerPc[engine::Player2];
+         s.Cells(1, 1) = s.PlayerDisc[engine::Player2];
          ++s.Score[engine::Player2];
-         ++s.PcsOnBoard;
+         ++s.DiscsOnBoard;
          ++s.TurnNo;
        },
        "Black played (1, 1), which closes no line"},
       {"a move out of turn",
        [](GameState& s, EventReport&) {
-         s.Cells(2, 4) = s.PlayerPc[engine::Player1];
+         s.Cells(2, 4) = s.PlayerDisc[engine::Player1];
          ++s.Score[engine::Player1];
-         ++s.PcsOnBoard;
+         ++s.DiscsOnBoard;
          ++s.TurnNo;
        },
        "while Black was to move"},

@@ -105,19 +105,42 @@ void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const engine::Gam
   if (startedNewGame) {
     colourFree_ = true;
     recorded_.clear();
+    undone_.clear();
   }
 }
 
-std::optional<engine::GameState> MenuModel::UndoGiven() {
+std::optional<engine::GameState> MenuModel::UndoGiven(const engine::GameState& now) {
   if (recorded_.empty()) return std::nullopt;
   engine::GameState before = std::move(recorded_.back());
   recorded_.pop_back();
+  undone_.push_back(now);
+  TakeBack(before);
+  return before;
+}
+
+std::optional<engine::GameState> MenuModel::RedoGiven(const engine::GameState& now) {
+  if (undone_.empty()) return std::nullopt;
+  engine::GameState undone = std::move(undone_.back());
+  undone_.pop_back();
+  recorded_.push_back(now);
+  TakeBack(undone);
+  return undone;
+}
+
+void MenuModel::EventSeen(const engine::GameState& state) {
+  if (state.TurnNo != turnSeen_ || state.PassCount != passesSeen_) undone_.clear();
+  turnSeen_ = state.TurnNo;
+  passesSeen_ = state.PassCount;
+}
+
+void MenuModel::TakeBack(const engine::GameState& before) {
+  turnSeen_ = before.TurnNo;
+  passesSeen_ = before.PassCount;
   // The colour item and the lock come back as they were then: back before the first
   // release the colour may be changed again, and back at turn 1 the settings are free.
   colourFree_ = before.Menus[MenuId::BlackForPlayer1].Enabled;
   gameMenuOpen_ = before.Menus[engine::LockedInGameMenu.front()].Enabled;
   optionsMenuOpen_ = before.Menus[engine::LockedInOptionsMenu.front()].Enabled;
-  return before;
 }
 
 engine::MenuState MenuModel::Expected() const {
@@ -144,6 +167,7 @@ engine::MenuState MenuModel::Expected() const {
     m[static_cast<MenuId>(static_cast<int>(MenuId::WindowNormal) + i)] = {i == windowSize_, true};
   }
   m[MenuId::UndoMove] = {false, !recorded_.empty()};
+  m[MenuId::RedoMove] = {false, !undone_.empty()};
   m.Player2Label = twoPerson_ ? "(Human)" : "(Computer)";
   return m;
 }
@@ -153,7 +177,7 @@ std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
   engine::MenuState e = Expected();
   e[MenuId::Hint].Enabled =
       !state.GameOver && state.PersonToMove() &&
-      !reference::LegalSquares(reference::Position::Of(state), state.PlayerPc[state.WhoseMove])
+      !reference::LegalSquares(reference::Position::Of(state), state.PlayerDisc[state.WhoseMove])
            .empty();
   std::vector<std::string> d;
   for (size_t i = 0; i < engine::MenuIdCount; ++i) {
@@ -177,7 +201,7 @@ std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
     d.push_back("the skill is not the one chosen");
   }
   if (state.TwoPersonMode() != twoPerson_) d.push_back("two-person mode is not as chosen");
-  if ((state.PlayerPc[engine::Player1] == engine::BlackMark) != black_) {
+  if ((state.PlayerDisc[engine::Player1] == engine::BlackMark) != black_) {
     d.push_back("Player 1's colour is not the one chosen");
   }
   return d;

@@ -29,10 +29,22 @@ class MenuModel {
   // The item was chosen; `after` is the game once its command ran.
   void CommandGiven(engine::MenuId item, bool startedNewGame, const engine::GameState& after);
 
-  // A person moved or passed from `before`; Undo Move must bring it back.
-  void PersonMoved(const engine::GameState& before) { recorded_.push_back(before); }
-  // Undo Move was chosen: the game as it was before the latest person's move, if any.
-  std::optional<engine::GameState> UndoGiven();
+  // A person moved or passed from `before`; Undo Move must bring it back, and nothing is
+  // left to redo.
+  void PersonMoved(const engine::GameState& before) {
+    recorded_.push_back(before);
+    undone_.clear();
+  }
+  // Undo Move was chosen from `before`: the game as it was before the latest person's move,
+  // if any. Redo Move must then bring `before` back.
+  std::optional<engine::GameState> UndoGiven(const engine::GameState& before);
+  // Redo Move was chosen from `before`: the game as it was before the latest undo, if any.
+  // Undo Move must then bring `before` back.
+  std::optional<engine::GameState> RedoGiven(const engine::GameState& before);
+  // The game as it stands after any event: a move or pass made since the last event (the
+  // turn number or the pass count changed), other than by undo or redo, leaves nothing to
+  // redo.
+  void EventSeen(const engine::GameState& state);
 
   // The check marks and enabled states the items must have, and the Player 2 label. The
   // Hint item's enabled state depends on the position; Compare works it out.
@@ -43,6 +55,9 @@ class MenuModel {
                                    const engine::GameState& state) const;
 
  private:
+  // The colour item and the lock as a state brought back by undo or redo left them.
+  void TakeBack(const engine::GameState& before);
+
   bool modern_ = true;
   int size_ = 8;
   bool player1First_ = true;
@@ -55,6 +70,9 @@ class MenuModel {
   bool lastMove_ = false;
   int windowSize_ = 0;                       // 0 Normal, 1 Large, 2 Largest: the item chosen last
   std::vector<engine::GameState> recorded_;  // before each person's move, the latest last
+  std::vector<engine::GameState> undone_;    // before each undo still to redo, the latest last
+  int turnSeen_ = 1;                         // the turn number and pass count after the last
+  int passesSeen_ = 0;                       // event
   bool gameMenuOpen_ = true;                 // the lock's verdict when the Game menu last opened
   bool optionsMenuOpen_ = true;              // the same for the Options menu
 };

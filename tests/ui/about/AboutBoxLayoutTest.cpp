@@ -28,7 +28,7 @@ class AboutBoxLayoutTest : public ::testing::Test {
 };
 
 TEST_F(AboutBoxLayoutTest, IsAFixedSizeToolWindowWithoutMinimizeOrMaximize) {
-  EXPECT_EQ(box.objectName(), "frmAbout");
+  EXPECT_EQ(box.objectName(), "aboutBox");
   EXPECT_EQ(box.size(), twips::Size(5025, 5145));
   EXPECT_EQ(box.minimumSize(), box.maximumSize());
   const Qt::WindowFlags flags = box.windowFlags();
@@ -67,9 +67,9 @@ TEST_P(AboutBoxFixedPlaceTest, SitsAtItsPlace) {
 
 // Positions in twips; a width of 0 leaves the size to the layout.
 INSTANTIATE_TEST_SUITE_P(Controls, AboutBoxFixedPlaceTest,
-                         ::testing::Values(FixedPlace{"img1", 135, 180, 480, 480},
-                                           FixedPlace{"lblApp", 930, 120, 0, 0},
-                                           FixedPlace{"cmdOK", 3600, 4710, 1320, 360}),
+                         ::testing::Values(FixedPlace{"aboutIcon", 135, 180, 480, 480},
+                                           FixedPlace{"aboutVersionLine", 930, 120, 0, 0},
+                                           FixedPlace{"aboutOkButton", 3600, 4710, 1320, 360}),
                          [](const ::testing::TestParamInfo<FixedPlace>& info) {
                            return std::string(info.param.name);
                          });
@@ -83,10 +83,10 @@ TEST_F(AboutBoxLayoutTest, EveryControlLiesInsideTheClientArea) {
 }
 
 TEST_F(AboutBoxLayoutTest, BandsLieBehindTheButtonAndThePicture) {
-  const QWidget* bottomBand = FindControl(box, "shpAbout0");
-  const QWidget* leftBand = FindControl(box, "shpAbout1");
-  const QWidget* button = FindControl(box, "cmdOK");
-  const QWidget* picture = FindControl(box, "img1");
+  const QWidget* bottomBand = FindControl(box, "aboutButtonBand");
+  const QWidget* leftBand = FindControl(box, "aboutIconBand");
+  const QWidget* button = FindControl(box, "aboutOkButton");
+  const QWidget* picture = FindControl(box, "aboutIcon");
   ASSERT_TRUE(bottomBand && leftBand && button && picture);
 
   EXPECT_EQ(bottomBand->backgroundRole(), QPalette::Button);
@@ -105,11 +105,11 @@ TEST_F(AboutBoxLayoutTest, BandsLieBehindTheButtonAndThePicture) {
 }
 
 TEST_F(AboutBoxLayoutTest, EtchedRuleTopsTheBottomBandAndAShadowRuleEdgesTheLeftBand) {
-  const QWidget* bottomBand = FindControl(box, "shpAbout0");
-  const QWidget* leftBand = FindControl(box, "shpAbout1");
-  const QWidget* shadowAbove = FindControl(box, "lneShad0");
-  const QWidget* highlightAbove = FindControl(box, "lneHigh0");
-  const QWidget* shadowBeside = FindControl(box, "lneShad1");
+  const QWidget* bottomBand = FindControl(box, "aboutButtonBand");
+  const QWidget* leftBand = FindControl(box, "aboutIconBand");
+  const QWidget* shadowAbove = FindControl(box, "aboutButtonBandShadow");
+  const QWidget* highlightAbove = FindControl(box, "aboutButtonBandHighlight");
+  const QWidget* shadowBeside = FindControl(box, "aboutIconBandShadow");
   ASSERT_TRUE(bottomBand && leftBand && shadowAbove && highlightAbove && shadowBeside);
 
   EXPECT_EQ(shadowAbove->backgroundRole(), QPalette::Dark);
@@ -140,7 +140,7 @@ class AboutBoxFontTest : public AboutBoxLayoutTest,
 
 TEST_P(AboutBoxFontTest, HasItsFontOrAnInstalledStandIn) {
   const FontCase& expected = GetParam();
-  const QWidget* control = QLatin1String(expected.name) == QLatin1String("frmAbout")
+  const QWidget* control = QLatin1String(expected.name) == QLatin1String("aboutBox")
                                ? &box
                                : FindControl(box, QLatin1String(expected.name));
   ASSERT_NE(control, nullptr);
@@ -156,14 +156,19 @@ TEST_P(AboutBoxFontTest, HasItsFontOrAnInstalledStandIn) {
       << resolved.toStdString() << " stands in for " << expected.family;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, AboutBoxFontTest,
-    ::testing::Values(FontCase{"frmAbout", "Tahoma", false}, FontCase{"lblApp", "Arial", true},
-                      FontCase{"lblWeb0", "Verdana", true}, FontCase{"lblWeb1", "Tahoma", true},
-                      FontCase{"lblWeb2", "Verdana", true}, FontCase{"Label1_0", "Tahoma", false},
-                      FontCase{"Label1_5", "Tahoma", false}, FontCase{"Label1_7", "Tahoma", false},
-                      FontCase{"cmdOK", "MS Sans Serif", true}),
-    [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, AboutBoxFontTest,
+                         ::testing::Values(FontCase{"aboutBox", "Tahoma", false},
+                                           FontCase{"aboutVersionLine", "Arial", true},
+                                           FontCase{"aboutLink0", "Verdana", true},
+                                           FontCase{"aboutLink1", "Tahoma", true},
+                                           FontCase{"aboutLink2", "Verdana", true},
+                                           FontCase{"aboutCredit0", "Tahoma", false},
+                                           FontCase{"aboutCredit5", "Tahoma", false},
+                                           FontCase{"aboutCredit7", "Tahoma", false},
+                                           FontCase{"aboutOkButton", "MS Sans Serif", true}),
+                         [](const ::testing::TestParamInfo<FontCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(AboutBoxLayoutTest, LinksAreBlueWithThePointingHand) {
   for (int index = 0; index < AboutBox::kLinkCount; ++index) {
@@ -200,9 +205,9 @@ TEST_F(AboutBoxLayoutTest, TextIsPaintedInItsColours) {
   for (int index = 0; index < AboutBox::kLinkCount; ++index) {
     const LinkLabel* link = FindLink(box, index);
     ASSERT_NE(link, nullptr);
-    EXPECT_GT(CountPixels(painted, link->geometry(), IsLinkBlue), 20) << "lblWeb" << index;
+    EXPECT_GT(CountPixels(painted, link->geometry(), IsLinkBlue), 20) << "aboutLink" << index;
   }
-  for (const char* name : {"lblApp", "Label1_0", "Label1_5", "Label1_7"}) {
+  for (const char* name : {"aboutVersionLine", "aboutCredit0", "aboutCredit5", "aboutCredit7"}) {
     const QWidget* label = FindControl(box, QLatin1String(name));
     ASSERT_NE(label, nullptr);
     EXPECT_GT(CountPixels(painted, label->geometry(), IsNearBlack), 20) << name;
@@ -211,8 +216,8 @@ TEST_F(AboutBoxLayoutTest, TextIsPaintedInItsColours) {
 }
 
 TEST_F(AboutBoxLayoutTest, TheWhiteNameIsPaintedOverItsBlackShadow) {
-  QWidget* shadow = FindControl(box, "Label1_1");
-  const QWidget* name = FindControl(box, "Label1_2");
+  QWidget* shadow = FindControl(box, "aboutCredit1");
+  const QWidget* name = FindControl(box, "aboutCredit2");
   ASSERT_TRUE(shadow && name);
   const QImage shadowAlone = shadow->grab().toImage();
   const int darkInShadowAlone = CountPixels(shadowAlone, shadowAlone.rect(), IsNearBlack);
@@ -226,15 +231,15 @@ TEST_F(AboutBoxLayoutTest, TheWhiteNameIsPaintedOverItsBlackShadow) {
 
 TEST_F(AboutBoxLayoutTest, CreditsAreBlackAndTheNameHasAShadow) {
   for (int index = 0; index < AboutBox::kCreditCount; ++index) {
-    const QLabel* credit = FindControl<QLabel>(box, QStringLiteral("Label1_%1").arg(index));
+    const QLabel* credit = FindControl<QLabel>(box, QStringLiteral("aboutCredit%1").arg(index));
     ASSERT_NE(credit, nullptr);
     EXPECT_FALSE(credit->text().isEmpty());
     EXPECT_NE(credit->cursor().shape(), Qt::PointingHandCursor);
     const QColor expected = index == 2 ? QColor(Qt::white) : QColor(Qt::black);
-    EXPECT_EQ(credit->palette().color(QPalette::WindowText), expected) << "Label1_" << index;
+    EXPECT_EQ(credit->palette().color(QPalette::WindowText), expected) << "aboutCredit" << index;
   }
-  const QLabel* shadow = FindControl<QLabel>(box, "Label1_1");
-  const QLabel* name = FindControl<QLabel>(box, "Label1_2");
+  const QLabel* shadow = FindControl<QLabel>(box, "aboutCredit1");
+  const QLabel* name = FindControl<QLabel>(box, "aboutCredit2");
   ASSERT_TRUE(shadow && name);
   EXPECT_EQ(shadow->text(), name->text());
   EXPECT_EQ(shadow->font(), name->font());
@@ -244,7 +249,7 @@ TEST_F(AboutBoxLayoutTest, CreditsAreBlackAndTheNameHasAShadow) {
 }
 
 TEST_F(AboutBoxLayoutTest, ContactCaptionStandsBesideTheMailLink) {
-  const QLabel* caption = FindControl<QLabel>(box, "Label1_6");
+  const QLabel* caption = FindControl<QLabel>(box, "aboutCredit6");
   const LinkLabel* mail = FindLink(box, 1);
   ASSERT_TRUE(caption && mail);
   EXPECT_EQ(caption->y(), mail->y());
@@ -266,14 +271,14 @@ TEST_F(AboutBoxLayoutTest, EveryTextFitsItsLabel) {
 }
 
 TEST_F(AboutBoxLayoutTest, OkIsTheDefaultButton) {
-  const auto* button = FindControl<QPushButton>(box, "cmdOK");
+  const auto* button = FindControl<QPushButton>(box, "aboutOkButton");
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), "OK");
   EXPECT_TRUE(button->isDefault());
 }
 
 TEST_F(AboutBoxLayoutTest, VersionLineCarriesTheProjectVersion) {
-  const auto* title = FindControl<QLabel>(box, "lblApp");
+  const auto* title = FindControl<QLabel>(box, "aboutVersionLine");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text(), FormatVersionLine(QStringLiteral(TAVOLEN_TEST_PROGRAM_TITLE),
                                              TAVOLEN_TEST_VERSION_MAJOR, TAVOLEN_TEST_VERSION_MINOR,
@@ -281,7 +286,7 @@ TEST_F(AboutBoxLayoutTest, VersionLineCarriesTheProjectVersion) {
 }
 
 TEST_F(AboutBoxLayoutTest, PictureTakesTheIconAndTheWindowIconIsCleared) {
-  const auto* picture = FindControl<QLabel>(box, "img1");
+  const auto* picture = FindControl<QLabel>(box, "aboutIcon");
   ASSERT_NE(picture, nullptr);
   const QImage shown = picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
   const QImage drawn = DrawWrittenPageIcon().toImage().convertToFormat(QImage::Format_ARGB32);

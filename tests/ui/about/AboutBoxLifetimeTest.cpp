@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"Escape", [](AboutBox& box) { PressKey(box, Qt::Key_Escape); }},
                       CloseCase{"OkClick",
                                 [](AboutBox& box) {
-                                  auto* ok = FindControl<QPushButton>(box, "cmdOK");
+                                  auto* ok = FindControl<QPushButton>(box, "aboutOkButton");
                                   if (ok != nullptr) QTest::mouseClick(ok, Qt::LeftButton);
                                 }},
                       CloseCase{"WindowClose", [](AboutBox& box) { box.close(); }}),

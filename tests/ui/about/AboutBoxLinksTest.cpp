@@ -29,7 +29,8 @@ class AboutBoxLinksTest : public ::testing::Test {
   }
 
   void HoverAllLinks() {
-    for (const char* link : {"lblWeb0", "lblWeb1", "lblWeb2"}) MovePointerTo(box, CentreOf(link));
+    for (const char* link : {"aboutLink0", "aboutLink1", "aboutLink2"})
+      MovePointerTo(box, CentreOf(link));
     ASSERT_EQ(UnderlinedLinks(box), "111");
   }
 
@@ -56,13 +57,14 @@ TEST_P(AboutBoxHoverTest, UnderlinesTheLinksPassedOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, AboutBoxHoverTest,
-    ::testing::Values(HoverCase{{"lblWeb0"}, "100"}, HoverCase{{"lblWeb1"}, "010"},
-                      HoverCase{{"lblWeb2"}, "001"},
-                      HoverCase{{"lblWeb1", "lblWeb1", "lblWeb1"}, "010"},
+    ::testing::Values(HoverCase{{"aboutLink0"}, "100"}, HoverCase{{"aboutLink1"}, "010"},
+                      HoverCase{{"aboutLink2"}, "001"},
+                      HoverCase{{"aboutLink1", "aboutLink1", "aboutLink1"}, "010"},
                       // Only the background and the credits take underlines away.
-                      HoverCase{{"lblWeb0", "lblWeb2"}, "101"},
-                      HoverCase{{"lblWeb2", "img1", "lblApp", "cmdOK"}, "001"},
-                      HoverCase{{"lblWeb0", "Label1_5", "lblWeb1"}, "010"}),
+                      HoverCase{{"aboutLink0", "aboutLink2"}, "101"},
+                      HoverCase{{"aboutLink2", "aboutIcon", "aboutVersionLine", "aboutOkButton"},
+                                "001"},
+                      HoverCase{{"aboutLink0", "aboutCredit5", "aboutLink1"}, "010"}),
     [](const ::testing::TestParamInfo<HoverCase>& info) {
       std::string name;
       for (const char* control : info.param.path)
@@ -71,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(AboutBoxLinksTest, BackgroundAndBandsRemoveEveryUnderline) {
-  const QPoint emptyPage(box.width() - 5, CentreOf("lblWeb2").y() + 20);
+  const QPoint emptyPage(box.width() - 5, CentreOf("aboutLink2").y() + 20);
   ASSERT_EQ(box.childAt(emptyPage), nullptr) << "the point is meant to be on bare background";
-  const std::vector<QPoint> background{emptyPage, CentreOf("shpAbout1") + QPoint(0, 60),
+  const std::vector<QPoint> background{emptyPage, CentreOf("aboutIconBand") + QPoint(0, 60),
                                        QPoint(box.width() / 4, box.height() - 3),
-                                       CentreOf("lneShad0")};
+                                       CentreOf("aboutButtonBandShadow")};
   for (const QPoint& point : background) {
     HoverAllLinks();
     MovePointerTo(box, point);
@@ -86,7 +88,7 @@ TEST_F(AboutBoxLinksTest, BackgroundAndBandsRemoveEveryUnderline) {
 TEST_F(AboutBoxLinksTest, EveryCreditLabelRemovesEveryUnderline) {
   for (int index = 0; index < AboutBox::kCreditCount; ++index) {
     HoverAllLinks();
-    const QLabel* credit = FindControl<QLabel>(box, QStringLiteral("Label1_%1").arg(index));
+    const QLabel* credit = FindControl<QLabel>(box, QStringLiteral("aboutCredit%1").arg(index));
     ASSERT_NE(credit, nullptr);
     // A point where the label itself is on top: the name's two copies overlap each other.
     QPoint inside(-1, -1);
@@ -96,9 +98,9 @@ TEST_F(AboutBoxLinksTest, EveryCreditLabelRemovesEveryUnderline) {
         if (box.childAt(x, y) == credit) inside = QPoint(x, y);
       }
     }
-    ASSERT_GE(inside.x(), 0) << "Label1_" << index << " is hidden";
+    ASSERT_GE(inside.x(), 0) << "aboutCredit" << index << " is hidden";
     MovePointerTo(box, inside);
-    EXPECT_EQ(UnderlinedLinks(box), "000") << "Label1_" << index;
+    EXPECT_EQ(UnderlinedLinks(box), "000") << "aboutCredit" << index;
   }
 }
 
@@ -108,7 +110,7 @@ TEST_F(AboutBoxLinksTest, ClickAsksToOpenThatLinksOwnTargetMaximizedForTheBox) {
     ASSERT_NE(link, nullptr);
     opener.requests.clear();
     QTest::mouseClick(link, Qt::LeftButton);
-    ASSERT_EQ(opener.requests.size(), 1u) << "lblWeb" << index;
+    ASSERT_EQ(opener.requests.size(), 1u) << "aboutLink" << index;
     EXPECT_EQ(opener.requests[0].target, link->Target());
     EXPECT_EQ(opener.requests[0].owner, &box);
     EXPECT_TRUE(opener.requests[0].showMaximized);

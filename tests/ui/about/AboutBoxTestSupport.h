@@ -35,7 +35,7 @@ Control* FindControl(const QWidget& box, const QString& name) {
 }
 
 inline LinkLabel* FindLink(const QWidget& box, int index) {
-  return FindControl<LinkLabel>(box, QStringLiteral("lblWeb%1").arg(index));
+  return FindControl<LinkLabel>(box, QStringLiteral("aboutLink%1").arg(index));
 }
 
 // Moves the pointer to `point` of the shown box as the window system would: the move reaches
