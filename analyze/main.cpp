@@ -26,6 +26,9 @@ std::string ResultLine(const search::SearchResult& r) {
 
 }  // namespace
 
+// Only std::bad_alloc can leave main: the parser lets through no board size that FindMove
+// refuses. Out of memory, the program should end as it does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto options = analyze::ParseOptions(args);

@@ -10,7 +10,8 @@
 
 namespace ui {
 
-GameMenus::GameMenus(QMenuBar& bar, const std::vector<MenuRow>& table, Run run) : table_(table) {
+GameMenus::GameMenus(QMenuBar& bar, const std::vector<MenuRow>& table, const Run& run)
+    : table_(table) {
   for (const MenuRow& row : table) {
     QMenu* parent = row.parent ? Menu(*row.parent) : nullptr;
     if (row.parent && parent == nullptr) {

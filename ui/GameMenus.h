@@ -23,7 +23,7 @@ class GameMenus {
  public:
   using Run = std::function<void(const MenuRow& row)>;
 
-  GameMenus(QMenuBar& bar, const std::vector<MenuRow>& table, Run run);
+  GameMenus(QMenuBar& bar, const std::vector<MenuRow>& table, const Run& run);
 
   // The item's action; for a menu, the action that opens it from its parent.
   QAction* Action(engine::MenuId id) const { return actions_[static_cast<size_t>(id)]; }

@@ -3,7 +3,10 @@
 """Builds the Debian package with CPack, checks what it holds and what lintian says, unpacks
 it into a temporary root and plays the program from there: its clicks must be heard.
 
-usage: debian_package.py BUILD_DIR LOG_DIR APP_ID
+usage: debian_package.py BUILD_DIR LOG_DIR APP_ID [HARDENED]
+
+HARDENED is ON when the tree was configured with TAVOLEN_DEBIAN_HARDENING: lintian must then
+find none of its hardening tags in the package.
 """
 
 import os
@@ -16,6 +19,9 @@ import installed_game
 from test_real_window import check
 
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# What lintian says of a program or library built without Debian's hardening flags.
+HARDENING_TAGS = ("hardening-no-bindnow", "hardening-no-fortify-functions", "hardening-no-relro",
+                  "hardening-no-pie")
 
 
 def expected_files(app_id):
@@ -35,7 +41,7 @@ def expected_files(app_id):
     return files
 
 
-def run(build, log_dir, app_id):
+def run(build, log_dir, app_id, hardened="OFF"):
     for tool in ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian"):
         check(shutil.which(tool), tool + " is not installed (tools/setup installs it)")
     work = tempfile.mkdtemp(prefix="tavolen-deb.")
@@ -64,10 +70,13 @@ def run(build, log_dir, app_id):
         for library in ("libqt6widgets6", "libpulse0", "libc6"):
             check(library in fields, "the dependencies miss " + library)
 
-        lint = subprocess.run(["lintian", "--fail-on", "error", package], capture_output=True,
-                              text=True)
+        lint = subprocess.run(["lintian", "--pedantic", "--display-info", "--fail-on", "error",
+                               package], capture_output=True, text=True)
         print("lintian:\n" + lint.stdout.strip(), flush=True)
         check(lint.returncode == 0, "lintian reports errors:\n" + lint.stdout + lint.stderr)
+        if hardened == "ON":
+            found = [tag for tag in HARDENING_TAGS if tag in lint.stdout]
+            check(not found, "a hardened build, yet lintian reports " + ", ".join(found))
 
         root = os.path.join(work, "root")
         subprocess.run(["dpkg-deb", "-x", package, root], check=True)
@@ -79,6 +88,6 @@ def run(build, log_dir, app_id):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
     sys.exit(installed_game.main_guard(lambda: run(*sys.argv[1:])))

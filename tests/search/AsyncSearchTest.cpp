@@ -25,7 +25,14 @@ search::Position LongSearch() {
   return search::Position::FromRows(rows, 'B');
 }
 
+// The threads of this process now. One thread started and joined before the first count lets
+// the runtime start what it adds with a program's first thread (ThreadSanitizer's background
+// thread), so that thread is in every count and only the search's own show as a difference.
 size_t ThreadsOfThisProcess() {
+  [[maybe_unused]] static const bool runtimeThreadsStarted = [] {
+    std::thread([] {}).join();
+    return true;
+  }();
   size_t n = 0;
   for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
     ++n;

@@ -171,7 +171,7 @@ TEST(Hint, RingsTheExpertsSquareForTwoSeconds) {
   const QImage ringed = h.BoardOnScreen();
   const QRgb green = ui::BoardMarks::HintColour.rgb() & 0xFFFFFF;
   const QPoint centre = h.SquareCentre(hint.row, hint.col);
-  const int radius = static_cast<int>(h.Board()->contentsRect().width() / 8 * 0.42);
+  const int radius = static_cast<int>(h.Board()->contentsRect().width() / 8.0 * 0.42);
   EXPECT_EQ(ringed.pixel(centre + QPoint(radius, 0)) & 0xFFFFFF, green);
   EXPECT_TRUE(QTest::qWaitFor([&h] { return !h.Board()->HintSquare(); }, 3000));
   EXPECT_NE(h.BoardOnScreen().pixel(centre + QPoint(radius, 0)) & 0xFFFFFF, green);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "WindowTestSupport.h"
 #include "engine/Board.h"
@@ -19,8 +20,14 @@ namespace {
 using engine::Player1;
 using engine::Player2;
 
-// The threads of this process now.
+// The threads of this process now. One thread started and joined before the first count lets
+// the runtime start what it adds with a program's first thread (ThreadSanitizer's background
+// thread), so that thread is in every count and only the search's own show as a difference.
 int ThreadCount() {
+  [[maybe_unused]] static const bool runtimeThreadsStarted = [] {
+    std::thread([] {}).join();
+    return true;
+  }();
   int count = 0;
   for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
     ++count;
