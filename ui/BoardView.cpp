@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/Game.h"
 #include "ui/Accessibility.h"
@@ -19,17 +20,6 @@ namespace ui {
 namespace {
 
 const QColor BoardGrey(128, 128, 128);
-// The cursor's outline: yellow between two black rims, so that it shows on the stone, on
-// both disc colours and on the grid lines.
-const QColor CursorYellow(255, 255, 0);
-
-// A frame `width` pixels thick just inside `outer`.
-void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
-  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
-  painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), colour);
-  painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), colour);
-  painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), colour);
-}
 
 std::optional<BoardCursor::Step> CursorStep(int key) {
   switch (key) {
@@ -171,16 +161,20 @@ void BoardView::DrawPc(QPainter& painter, char pc, int row, int col) const {
   } else {
     return;
   }
+  const DiscCircle disc = DiscCircleAt(row, col);
+  painter.setPen(QPen(colour, 1.0));
+  painter.setBrush(colour);
+  painter.drawEllipse(disc.centre, disc.radius, disc.radius);
+}
+
+DiscCircle BoardView::DiscCircleAt(int row, int col) const {
   const float size = game_.CellSize();
   const float half = size * 0.5f;
   const QRectF square = ToPixels(QRectF((col - 1) * size, (row - 1) * size, size, size));
-  const QPointF centre = ToPixels(engine::SquareCentre(row, col, game_.State().BoardSize));
   // The radius is measured along the width, so the disc stays round even though the two
   // axes are scaled a little differently.
-  const double radius = half * 0.9f * square.width() / size;
-  painter.setPen(QPen(colour, 1.0));
-  painter.setBrush(colour);
-  painter.drawEllipse(centre, radius, radius);
+  return {ToPixels(engine::SquareCentre(row, col, game_.State().BoardSize)),
+          half * 0.9f * square.width() / size};
 }
 
 QRect BoardView::CursorSquarePixels() const {
@@ -195,12 +189,20 @@ QRect BoardView::CursorSquarePixels() const {
 }
 
 void BoardView::DrawCursor(QPainter& painter) const {
+  // The ring may reach over the grid lines, so it keeps clear of the discs around as well.
+  const engine::GameState& state = game_.State();
+  std::vector<DiscCircle> discs;
+  for (int row = cursor_.Row() - 1; row <= cursor_.Row() + 1; ++row) {
+    for (int col = cursor_.Col() - 1; col <= cursor_.Col() + 1; ++col) {
+      const char pc = state.Cells(row, col);  // the frame around the board holds no disc
+      if (pc == engine::BlackMark || pc == engine::WhiteMark)
+        discs.push_back(DiscCircleAt(row, col));
+    }
+  }
   const int width = scale_.LineWidth();
-  const QRect square = CursorSquarePixels();
-  FillRing(painter, square, width, Qt::black);
-  FillRing(painter, square.adjusted(width, width, -width, -width), width, CursorYellow);
-  FillRing(painter, square.adjusted(2 * width, 2 * width, -2 * width, -2 * width), width,
-           Qt::black);
+  const QRect outline = CursorRingOutline(CursorSquarePixels(), width,
+                                          DiscCircleAt(cursor_.Row(), cursor_.Col()).radius);
+  PaintCursorRing(painter, outline, width, discs);
 }
 
 QString BoardView::CursorDescription() const {

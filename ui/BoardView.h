@@ -12,6 +12,7 @@
 #include "engine/Board.h"
 #include "engine/BoardUnits.h"
 #include "ui/BoardCursor.h"
+#include "ui/CursorRing.h"
 #include "ui/HintMark.h"
 #include "ui/WindowScale.h"
 
@@ -71,6 +72,8 @@ class BoardView final : public QFrame {
   void ShowGrid(QPainter& painter) const;
   void ShowPcs(QPainter& painter) const;
   void DrawPc(QPainter& painter, char pc, int row, int col) const;
+  // Where the disc of square (row, col) is drawn, whether or not one stands there.
+  DiscCircle DiscCircleAt(int row, int col) const;
   void DrawCursor(QPainter& painter) const;
   // The pixel column (or row) of grid line `i`, 0 to BoardSize, along one axis.
   int LineAt(int i, bool across) const;
