@@ -120,8 +120,14 @@ void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
 void GameWindow::RefreshMenus() {
   const engine::MenuState& state = game_.State().Menus;
   menus_->Refresh(state, *this);
-  player2Label_->setText(QString::fromStdString(state.Player2Label));
-  player2Label_->adjustSize();
+  const QString player2 = QString::fromStdString(state.Player2Label);
+  if (player2 != player2Label_->text()) {
+    player2Label_->setText(player2);
+    player2Label_->adjustSize();
+    // Player 2's score keeps clear of the caption under "Player 2:", whatever its length.
+    ShowScoreInRoom(*computerScore_, computerScore_->text(), ScoreFont(),
+                    ScoreRoomOf(engine::Player2));
+  }
 }
 
 void GameWindow::SetTimerEnabled(bool enabled) {

@@ -2,6 +2,7 @@
 // GameWindow's controls: their places in twips, stacking order, colours and fonts.
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 
 #include "ui/BoardView.h"
@@ -146,16 +147,20 @@ void GameWindow::LayOutControls() {
 }
 
 ScoreRoom GameWindow::ScoreRoomOf(engine::Player p) const {
-  // Player 1's score may run up to the "Player 2:" caption; Player 2's to the inside of the
-  // black panel's border.
+  // Each score's text clears the captions left of it; Player 1's stops short of "Player 2:"
+  // and the caption under it, Player 2's short of the black panel's border.
+  const auto rectOf = [this](const char* name) {
+    return surface_->findChild<QLabel*>(QString::fromLatin1(name))->geometry();
+  };
   if (p == engine::Player1) {
-    const CaptionPlace& next = PlaceOf("Label1");
-    return {scale_.Point(PlaceOf("HumanScore").left, PlaceOf("HumanScore").top),
-            scale_.Pixels(next.left) - 1};
+    return RoomBetween(scale_.Point(PlaceOf("HumanScore").left, PlaceOf("HumanScore").top),
+                       {rectOf("Label2"), rectOf("Label4_0")},
+                       std::min(rectOf("Label1").left(), rectOf("Label4_1").left()));
   }
   const QRect panel = scale_.Rect(45, 3660, 3660, 1830);
-  return {scale_.Point(PlaceOf("ComputerScore").left, PlaceOf("ComputerScore").top),
-          panel.right() - scorePanel_->frameWidth()};
+  return RoomBetween(scale_.Point(PlaceOf("ComputerScore").left, PlaceOf("ComputerScore").top),
+                     {rectOf("Label1"), rectOf("Label4_1")},
+                     panel.right() - scorePanel_->frameWidth() + 1);
 }
 
 QFont GameWindow::ScoreFont() const {
