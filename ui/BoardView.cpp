@@ -51,7 +51,8 @@ BoardView::BoardView(engine::Game& game, QWidget* parent)
       game_(game),
       texture_(QPixmap::fromImage(BoardTexture())),
       cursor_(game.State().BoardSize),
-      hint_([this] { update(); }, this) {
+      hint_([this] { update(); }, this),
+      animation_([this] { return game_.State().Cells; }, [this] { update(); }, this) {
   // A single sunken border, two pixels deep, as on the classic desktop.
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   setCursor(Qt::CrossCursor);
@@ -74,6 +75,7 @@ void BoardView::SetScale(WindowScale scale) {
 }
 
 void BoardView::Refresh() {
+  animation_.NoteRedraw();
   FollowBoardSize();
   update();
 }
@@ -102,11 +104,13 @@ void BoardView::UpdateSquare(int16_t row, int16_t col) {
   // A line's width more each way takes in the grid lines and the disc's antialiased rim.
   const int margin = scale_.LineWidth();
   update(ToPixels(square).toAlignedRect().adjusted(-margin, -margin, margin, margin));
+  animation_.NoteSquareChanged();
   if (cursor_.Visible() && row == cursor_.Row() && col == cursor_.Col()) AnnounceCursor();
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
+  animation_.StartPending();
   QPainter painter(this);
   painter.setClipRect(contentsRect());
   ShowGrid(painter);
@@ -147,8 +151,13 @@ void BoardView::ShowPcs(QPainter& painter) const {
   const engine::GameState& state = game_.State();
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (int row = 1; row <= state.BoardSize; ++row) {
-    for (int col = 1; col <= state.BoardSize; ++col)
-      DrawPc(painter, state.Cells(row, col), row, col);
+    for (int col = 1; col <= state.BoardSize; ++col) {
+      if (const std::optional<DiscLook> look = animation_.LookAt(row, col)) {
+        PaintDiscLook(painter, DiscCircleAt(row, col), *look);
+      } else {
+        DrawPc(painter, state.Cells(row, col), row, col);
+      }
+    }
   }
 }
 
@@ -233,6 +242,7 @@ void BoardView::PlayCursorSquare() {
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
+  animation_.Finish();
   // Ctrl and Alt belong to the menus and their shortcuts; the keypad counts as no modifier.
   if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     QFrame::keyPressEvent(event);
@@ -264,11 +274,13 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
+  animation_.Finish();
   // Taken here so that a press on the board never counts as a click on the window behind.
   event->accept();
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+  animation_.Finish();
   // A mouse position names the pixel whose top-left corner it is; the centre of that pixel
   // is what the player pointed at. Positions outside the widget (a drag that began on the
   // board) are passed on as they are: the game refuses them.

@@ -11,6 +11,7 @@
 
 #include "engine/Board.h"
 #include "engine/BoardUnits.h"
+#include "ui/BoardAnimation.h"
 #include "ui/BoardCursor.h"
 #include "ui/CursorRing.h"
 #include "ui/HintMark.h"
@@ -42,6 +43,14 @@ class BoardView final : public QFrame {
   std::optional<engine::Square> HintSquare() const { return hint_.Square(); }
   // Draws the texture and the lines at `scale`; the board's units stay what they are.
   void SetScale(WindowScale scale);
+
+  // "Animate Moves": off by default, when every move is drawn at once. On, the disc placed
+  // and each disc turned flip in turn over DiscFlipAnimation::DurationMs; the game does not
+  // wait for it, input finishes it at once, and an undo, a new game or a new board size
+  // end it.
+  void SetAnimateMoves(bool animate) { animation_.SetEnabled(animate); }
+  bool AnimateMoves() const { return animation_.Enabled(); }
+  bool Animating() const { return animation_.Running(); }
 
   // Schedules a repaint of one square, after its disc changed.
   void UpdateSquare(int16_t row, int16_t col);
@@ -88,6 +97,7 @@ class BoardView final : public QFrame {
   QPixmap texture_;
   BoardCursor cursor_;
   HintMark hint_;
+  BoardAnimation animation_;
 };
 
 }  // namespace ui
