@@ -66,11 +66,10 @@ void BoardView::SetScale(WindowScale scale) {
   scale_ = scale;
   // Nearest-neighbour keeps the texture's sixteen shades; Normal draws the picture itself.
   const QImage& texture = BoardTexture();
-  texture_ =
-      QPixmap::fromImage(scale.Which() == WindowSize::Normal
-                             ? texture
-                             : texture.scaled(texture.size() * scale.Factor(),
-                                              Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  texture_ = QPixmap::fromImage(
+      scale.Factor() == 1.0 ? texture
+                            : texture.scaled(texture.size() * scale.Factor(), Qt::IgnoreAspectRatio,
+                                             Qt::FastTransformation));
   update();
 }
 

@@ -149,7 +149,8 @@ void GameWindow::ShowResult(const std::string& text, const std::string& title) {
 }
 
 void GameWindow::SetWindowSize(WindowSize size) {
-  if (size == scale_.Which()) return;
+  if (size == scale_.Which() && !fit_) return;
+  if (fit_) LeaveFitToWindow();
   scale_ = WindowScale(size);
   LayOutControls();
   ApplyFixedSize();
@@ -183,11 +184,15 @@ void GameWindow::showEvent(QShowEvent* event) {
 
 void GameWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) HoldFixedSizeLater();
+  if (event->type() == QEvent::WindowStateChange && !fit_) HoldFixedSizeLater();
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  if (fit_) {
+    FitToSurface();  // the main window's layout has already given the surface its size
+    return;
+  }
   if (event->size() != fixedSize_) HoldFixedSizeLater();
 }
 
@@ -201,6 +206,7 @@ void GameWindow::HoldFixedSizeLater() {
 
 void GameWindow::HoldFixedSize() {
   holdPending_ = false;
+  if (fit_) return;
   // The window has one size: a maximized or full-screen window would only sit in a corner of
   // a larger, empty frame, so either goes back to normal.
   const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;

@@ -124,7 +124,7 @@ void GameWindow::BuildControls() {
 
 void GameWindow::LayOutControls() {
   const WindowScale& s = scale_;
-  surface_->setFixedSize(s.Extent(3750, 5520));
+  if (!s.IsFitted()) surface_->setFixedSize(s.Extent(3750, 5520));
   scorePanel_->setGeometry(s.Rect(45, 3660, 3660, 1830));
   for (const CaptionPlace& place : CaptionPlaces) {
     auto* label = surface_->findChild<QLabel*>(QString::fromLatin1(place.name));

@@ -39,10 +39,13 @@ TEST(ScoreLayout, NoCaptionTouchesAnotherOrThePanelsBorderAtAnySizeOrScore) {
   struct Size {
     const char* name;
     ui::WindowSize size;
+    QSize fitted;  // the window's size in Fit to Window, or empty for the fixed size
   };
-  const std::vector<Size> sizes{{"Normal", ui::WindowSize::Normal},
-                                {"Large", ui::WindowSize::Large},
-                                {"Largest", ui::WindowSize::Largest}};
+  const std::vector<Size> sizes{{"Normal", ui::WindowSize::Normal, {}},
+                                {"Large", ui::WindowSize::Large, {}},
+                                {"Largest", ui::WindowSize::Largest, {}},
+                                {"fitted 330 x 520", ui::WindowSize::Normal, {330, 520}},
+                                {"fitted 440 x 600", ui::WindowSize::Normal, {440, 600}}};
   const std::vector<int> scores{2, 9, 64, 100, 259, 400};
   for (const Size& size : sizes) {
     for (bool twoPeople : {false, true}) {
@@ -51,6 +54,12 @@ TEST(ScoreLayout, NoCaptionTouchesAnotherOrThePanelsBorderAtAnySizeOrScore) {
       ui::GameWindow& w = h.Window();
       if (twoPeople) h.Trigger("mnuPlayerHuman");
       w.SetWindowSize(size.size);
+      if (!size.fitted.isEmpty()) {
+        w.SetFitToWindow(true);
+        w.resize(size.fitted);
+        WindowHarness::Settle();
+        ASSERT_EQ(w.size(), size.fitted);
+      }
       ASSERT_EQ(h.Label("Label4_1")->text(),
                 twoPeople ? QStringLiteral("(Human)") : QStringLiteral("(Computer)"));
       QLabel* panel = h.Label("Label3");
