@@ -178,7 +178,8 @@ void BoardView::DrawPc(QPainter& painter, char pc, int row, int col) const {
 DiscCircle BoardView::DiscCircleAt(int row, int col) const {
   const float size = game_.CellSize();
   const float half = size * 0.5f;
-  const QRectF square = ToPixels(QRectF((col - 1) * size, (row - 1) * size, size, size));
+  const QRectF square = ToPixels(
+      QRectF(static_cast<float>(col - 1) * size, static_cast<float>(row - 1) * size, size, size));
   // The radius is measured along the width, so the disc stays round even though the two
   // axes are scaled a little differently.
   return {ToPixels(engine::SquareCentre(row, col, game_.State().BoardSize)),

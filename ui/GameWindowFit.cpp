@@ -73,6 +73,9 @@ void GameWindow::LimitToScreen() {
 }
 
 void GameWindow::FitToSurface() {
+  // The frame is known only once the window system has framed the window, after the mode
+  // was switched on; and the window may have moved to another screen.
+  if (isVisible()) LimitToScreen();
   const WindowSize before = scale_.Which();
   scale_ = FitScale(surface_->size());
   LayOutControls();

@@ -42,12 +42,51 @@ def merged(lines):
     return [run[0] + (len(run) - 1) / 2 for run in runs], [len(run) for run in runs]
 
 
+def dark(colour):
+    return max(colour) < 40
+
+
+def grid_lines(image, left, top, right, bottom, across):
+    """The pixel columns (across) or rows of the board between those bounds that are dark
+    for most of their length and cross nothing but dark or non-stone pixels."""
+    found = []
+    outer = range(left + 1, right) if across else range(top + 1, bottom)
+    for i in outer:
+        inner = range(top, bottom + 1) if across else range(left, right + 1)
+        pixels = [image.pixel(i, j) if across else image.pixel(j, i) for j in inner]
+        if (all(dark(c) or not screen.is_stone(c) for c in pixels) and
+                sum(dark(c) for c in pixels) > 0.6 * len(pixels)):
+            found.append(i)
+    return found
+
+
+def locate(image, rect):
+    """The board in `rect`, as screen_reading.locate_board finds it, but with each grid line
+    taken as the run of screen pixels it covers: at scale 1.5 a line one desktop pixel wide
+    covers one screen pixel or two. The board's sunken border can fall across half a screen
+    pixel there too and blend with the stone into a row or column of stone-like colour along
+    the edge, which no line crosses: such an edge is left out."""
+    x0, y0, width, height = rect
+    rows = [y for y in range(y0, y0 + height)
+            if sum(screen.is_stone(image.pixel(x, y)) for x in range(x0, x0 + width)) > width // 3]
+    check(rows, "no board texture in the window")
+    top, bottom = rows[0], rows[-1]
+    columns = [x for x in range(x0, x0 + width)
+               if sum(screen.is_stone(image.pixel(x, y)) for y in range(top, bottom + 1))
+               > (bottom - top) // 3]
+    left, right = columns[0], columns[-1]
+    for inset in (0, 1):
+        l, t, r, b = left + inset, top + inset, right - inset, bottom - inset
+        vertical, widths = merged(grid_lines(image, l, t, r, b, True))
+        horizontal, heights = merged(grid_lines(image, l, t, r, b, False))
+        if len(vertical) >= 1 and len(vertical) == len(horizontal):
+            return screen.Board(l, t, r - l + 1, b - t + 1, vertical, horizontal), widths + heights
+    raise AssertionError("could not find the grid: %d vertical and %d horizontal lines"
+                         % (len(vertical), len(horizontal)))
+
+
 def read_board(image, rect):
-    board = screen.locate_board(image, rect)
-    vertical, widths = merged(board.vertical_lines)
-    horizontal, heights = merged(board.horizontal_lines)
-    return screen.Board(board.left, board.top, board.width, board.height, vertical,
-                        horizontal), widths + heights
+    return locate(image, rect)
 
 
 def wait_for_window_manager(session):
@@ -136,12 +175,12 @@ def check_filled(session, window, scale, wanted):
           "scale %s:%s" % (wanted[0], wanted[1], scale, show(discs)))
     across = [b - a for a, b in zip(board.vertical_lines, board.vertical_lines[1:])]
     down = [b - a for a, b in zip(board.horizontal_lines, board.horizontal_lines[1:])]
-    # Each column of squares as wide as the row of the same number is high, to a screen
-    # pixel; from one to the next they differ by at most one desktop pixel, where the lines'
-    # whole pixels fall.
+    # Square cells: the grid as wide as it is high, to a desktop pixel, and each square's
+    # sides within one desktop pixel of every other's, where the lines' whole pixels fall.
     sides = across + down
-    check(len(across) == len(down) and max(abs(a - d) for a, d in zip(across, down)) <= 1 and
-          max(sides) - min(sides) <= float(scale) + 0.5,
+    step = float(scale)
+    check(len(across) == len(down) and abs(sum(across) - sum(down)) <= step and
+          max(sides) - min(sides) <= step + 0.5,
           "the squares are not square at %dx%d, scale %s: %s across, %s down"
           % (wanted[0], wanted[1], scale, across, down))
     # Crisp lines: a line is a whole number of screen pixels of solid dark, one or two wide

@@ -160,10 +160,10 @@ TEST(DiscFlipAnimation, EachDiscGoesFromItsOldLookToItsNewOneInsideTheDuration) 
 
 // The board's pixels within the disc of (row, col), in reading order.
 std::vector<QRgb> DiscPixels(const WindowHarness& h, const QImage& board, Square square) {
-  const int size = h.State().BoardSize;
+  const int16_t size = h.State().BoardSize;
   const QPointF centre = h.Board()->ToPixels(engine::SquareCentre(square.row, square.col, size));
-  const double radius = 0.45 * engine::CellSize(static_cast<int16_t>(size)) *
-                        h.Board()->contentsRect().width() / engine::BoardUnitsWide;
+  const double radius =
+      0.45 * engine::CellSize(size) * h.Board()->contentsRect().width() / engine::BoardUnitsWide;
   std::vector<QRgb> pixels;
   for (int y = static_cast<int>(centre.y() - radius); y <= centre.y() + radius; ++y) {
     for (int x = static_cast<int>(centre.x() - radius); x <= centre.x() + radius; ++x) {
