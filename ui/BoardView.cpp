@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/Game.h"
 #include "ui/Accessibility.h"
@@ -20,17 +21,6 @@ namespace ui {
 namespace {
 
 const QColor BoardGrey(128, 128, 128);
-// The cursor's outline: yellow between two black rims, so that it shows on the stone, on
-// both disc colours and on the grid lines.
-const QColor CursorYellow(255, 255, 0);
-
-// A frame `width` pixels thick just inside `outer`.
-void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
-  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
-  painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), colour);
-  painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), colour);
-  painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), colour);
-}
 
 std::optional<BoardCursor::Step> CursorStep(int key) {
   switch (key) {
@@ -62,7 +52,8 @@ BoardView::BoardView(engine::Game& game, QWidget* parent)
       game_(game),
       texture_(QPixmap::fromImage(BoardTexture())),
       cursor_(game.State().BoardSize),
-      hint_([this] { update(); }, this) {
+      hint_([this] { update(); }, this),
+      animation_([this] { return game_.State().Cells; }, [this] { update(); }, this) {
   // A single sunken border, two pixels deep, as on the classic desktop.
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   setCursor(Qt::CrossCursor);
@@ -76,15 +67,15 @@ void BoardView::SetScale(WindowScale scale) {
   scale_ = scale;
   // Nearest-neighbour keeps the texture's sixteen shades; Normal draws the picture itself.
   const QImage& texture = BoardTexture();
-  texture_ =
-      QPixmap::fromImage(scale.Which() == WindowSize::Normal
-                             ? texture
-                             : texture.scaled(texture.size() * scale.Factor(),
-                                              Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  texture_ = QPixmap::fromImage(
+      scale.Factor() == 1.0 ? texture
+                            : texture.scaled(texture.size() * scale.Factor(), Qt::IgnoreAspectRatio,
+                                             Qt::FastTransformation));
   update();
 }
 
 void BoardView::Refresh() {
+  animation_.NoteRedraw();
   FollowBoardSize();
   update();
   AnnounceBoardChange(this);
@@ -114,6 +105,7 @@ void BoardView::UpdateSquare(int16_t row, int16_t col) {
   // A line's width more each way takes in the grid lines and the disc's antialiased rim.
   const int margin = scale_.LineWidth();
   update(ToPixels(square).toAlignedRect().adjusted(-margin, -margin, margin, margin));
+  animation_.NoteSquareChanged();
   // The cursor's square keeps the focus; its new disc is its new value.
   if (cursor_.Visible() && row == cursor_.Row() && col == cursor_.Col())
     AnnounceValue(this, CursorDescription());
@@ -122,6 +114,7 @@ void BoardView::UpdateSquare(int16_t row, int16_t col) {
 
 void BoardView::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
+  animation_.StartPending();
   QPainter painter(this);
   painter.setClipRect(contentsRect());
   ShowGrid(painter);
@@ -162,8 +155,13 @@ void BoardView::DrawDiscs(QPainter& painter) const {
   const engine::GameState& state = game_.State();
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (int row = 1; row <= state.BoardSize; ++row) {
-    for (int col = 1; col <= state.BoardSize; ++col)
-      DrawDisc(painter, state.Cells(row, col), row, col);
+    for (int col = 1; col <= state.BoardSize; ++col) {
+      if (const std::optional<DiscLook> look = animation_.LookAt(row, col)) {
+        PaintDiscLook(painter, DiscCircleAt(row, col), *look);
+      } else {
+        DrawDisc(painter, state.Cells(row, col), row, col);
+      }
+    }
   }
 }
 
@@ -176,16 +174,21 @@ void BoardView::DrawDisc(QPainter& painter, char disc, int row, int col) const {
   } else {
     return;
   }
-  const float size = game_.CellSize();
-  const float half = size * 0.5f;
-  const QRectF square = ToPixels(QRectF((col - 1) * size, (row - 1) * size, size, size));
-  const QPointF centre = ToPixels(engine::SquareCentre(row, col, game_.State().BoardSize));
-  // The radius is measured along the width, so the disc stays round even though the two
-  // axes are scaled a little differently.
-  const double radius = half * 0.9f * square.width() / size;
+  const DiscCircle circle = DiscCircleAt(row, col);
   painter.setPen(QPen(colour, 1.0));
   painter.setBrush(colour);
-  painter.drawEllipse(centre, radius, radius);
+  painter.drawEllipse(circle.centre, circle.radius, circle.radius);
+}
+
+DiscCircle BoardView::DiscCircleAt(int row, int col) const {
+  const float size = game_.CellSize();
+  const float half = size * 0.5f;
+  const QRectF square = ToPixels(
+      QRectF(static_cast<float>(col - 1) * size, static_cast<float>(row - 1) * size, size, size));
+  // The radius is measured along the width, so the disc stays round even though the two
+  // axes are scaled a little differently.
+  return {ToPixels(engine::SquareCentre(row, col, game_.State().BoardSize)),
+          half * 0.9f * square.width() / size};
 }
 
 QRect BoardView::CursorSquarePixels() const {
@@ -202,12 +205,20 @@ QRect BoardView::SquarePixels(int row, int col) const {
 }
 
 void BoardView::DrawCursor(QPainter& painter) const {
+  // The ring may reach over the grid lines, so it keeps clear of the discs around as well.
+  const engine::GameState& state = game_.State();
+  std::vector<DiscCircle> discs;
+  for (int row = cursor_.Row() - 1; row <= cursor_.Row() + 1; ++row) {
+    for (int col = cursor_.Col() - 1; col <= cursor_.Col() + 1; ++col) {
+      const char disc = state.Cells(row, col);  // the frame around the board holds no disc
+      if (disc == engine::BlackMark || disc == engine::WhiteMark)
+        discs.push_back(DiscCircleAt(row, col));
+    }
+  }
   const int width = scale_.LineWidth();
-  const QRect square = CursorSquarePixels();
-  FillRing(painter, square, width, Qt::black);
-  FillRing(painter, square.adjusted(width, width, -width, -width), width, CursorYellow);
-  FillRing(painter, square.adjusted(2 * width, 2 * width, -2 * width, -2 * width), width,
-           Qt::black);
+  const QRect outline = CursorRingOutline(CursorSquarePixels(), width,
+                                          DiscCircleAt(cursor_.Row(), cursor_.Col()).radius);
+  PaintCursorRing(painter, outline, width, discs);
 }
 
 int BoardView::BoardSize() const {
@@ -218,9 +229,9 @@ QString BoardView::SquareDescription(int row, int col) const {
   const engine::GameState& state = game_.State();
   QString disc = QStringLiteral("empty");
   if (row >= 1 && col >= 1 && row <= state.BoardSize && col <= state.BoardSize) {
-    const char pc = state.Cells(row, col);
-    if (pc == engine::BlackMark) disc = QStringLiteral("black");
-    if (pc == engine::WhiteMark) disc = QStringLiteral("white");
+    const char colour = state.Cells(row, col);
+    if (colour == engine::BlackMark) disc = QStringLiteral("black");
+    if (colour == engine::WhiteMark) disc = QStringLiteral("white");
     const std::vector<engine::Square> legal = game_.LegalMoveMarks();
     const bool marked = std::any_of(legal.begin(), legal.end(), [&](const engine::Square& s) {
       return s.row == row && s.col == col;
@@ -252,6 +263,7 @@ void BoardView::PlayCursorSquare() {
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
+  animation_.Finish();
   // Ctrl and Alt belong to the menus and their shortcuts; the keypad counts as no modifier.
   if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     QFrame::keyPressEvent(event);
@@ -283,11 +295,13 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
+  animation_.Finish();
   // Taken here so that a press on the board never counts as a click on the window behind.
   event->accept();
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+  animation_.Finish();
   // A mouse position names the pixel whose top-left corner it is; the centre of that pixel
   // is what the player pointed at. Positions outside the widget (a drag that began on the
   // board) are turned into squares off the board, which the game refuses.

@@ -11,7 +11,9 @@
 
 #include "engine/Board.h"
 #include "engine/BoardUnits.h"
+#include "ui/BoardAnimation.h"
 #include "ui/BoardCursor.h"
+#include "ui/CursorRing.h"
 #include "ui/HintMark.h"
 #include "ui/WindowScale.h"
 
@@ -41,6 +43,14 @@ class BoardView final : public QFrame {
   std::optional<engine::Square> HintSquare() const { return hint_.Square(); }
   // Draws the texture and the lines at `scale`; the board's units stay what they are.
   void SetScale(WindowScale scale);
+
+  // "Animate Moves": off by default, when every move is drawn at once. On, the disc placed
+  // and each disc turned flip in turn over DiscFlipAnimation::DurationMs; the game does not
+  // wait for it, input finishes it at once, and an undo, a new game or a new board size
+  // end it.
+  void SetAnimateMoves(bool animate) { animation_.SetEnabled(animate); }
+  bool AnimateMoves() const { return animation_.Enabled(); }
+  bool Animating() const { return animation_.Running(); }
 
   // Schedules a repaint of one square, after its disc changed.
   void UpdateSquare(int16_t row, int16_t col);
@@ -77,6 +87,8 @@ class BoardView final : public QFrame {
   void ShowGrid(QPainter& painter) const;
   void DrawDiscs(QPainter& painter) const;
   void DrawDisc(QPainter& painter, char disc, int row, int col) const;
+  // Where the disc of square (row, col) is drawn, whether or not one stands there.
+  DiscCircle DiscCircleAt(int row, int col) const;
   void DrawCursor(QPainter& painter) const;
   // The pixel column (or row) of grid line `i`, 0 to BoardSize, along one axis.
   int LineAt(int i, bool across) const;
@@ -91,6 +103,7 @@ class BoardView final : public QFrame {
   QPixmap texture_;
   BoardCursor cursor_;
   HintMark hint_;
+  BoardAnimation animation_;
 };
 
 }  // namespace ui

@@ -119,9 +119,15 @@ void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
 void GameWindow::RefreshMenus() {
   const engine::MenuState& state = game_.State().Menus;
   menus_->Refresh(state, *this);
-  player2Caption_->setText(QString::fromStdString(state.Player2Label));
-  player2Caption_->adjustSize();
-  AnnounceIfChanged(player2Caption_);
+  const QString player2 = QString::fromStdString(state.Player2Label);
+  if (player2 != player2Caption_->text()) {
+    player2Caption_->setText(player2);
+    player2Caption_->adjustSize();
+    // Player 2's score keeps clear of the caption under "Player 2:", whatever its length.
+    AnnounceIfChanged(player2Caption_);
+    ShowScoreInRoom(*player2Score_, player2Score_->text(), ScoreFont(),
+                    ScoreRoomOf(engine::Player2));
+  }
 }
 
 void GameWindow::SetTimerEnabled(bool enabled) {
@@ -143,7 +149,8 @@ void GameWindow::ShowResult(const std::string& text, const std::string& title) {
 }
 
 void GameWindow::SetWindowSize(WindowSize size) {
-  if (size == scale_.Which()) return;
+  if (size == scale_.Which() && !fit_) return;
+  if (fit_) LeaveFitToWindow();
   scale_ = WindowScale(size);
   LayOutControls();
   ApplyFixedSize();
@@ -177,11 +184,15 @@ void GameWindow::showEvent(QShowEvent* event) {
 
 void GameWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) HoldFixedSizeLater();
+  if (event->type() == QEvent::WindowStateChange && !fit_) HoldFixedSizeLater();
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  if (fit_) {
+    FitToSurface();  // the main window's layout has already given the surface its size
+    return;
+  }
   if (event->size() != fixedSize_) HoldFixedSizeLater();
 }
 
@@ -195,6 +206,7 @@ void GameWindow::HoldFixedSizeLater() {
 
 void GameWindow::HoldFixedSize() {
   holdPending_ = false;
+  if (fit_) return;
   // The window has one size: a maximized or full-screen window would only sit in a corner of
   // a larger, empty frame, so either goes back to normal.
   const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;

@@ -71,7 +71,20 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // menu's mark to it. The board keeps its units, so every square keeps its place in them.
   // The game is not touched.
   void SetWindowSize(WindowSize size);
+  // In "Fit to Window", the largest of the three sizes the fitted layout is not smaller than.
   WindowSize CurrentWindowSize() const { return scale_.Which(); }
+
+  // "Fit to Window": off by default. On, the window can be resized and maximized, but never
+  // past its screen's free area, and the whole layout scales with it (FitScale), centred
+  // across the spare width or height; the menu bar keeps the desktop's size. It starts at
+  // the window's present size. SetWindowSize leaves the mode, as does SetFitToWindow(false),
+  // which goes back to CurrentWindowSize().
+  void SetFitToWindow(bool fit);
+  bool FitToWindow() const { return fit_; }
+  // Whether the window fixed at `size` would lie wholly on its screen's free area at the
+  // present desktop scale, its frame and menu bar included: the sizes for which this is
+  // false are the ones a menu greys.
+  bool SizeFitsScreen(WindowSize size) const;
 
   // "Hint": rings the square the game suggests to the person to move, for two seconds.
   void ShowHint();
@@ -109,6 +122,11 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void RunMenuCommand(const MenuRow& row);
   void HoldFixedSizeLater();
   void HoldFixedSize();
+  // Fit to Window (GameWindowFit.cpp).
+  void LeaveFitToWindow();
+  void FitToSurface();
+  void LimitToScreen();
+  void SetWindowFlagsKeepingItShown(Qt::WindowFlags flags);
 
   std::unique_ptr<sound::CuePlayer> cues_;
   BeepFunction beep_;
@@ -119,6 +137,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   WindowScale scale_;
   QSize fixedSize_;
   bool holdPending_ = false;
+  bool fit_ = false;
 
   std::unique_ptr<GameMenus> menus_;
   QTimer* computerReplyTimer_ = nullptr;

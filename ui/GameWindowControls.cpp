@@ -2,6 +2,7 @@
 // GameWindow's controls: their places in twips, stacking order, colours and fonts.
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 
 #include "ui/BoardView.h"
@@ -124,7 +125,7 @@ void GameWindow::BuildControls() {
 
 void GameWindow::LayOutControls() {
   const WindowScale& s = scale_;
-  surface_->setFixedSize(s.Extent(3750, 5520));
+  if (!s.IsFitted()) surface_->setFixedSize(s.Extent(3750, 5520));
   scorePanel_->setGeometry(s.Rect(45, 3660, 3660, 1830));
   for (const CaptionPlace& place : CaptionPlaces) {
     auto* label = surface_->findChild<QLabel*>(QString::fromLatin1(place.name));
@@ -147,16 +148,20 @@ void GameWindow::LayOutControls() {
 }
 
 ScoreRoom GameWindow::ScoreRoomOf(engine::Player p) const {
-  // Player 1's score may run up to the "Player 2:" caption; Player 2's to the inside of the
-  // black panel's border.
+  // Each score's text clears the captions left of it; Player 1's stops short of "Player 2:"
+  // and the caption under it, Player 2's short of the black panel's border.
+  const auto rectOf = [this](const char* name) {
+    return surface_->findChild<QLabel*>(QString::fromLatin1(name))->geometry();
+  };
   if (p == engine::Player1) {
-    const CaptionPlace& next = PlaceOf("player2Heading");
-    return {scale_.Point(PlaceOf("player1Score").left, PlaceOf("player1Score").top),
-            scale_.Pixels(next.left) - 1};
+    return RoomBetween(scale_.Point(PlaceOf("player1Score").left, PlaceOf("player1Score").top),
+                       {rectOf("player1Heading"), rectOf("player1Caption")},
+                       std::min(rectOf("player2Heading").left(), rectOf("player2Caption").left()));
   }
   const QRect panel = scale_.Rect(45, 3660, 3660, 1830);
-  return {scale_.Point(PlaceOf("player2Score").left, PlaceOf("player2Score").top),
-          panel.right() - scorePanel_->frameWidth()};
+  return RoomBetween(scale_.Point(PlaceOf("player2Score").left, PlaceOf("player2Score").top),
+                     {rectOf("player2Heading"), rectOf("player2Caption")},
+                     panel.right() - scorePanel_->frameWidth() + 1);
 }
 
 QFont GameWindow::ScoreFont() const {

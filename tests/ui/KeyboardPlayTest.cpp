@@ -225,13 +225,29 @@ TEST(KeyboardPlay, TheCursorIsAYellowRingBetweenBlackRimsOnEveryKindOfSquare) {
       const QImage shown = h.BoardOnScreen();
       const QRect square = h.Board()->CursorSquarePixels();
       const int width = size == ui::WindowSize::Largest ? 2 : 1;
-      const QPoint top(square.center().x(), square.top());
-      const QPoint left(square.left(), square.center().y());
-      for (const QPoint edge : {top, left}) {
-        const QPoint inward = edge == top ? QPoint(0, 1) : QPoint(1, 0);
-        EXPECT_EQ(shown.pixel(edge) & 0xFFFFFF, 0x000000u);
-        EXPECT_EQ(shown.pixel(edge + inward * width) & 0xFFFFFF, 0xFFFF00u);
-        EXPECT_EQ(shown.pixel(edge + inward * (2 * width)) & 0xFFFFFF, 0x000000u);
+      // The bands run along every edge: near the corners on every square, where a disc
+      // leaves them room, and across the middle of each edge of an empty square too.
+      const bool empty = h.State().Cells(h.Board()->Cursor().Row(), h.Board()->Cursor().Col()) ==
+                         engine::EmptyMark;
+      struct Edge {
+        QPoint at;
+        QPoint inward;
+      };
+      std::vector<Edge> edges{
+          {{square.left() + 3 * width, square.top()}, {0, 1}},
+          {{square.left(), square.top() + 3 * width}, {1, 0}},
+          {{square.right() - 3 * width, square.bottom()}, {0, -1}},
+          {{square.right(), square.bottom() - 3 * width}, {-1, 0}},
+      };
+      if (empty) {
+        edges.push_back({{square.center().x(), square.top()}, {0, 1}});
+        edges.push_back({{square.left(), square.center().y()}, {1, 0}});
+      }
+      for (const Edge& edge : edges) {
+        SCOPED_TRACE(std::to_string(edge.at.x()) + "," + std::to_string(edge.at.y()));
+        EXPECT_EQ(shown.pixel(edge.at) & 0xFFFFFF, 0x000000u);
+        EXPECT_EQ(shown.pixel(edge.at + edge.inward * width) & 0xFFFFFF, 0xFFFF00u);
+        EXPECT_EQ(shown.pixel(edge.at + edge.inward * (2 * width)) & 0xFFFFFF, 0x000000u);
       }
       // The disc in the middle still shows, and so does every other square.
       EXPECT_EQ(shown.pixel(square.center()), hidden.pixel(square.center()));

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's window with options no menu offers yet switched on, for end-to-end checks and
+// pictures.
+//
+// usage: window_options_probe [--fit] [--animate] [--size normal|large|largest]
+//                             [--report-fits]
+//   --fit          Fit to Window: the window resizes and its layout scales with it
+//   --animate      Animate Moves
+//   --size         the fixed size to start from (before --fit, which keeps it)
+//   --report-fits  once the window is on the screen, prints one line: which of the three fixed
+//                  sizes fit the screen, as "fits Normal=yes Large=yes Largest=no"
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "sound/CuePlayer.h"
+#include "ui/BoardView.h"
+#include "ui/GameWindow.h"
+
+namespace {
+
+int Usage() {
+  std::fputs(
+      "usage: window_options_probe [--fit] [--animate] [--size normal|large|largest] "
+      "[--report-fits]\n",
+      stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  bool fit = false;
+  bool animate = false;
+  bool reportFits = false;
+  ui::WindowSize size = ui::WindowSize::Normal;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--fit") == 0) {
+      fit = true;
+    } else if (std::strcmp(argv[i], "--animate") == 0) {
+      animate = true;
+    } else if (std::strcmp(argv[i], "--report-fits") == 0) {
+      reportFits = true;
+    } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+      const char* name = argv[++i];
+      if (std::strcmp(name, "normal") == 0) {
+        size = ui::WindowSize::Normal;
+      } else if (std::strcmp(name, "large") == 0) {
+        size = ui::WindowSize::Large;
+      } else if (std::strcmp(name, "largest") == 0) {
+        size = ui::WindowSize::Largest;
+      } else {
+        return Usage();
+      }
+    } else {
+      return Usage();
+    }
+  }
+  // Qt sees the program's name only; its environment variables (QT_SCALE_FACTOR) still work.
+  char name[] = "tavolen";
+  int qtArgc = 1;
+  char* qtArgv[] = {name, nullptr};
+  QApplication app(qtArgc, qtArgv);
+  QApplication::setApplicationName(QStringLiteral("Tavolen"));
+  ui::GameWindow window(std::make_unique<sound::SilentCuePlayer>());
+  window.SetWindowSize(size);
+  if (fit) window.SetFitToWindow(true);
+  window.findChild<ui::BoardView*>()->SetAnimateMoves(animate);
+  window.show();
+  if (reportFits) {
+    // The window manager frames the window as it maps it; the frame counts in what must fit.
+    QTimer::singleShot(1500, &window, [&window] {
+      std::printf("fits Normal=%s Large=%s Largest=%s\n",
+                  window.SizeFitsScreen(ui::WindowSize::Normal) ? "yes" : "no",
+                  window.SizeFitsScreen(ui::WindowSize::Large) ? "yes" : "no",
+                  window.SizeFitsScreen(ui::WindowSize::Largest) ? "yes" : "no");
+      std::fflush(stdout);
+    });
+  }
+  return QApplication::exec();
+}

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests that the captions on the score panel never touch one another or the panel's border.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+
+#include "WindowTestSupport.h"
+
+namespace {
+
+using window_tests::WindowHarness;
+
+// The six captions of the score panel, by their object names.
+const std::vector<const char*> Captions{"player1Heading", "player1Caption", "player1Score",
+                                        "player2Heading", "player2Caption", "player2Score"};
+
+// The pixels a caption's text covers, in its parent's coordinates: the label drawn alone on
+// black, without its background, and the box around whatever is not black.
+QRect InkOf(QLabel* label) {
+  QImage image(label->size(), QImage::Format_RGB32);
+  image.fill(Qt::black);
+  label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink.translated(label->pos());
+}
+
+// Whether two rectangles share a pixel or lie side by side with no clear pixel between them.
+bool Touch(const QRect& a, const QRect& b) {
+  return a.adjusted(-1, -1, 1, 1).intersects(b);
+}
+
+TEST(ScoreLayout, NoCaptionTouchesAnotherOrThePanelsBorderAtAnySizeOrScore) {
+  struct Size {
+    const char* name;
+    ui::WindowSize size;
+    QSize fitted;  // the window's size in Fit to Window, or empty for the fixed size
+  };
+  const std::vector<Size> sizes{{"Normal", ui::WindowSize::Normal, {}},
+                                {"Large", ui::WindowSize::Large, {}},
+                                {"Largest", ui::WindowSize::Largest, {}},
+                                {"fitted 330 x 520", ui::WindowSize::Normal, {330, 520}},
+                                {"fitted 440 x 600", ui::WindowSize::Normal, {440, 600}}};
+  const std::vector<int> scores{2, 9, 64, 100, 259, 400};
+  for (const Size& size : sizes) {
+    for (bool twoPeople : {false, true}) {
+      WindowHarness h;
+      h.Show();
+      ui::GameWindow& w = h.Window();
+      if (twoPeople) h.Trigger("menuTwoPerson");
+      w.SetWindowSize(size.size);
+      if (!size.fitted.isEmpty()) {
+        w.SetFitToWindow(true);
+        w.resize(size.fitted);
+        WindowHarness::Settle();
+        ASSERT_EQ(w.size(), size.fitted);
+      }
+      ASSERT_EQ(h.Label("player2Caption")->text(),
+                twoPeople ? QStringLiteral("(Human)") : QStringLiteral("(Computer)"));
+      QLabel* panel = h.Label("scorePanel");
+      const QRect inside = panel->geometry().adjusted(panel->frameWidth(), panel->frameWidth(),
+                                                      -panel->frameWidth(), -panel->frameWidth());
+      for (int human : scores) {
+        for (int computer : {2, 64, 400}) {
+          SCOPED_TRACE(std::string(size.name) + (twoPeople ? ", two people" : "") + ", scores " +
+                       std::to_string(human) + " and " + std::to_string(computer));
+          w.ShowScore(engine::Player1, std::to_string(human));
+          w.ShowScore(engine::Player2, std::to_string(computer));
+          for (size_t i = 0; i < Captions.size(); ++i) {
+            QLabel* a = h.Label(Captions[i]);
+            EXPECT_EQ(a->size(), a->sizeHint()) << Captions[i];
+            const QRect ink = InkOf(a);
+            ASSERT_FALSE(ink.isEmpty()) << Captions[i];
+            // A clear pixel at least between the text and the panel's border.
+            EXPECT_TRUE(inside.adjusted(1, 1, -1, -1).contains(ink))
+                << Captions[i] << " " << ink.left() << ".." << ink.right() << " x " << ink.top()
+                << ".." << ink.bottom();
+            for (size_t j = i + 1; j < Captions.size(); ++j) {
+              const QRect other = InkOf(h.Label(Captions[j]));
+              EXPECT_FALSE(Touch(ink, other))
+                  << Captions[i] << " " << ink.left() << ".." << ink.right() << " x " << ink.top()
+                  << ".." << ink.bottom() << " touches " << Captions[j] << " " << other.left()
+                  << ".." << other.right() << " x " << other.top() << ".." << other.bottom();
+            }
+          }
+          EXPECT_EQ(h.Label("player1Score")->text().toInt(), human);
+          EXPECT_EQ(h.Label("player2Score")->text().toInt(), computer);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
