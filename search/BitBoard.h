@@ -57,6 +57,9 @@ class BitBoard {
     return flips;
   }
 
+  // How many discs a move on `square` turns (0 when it is no move).
+  int FlipCount(int square) const { return Flips(square).Count(); }
+
   // The position after the mover plays `square`, turning `flips` (from Flips(square)).
   BitBoard Play(int square, const Bits& flips) const {
     Bits mover = mine_ | flips;

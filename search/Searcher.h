@@ -35,7 +35,7 @@ class Searcher {
         budget_(limits, cancel),
         table_(limits.tableMegabytes),
         midgame_(budget_, table_),
-        solver_(budget_, table_) {}
+        solver_(budget_, table_, &midgame_) {}
 
   SearchResult Run(const Board& root) {
     SearchResult r;
@@ -166,6 +166,8 @@ class Searcher {
         alpha = score;
         out.move = sq;
         out.score = score;
+        // No move can do better than taking every square.
+        if (score >= Squares) break;
       }
     }
     table_.Store(Zobrist<N>::Key(root) ^ EndgameSolver<N>::KeyTag, root.EmptyCount(), out.score,
