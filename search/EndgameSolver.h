@@ -2,8 +2,10 @@
 // The exact endgame solver: the final disc difference with best play by both sides.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "BitBoard.h"
 #include "MidgameSearch.h"
@@ -108,6 +110,15 @@ class EndgameSolver {
     const int upper = best < beta ? best : Squares;
     if (useTable) table_.Store(key, empties, lower, upper, bestMove);
     return best;
+  }
+
+  // The moves of `b` (which has some) in the order Solve would try them, `first` first.
+  std::vector<int> Order(const Board& b, int first) {
+    MoveList<N> list;
+    OrderMoves(b, b.Moves(), first, std::max(b.EmptyCount(), ParityEmpties + 1), NoBound, list);
+    std::vector<int> order;
+    for (int i = 0; i < list.Count(); ++i) order.push_back(list[i].square);
+    return order;
   }
 
   // The table's best move for `b` from an earlier Solve, or -1.

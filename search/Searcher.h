@@ -101,7 +101,9 @@ class Searcher {
     }
     bool solved = false;
     if (solve && !exact && !budget_.Stopped()) {
-      const RootOutcome out = SolveRoot(root, order);
+      // The deepening's move first, the others as the solver orders them.
+      const RootOutcome out =
+          SolveRoot(root, solver_.Order(root, r.depth > 0 ? order.front() : -1));
       if (out.complete) {
         r.move = ToSquare(out.move);
         r.score = out.score;
