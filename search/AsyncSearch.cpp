@@ -2,6 +2,8 @@
 // One search at a time on a worker thread, which the caller can poll, cancel and join.
 #include "AsyncSearch.h"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -18,8 +20,22 @@ void AsyncSearch::Start(const Position& position, const Limits& limits, Callback
   cancel_.store(false);
   done_.store(false);
   result_.reset();
-  worker_ = std::jthread([this, position, limits, onDone = std::move(onDone)] {
-    SearchResult r = FindMove(position, limits, &cancel_);
+  const auto started = std::chrono::steady_clock::now();
+  worker_ = std::jthread([this, position, limits, started, onDone = std::move(onDone)] {
+    Limits fromStart = limits;
+    // The budget counts from Start, not from the moment the new thread first runs.
+    const double late =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    constexpr double AtLeast = 0.001;  // a budget of 0 would mean none
+    if (fromStart.seconds > 0) fromStart.seconds = std::max(fromStart.seconds - late, AtLeast);
+    if (fromStart.settledSeconds > 0)
+      fromStart.settledSeconds = std::max(fromStart.settledSeconds - late, AtLeast);
+    if (!table_ || tableMegabytes_ != limits.tableMegabytes) {
+      table_.reset();
+      table_ = std::make_unique<TranspositionTable>(limits.tableMegabytes);
+      tableMegabytes_ = limits.tableMegabytes;
+    }
+    SearchResult r = FindMove(position, fromStart, &cancel_, table_.get());
     if (onDone) onDone(r);
     result_ = std::move(r);
     done_.store(true, std::memory_order_release);

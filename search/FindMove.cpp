@@ -12,24 +12,25 @@ namespace search {
 namespace {
 
 template <int N>
-SearchResult Run(const Position& p, const Limits& limits, const std::atomic<bool>* cancel) {
-  Searcher<N> searcher(limits, cancel);
+SearchResult Run(const Position& p, const Limits& limits, const std::atomic<bool>* cancel,
+                 TranspositionTable* table) {
+  Searcher<N> searcher(limits, cancel, table);
   return searcher.Run(ToBitBoard<N>(p));
 }
 
 }  // namespace
 
 SearchResult FindMove(const Position& position, const Limits& limits,
-                      const std::atomic<bool>* cancel) {
+                      const std::atomic<bool>* cancel, TranspositionTable* table) {
   switch (position.Size()) {
     case 8:
-      return Run<8>(position, limits, cancel);
+      return Run<8>(position, limits, cancel, table);
     case 10:
-      return Run<10>(position, limits, cancel);
+      return Run<10>(position, limits, cancel, table);
     case 16:
-      return Run<16>(position, limits, cancel);
+      return Run<16>(position, limits, cancel, table);
     case 20:
-      return Run<20>(position, limits, cancel);
+      return Run<20>(position, limits, cancel, table);
     default:
       throw std::invalid_argument("the board is 8, 10, 16 or 20 squares a side");
   }

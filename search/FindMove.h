@@ -9,6 +9,8 @@
 
 namespace search {
 
+class TranspositionTable;
+
 // Searches `position` within `limits` for the side it names and returns the best move.
 // Runs entirely on the calling thread, reads nothing but its own copy of the position and
 // keeps no state between calls, so any number of calls may run at once on different
@@ -18,7 +20,12 @@ namespace search {
 //
 // With neither a time nor a node budget and `exact` unset the middle-game search deepens
 // up to `maxDepth` plies, which may take very long: give a budget.
+//
+// `table`, when given, is used (and cleared first) instead of a table of the search's own:
+// for a caller that searches again and again and would rather keep one table than have a
+// new one allocated and freed every time. No other search may use it meanwhile.
 SearchResult FindMove(const Position& position, const Limits& limits,
-                      const std::atomic<bool>* cancel = nullptr);
+                      const std::atomic<bool>* cancel = nullptr,
+                      TranspositionTable* table = nullptr);
 
 }  // namespace search
