@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Master's answer times as the window sees them, over positions from whole games.
 //
-//   answer_time_bench [--positions N] [--threads N] [--seed N]
+//   answer_time_bench [--positions N] [--threads N] [--seed N] [--start-at S]
 //
 // Plays seeded games on every board size (both sides Master with a fixed node budget, the
 // first moves at random) and keeps N of their positions (default 240: half 8 x 8, the rest
@@ -10,7 +10,9 @@
 // 100 ms timer drives it: Start as the turn begins, the first look at Ready on the
 // fifteenth tick (1.5 s), then one each tick, and Take once Ready. The time from Start to
 // Take is the answer time. --threads sources run side by side (default 4), each on its
-// own positions, so the figures include a machine this busy.
+// own positions, so the figures include a machine this busy. --start-at S starts the search
+// S seconds into the turn instead of at its beginning, as when the skill is changed to
+// Master while the computer's pause runs; times still count from the turn's beginning.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,6 +37,7 @@ struct Options {
   int positions = 240;
   int threads = 4;
   unsigned seed = 1;
+  double startAt = 0;
 };
 
 Options Parse(int argc, char** argv) {
@@ -45,14 +48,18 @@ Options Parse(int argc, char** argv) {
       o.positions = static_cast<int>(value);
     } else if (std::strcmp(argv[i], "--threads") == 0) {
       o.threads = static_cast<int>(value);
+    } else if (std::strcmp(argv[i], "--start-at") == 0) {
+      o.startAt = std::strtod(argv[i + 1], nullptr);
     } else if (std::strcmp(argv[i], "--seed") == 0) {
       o.seed = static_cast<unsigned>(value);
     } else {
       o.positions = 0;
     }
   }
-  if (argc % 2 == 0 || o.positions < 4 || o.threads < 1) {
-    std::fprintf(stderr, "usage: answer_time_bench [--positions N] [--threads N] [--seed N]\n");
+  if (argc % 2 == 0 || o.positions < 4 || o.threads < 1 || o.startAt < 0 || o.startAt >= 1.5) {
+    std::fprintf(stderr,
+                 "usage: answer_time_bench [--positions N] [--threads N] [--seed N] "
+                 "[--start-at S]\n");
     std::exit(2);
   }
   return o;
@@ -126,8 +133,10 @@ struct Answer {
   double seconds = 0;
 };
 
-Answer AnswerLikeTheGame(ui::ThreadedMoveSource& source, const Turn& turn) {
+Answer AnswerLikeTheGame(ui::ThreadedMoveSource& source, const Turn& turn, double startAt) {
   const Clock::time_point began = Clock::now();
+  std::this_thread::sleep_until(
+      began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(startAt)));
   source.Start(turn.board, turn.mover);
   Clock::time_point tick = began + std::chrono::milliseconds(1500);
   std::this_thread::sleep_until(tick);
@@ -166,7 +175,10 @@ void PrintRow(const char* name, const std::vector<Answer>& answers, int size) {
 int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
   const std::vector<Turn> turns = Positions(o);
-  std::printf("%zu positions from seeded games; %d sources at once\n", turns.size(), o.threads);
+  std::printf(
+      "%zu positions from seeded games; %d sources at once; searches start %.2f s into "
+      "the turn\n",
+      turns.size(), o.threads, o.startAt);
   std::fflush(stdout);
   std::vector<Answer> answers;
   std::mutex lock;
@@ -176,7 +188,7 @@ int main(int argc, char** argv) {
       ui::ThreadedMoveSource source;
       for (size_t i = static_cast<size_t>(t); i < turns.size();
            i += static_cast<size_t>(o.threads)) {
-        const Answer a = AnswerLikeTheGame(source, turns[i]);
+        const Answer a = AnswerLikeTheGame(source, turns[i], o.startAt);
         const std::lock_guard<std::mutex> hold(lock);
         answers.push_back(a);
       }

@@ -18,6 +18,7 @@ AsyncSearch::~AsyncSearch() {
 void AsyncSearch::Start(const Position& position, const Limits& limits, Callback onDone) {
   CancelAndJoin();
   cancel_.store(false);
+  stopAt_.store(0);
   done_.store(false);
   result_.reset();
   const auto started = std::chrono::steady_clock::now();
@@ -35,11 +36,17 @@ void AsyncSearch::Start(const Position& position, const Limits& limits, Callback
       table_ = std::make_unique<TranspositionTable>(limits.tableMegabytes);
       tableMegabytes_ = limits.tableMegabytes;
     }
-    SearchResult r = FindMove(position, fromStart, &cancel_, table_.get());
+    SearchResult r = FindMove(position, fromStart, &cancel_, table_.get(), &stopAt_);
     if (onDone) onDone(r);
     result_ = std::move(r);
     done_.store(true, std::memory_order_release);
   });
+}
+
+void AsyncSearch::StopBy(std::chrono::steady_clock::time_point deadline) {
+  const auto ticks = deadline.time_since_epoch().count();
+  const auto now = stopAt_.load();
+  if (now == 0 || ticks < now) stopAt_.store(ticks == 0 ? 1 : ticks);
 }
 
 void AsyncSearch::Cancel() {

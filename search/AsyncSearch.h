@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -50,6 +51,9 @@ class AsyncSearch {
   // Asks the running search to stop; returns at once. Wait() or TryResult() then give the
   // best move found so far, flagged `cancelled`.
   void Cancel();
+  // Ends the running search by `deadline` at the latest (an earlier end stands), with its
+  // best move so far, not flagged `cancelled`; returns at once.
+  void StopBy(std::chrono::steady_clock::time_point deadline);
   // Cancels and waits until no worker thread is left.
   void CancelAndJoin();
 
@@ -63,6 +67,7 @@ class AsyncSearch {
  private:
   std::atomic<bool> cancel_{false};
   std::atomic<bool> done_{false};
+  std::atomic<std::chrono::steady_clock::rep> stopAt_{0};  // 0: no time set by StopBy
   std::optional<SearchResult> result_;
   // Used by the worker alone, and by one worker at a time: Start joins the last one first.
   std::unique_ptr<TranspositionTable> table_;

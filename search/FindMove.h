@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 
 #include "Position.h"
 #include "SearchTypes.h"
@@ -24,8 +25,12 @@ class TranspositionTable;
 // `table`, when given, is used (and cleared first) instead of a table of the search's own:
 // for a caller that searches again and again and would rather keep one table than have a
 // new one allocated and freed every time. No other search may use it meanwhile.
+//
+// `stopAt`, when given, may be set from another thread to a steady_clock time (its count of
+// ticks) by which the search must end, as if its time budget ended then.
 SearchResult FindMove(const Position& position, const Limits& limits,
                       const std::atomic<bool>* cancel = nullptr,
-                      TranspositionTable* table = nullptr);
+                      TranspositionTable* table = nullptr,
+                      const std::atomic<std::chrono::steady_clock::rep>* stopAt = nullptr);
 
 }  // namespace search

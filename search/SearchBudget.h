@@ -19,8 +19,11 @@ class SearchBudget {
  public:
   using Clock = std::chrono::steady_clock;
 
-  SearchBudget(const Limits& limits, const std::atomic<bool>* cancel)
-      : cancel_(cancel), start_(Clock::now()), nodeLimit_(limits.nodes) {
+  // `stopAt`, when given, may be set from another thread to a time on this clock (its
+  // count of ticks; 0 for none) by which the search must stop, as its deadline would.
+  SearchBudget(const Limits& limits, const std::atomic<bool>* cancel,
+               const std::atomic<Clock::rep>* stopAt = nullptr)
+      : cancel_(cancel), stopAt_(stopAt), start_(Clock::now()), nodeLimit_(limits.nodes) {
     if (limits.seconds > 0) {
       hasDeadline_ = true;
       deadline_ = start_ + std::chrono::duration_cast<Clock::duration>(
@@ -43,8 +46,10 @@ class SearchBudget {
         cancelled_ = true;
         return Stop();
       }
-      if (hasDeadline_ || (hasSettledTime_ && settled_)) {
+      const Clock::rep stopAt = stopAt_ ? stopAt_->load(std::memory_order_relaxed) : 0;
+      if (hasDeadline_ || stopAt || (hasSettledTime_ && settled_)) {
         const Clock::time_point now = Clock::now();
+        if (stopAt && now.time_since_epoch().count() >= stopAt) return Stop();
         if (hasDeadline_ && now >= deadline_) return Stop();
         if (settled_ && hasSettledTime_ && now >= settledTime_) return Stop();
       }
@@ -86,6 +91,7 @@ class SearchBudget {
   }
 
   const std::atomic<bool>* cancel_;
+  const std::atomic<Clock::rep>* stopAt_;
   Clock::time_point start_;
   Clock::time_point deadline_{};
   bool hasDeadline_ = false;

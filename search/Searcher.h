@@ -40,9 +40,10 @@ class Searcher {
   static constexpr int SettledDepth = 6;
 
   Searcher(const Limits& limits, const std::atomic<bool>* cancel,
-           TranspositionTable* table = nullptr)
+           TranspositionTable* table = nullptr,
+           const std::atomic<SearchBudget::Clock::rep>* stopAt = nullptr)
       : limits_(limits),
-        budget_(limits, cancel),
+        budget_(limits, cancel, stopAt),
         ownTable_(table ? 0 : limits.tableMegabytes),
         table_(table ? *table : ownTable_),
         midgame_(budget_, table_),

@@ -17,6 +17,8 @@ inline constexpr double MasterThinkingSeconds = 2.9;
 // A search whose best move has stood through its last rounds ends here, so that the
 // fifteenth tick (1.5 s) finds the answer ready.
 inline constexpr double MasterSettledSeconds = 1.4;
+// The game's pause before any computer's move: fifteen ticks of 100 ms.
+inline constexpr double TurnPauseSeconds = 1.5;
 
 // All calls come from the game's (the window's) thread. The worker searches a copy of the
 // position and touches nothing else; Cancel and the destructor wait for it to stop, which
@@ -48,6 +50,7 @@ class ThreadedMoveSource final : public engine::ComputerMoveSource {
   search::Limits limits_;
   // A position with a single legal square is answered without a search.
   engine::ComputerChoice forced_;
+  bool polled_ = false;  // Ready asked since the last Start
   search::AsyncSearch search_;
 };
 
