@@ -109,8 +109,13 @@ class Searcher {
         }
         if (!out.complete) break;
         r.depth = depth;
-        // Every line now reaches the end of the game: the score is exact.
-        if (depth == empties) exact = true;
+        // Every line now reaches the end of the game, or the best move forces the best score
+        // there is: the score is exact.
+        if (depth == empties || out.score >= Win::value + Squares) exact = true;
+        if (exact) {
+          r.depth = empties;
+          break;
+        }
         const bool proven = out.score >= Win::value || out.score <= -Win::value;
         budget_.SetSettled(!solve &&
                            (proven || (depth >= SettledDepth && sameBest >= SettledRounds)));
@@ -165,6 +170,8 @@ class Searcher {
         out.score = score;
         // Another move than the last round's best: the search is not settled.
         if (i > 0) budget_.SetSettled(false);
+        // Taking every square: no other move can do better.
+        if (score >= Win::value + Squares) break;
       }
     }
     table_.Store(Zobrist<N>::Key(root), depth, best, best, out.move);
