@@ -21,17 +21,30 @@ search::Position FromNotation(const std::string& board, char side) {
   return search::Position::FromCells(8, cells, side == 'X' ? 'B' : 'W');
 }
 
-// White can take every disc: once a move reaches +64 nothing can beat it, and the solver
-// stops there instead of proving the other moves no better.
+// White can take every disc: once a move reaches +64 nothing can beat it, and the search
+// stops there instead of proving the other moves no better. The solver alone, and the
+// deepening that runs first within a budget (21 empties: more than the solver takes).
 TEST(EndgameSolver, StopsAtAWipeOut) {
   const auto position =
       FromNotation("--OOOOOO--XXXXOO---XOXOO---XOOOO---XXOOO---XXXXO---OOOOO--OOOOOO", 'O');
-  search::Limits limits;
-  limits.exact = true;
-  const search::SearchResult r = search::FindMove(position, limits);
-  EXPECT_TRUE(r.exact);
-  EXPECT_EQ(r.score, 64);
-  EXPECT_LE(r.nodes, 10000u);
+  struct Case {
+    const char* what;
+    bool exact;
+    uint64_t budget;
+    uint64_t mostNodes;
+  };
+  for (const Case& c :
+       {Case{"solver", true, 0, 10'000}, Case{"deepening", false, 50'000'000, 100'000}}) {
+    SCOPED_TRACE(c.what);
+    search::Limits limits;
+    limits.exact = c.exact;
+    limits.nodes = c.budget;
+    const search::SearchResult r = search::FindMove(position, limits);
+    EXPECT_TRUE(r.exact);
+    EXPECT_EQ(r.score, 64);
+    EXPECT_EQ(r.depth, 21);
+    EXPECT_LE(r.nodes, c.mostNodes);
+  }
 }
 
 // Every window, on random endgames of every size: inside the window the exact score, at or
