@@ -147,9 +147,16 @@ void AgreesWithPlainNegamax(unsigned seed) {
       // The whole search as the game runs it: deepening at the root up to `depth`.
       search::Searcher<N> searcher(FullWidthLimits(depth), nullptr);
       const search::SearchResult r = searcher.Run(c.board);
-      EXPECT_EQ(r.score, want) << "the searcher's root";
-      EXPECT_EQ(r.depth, depth);
-      EXPECT_FALSE(r.exact);
+      if (want >= search::MidgameSearch<N>::Win + N * N) {
+        // A forced wipe-out or full board: the best there is, exact, and the search ends.
+        EXPECT_EQ(r.score, N * N) << "the searcher's root";
+        EXPECT_TRUE(r.exact);
+        EXPECT_EQ(r.depth, c.board.EmptyCount());
+      } else {
+        EXPECT_EQ(r.score, want) << "the searcher's root";
+        EXPECT_EQ(r.depth, depth);
+        EXPECT_FALSE(r.exact);
+      }
     }
   }
 }
