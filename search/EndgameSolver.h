@@ -25,7 +25,8 @@ namespace search {
 // At each node, in order: the window is narrowed by the stable discs (a disc the opponent
 // keeps for good is one the mover never gets), then by the table; above `ParityEmpties`
 // the moves are tried fastest first (the fewest replies for the opponent), the table's move
-// before all, and from `EtcEmpties` up a child whose stored bound already refutes the
+// before all, from `ShallowEmpties` up with a shallow middle-game search of each child
+// added to the key, and from `EtcEmpties` up a child whose stored bound already refutes the
 // window cuts the node before any search (enhanced transposition cut-off). From
 // `ParityEmpties` down the squares in regions with an odd number of empties go first, and
 // the last `SmallEmpties` squares are solved by unrolled code over a plain list of empties,
