@@ -15,6 +15,7 @@
 // Master while the computer's pause runs; times still count from the turn's beginning.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -153,7 +154,7 @@ Answer AnswerLikeTheGame(ui::ThreadedMoveSource& source, const Turn& turn, doubl
 
 double Quantile(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());
-  return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+  return v[static_cast<size_t>(std::lround(q * static_cast<double>(v.size() - 1)))];
 }
 
 void PrintRow(const char* name, const std::vector<Answer>& answers, int size) {
