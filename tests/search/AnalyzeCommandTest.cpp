@@ -70,10 +70,10 @@ TEST(AnalyzeCommand, ReportsEachBadLineAndReadsOn) {
   EXPECT_THAT(lines.back(), ::testing::MatchesRegex(Start8Answer));
 }
 
-// Writes `count` bytes of `c` to `fd` a block at a time, stopping early when `stop` turns
+// Writes `count` bytes to `fd`, `block` over and over, stopping early when `stop` turns
 // true; the number written.
-size_t WriteRun(int fd, char c, size_t count, const std::atomic<bool>* stop = nullptr) {
-  const std::string block(1 << 16, c);
+size_t WriteRun(int fd, const std::string& block, size_t count,
+                const std::atomic<bool>* stop = nullptr) {
   size_t done = 0;
   while (done < count && !(stop && stop->load())) {
     const ssize_t n = write(fd, block.data(), std::min(block.size(), count - done));
@@ -101,7 +101,7 @@ TEST(AnalyzeCommand, HugeLineIsAnErrorInConstantMemory) {
   constexpr size_t Huge = 48u << 20;
   const ProgramOutput run =
       RunProgramFed(TAVOLEN_ANALYZE, {"--nodes", "2000"}, [](int fd, const std::atomic<bool>&) {
-        WriteRun(fd, '-', Huge);
+        WriteRun(fd, std::string(1 << 16, '-'), Huge);
         WriteText(fd, "\n" + Start8 + "\n" + std::string(5000, 'X') + "\n");
       });
   EXPECT_EQ(run.exitCode, 1);
@@ -125,9 +125,9 @@ TEST(AnalyzeCommand, EndlessLineIsReportedWhileItFlows) {
   size_t written = 0;
   const ProgramOutput run =
       RunProgramFed(TAVOLEN_ANALYZE, {}, [&written](int fd, const std::atomic<bool>& printed) {
-        written = WriteRun(fd, 'O', Endless, &printed);
+        written = WriteRun(fd, std::string(1 << 16, 'O'), Endless, &printed);
         // Reading goes on: feed a good deal more of the same line, then cut the input.
-        written += WriteRun(fd, 'O', AfterTheReport);
+        written += WriteRun(fd, std::string(1 << 16, 'O'), AfterTheReport);
       });
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "line 1: " + TooLong + "\n");

@@ -51,9 +51,19 @@ TEST(EndgameSolver, StopsAtAWipeOut) {
 // below alpha an upper bound, at or above beta a lower one. The scores come from trying
 // every line. Narrow windows reach the stability bound, the table's bounds, the cut-offs
 // of stored children and the passes of the last few squares.
+struct EndgameSet {
+  unsigned seed;
+  int minEmpties;
+  int maxEmpties;
+  int games;
+};
+
 template <int N>
-void SolverAgreesWithExhaustivePlay(unsigned seed, int minEmpties, int maxEmpties, int games) {
-  std::mt19937 random(seed);
+void SolverAgreesWithExhaustivePlay(const EndgameSet& set) {
+  const int minEmpties = set.minEmpties;
+  const int maxEmpties = set.maxEmpties;
+  const int games = set.games;
+  std::mt19937 random(set.seed);
   int solved = 0;
   uint64_t passes = 0;
   while (solved < games) {
@@ -93,10 +103,10 @@ void SolverAgreesWithExhaustivePlay(unsigned seed, int minEmpties, int maxEmptie
 
 TEST(EndgameSolver, AgreesWithExhaustivePlayInEveryWindow) {
   const int games = SlowBuild ? 12 : 40;
-  SolverAgreesWithExhaustivePlay<8>(1, 5, 11, games);
-  SolverAgreesWithExhaustivePlay<10>(2, 5, 9, games / 2);
-  SolverAgreesWithExhaustivePlay<16>(3, 5, 8, games / 4);
-  SolverAgreesWithExhaustivePlay<20>(4, 5, 8, games / 4);
+  SolverAgreesWithExhaustivePlay<8>({1, 5, 11, games});
+  SolverAgreesWithExhaustivePlay<10>({2, 5, 9, games / 2});
+  SolverAgreesWithExhaustivePlay<16>({3, 5, 8, games / 4});
+  SolverAgreesWithExhaustivePlay<20>({4, 5, 8, games / 4});
 }
 
 // Discs anchored on a corner, and those resting on them, are stable; G1 (O could play F1)

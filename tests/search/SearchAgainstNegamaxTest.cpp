@@ -91,9 +91,19 @@ search::BitBoard<N> SqueezedGame(std::mt19937& random, int empties, bool& ok) {
 
 // Positions of squeezed games with more empties than the solver takes, each small enough
 // for plain negamax at four plies, `withPasses` of them with a pass inside their tree.
+struct CaseSet {
+  unsigned seed;
+  int count;
+  int withPasses;
+  uint64_t nodeLimit;
+};
+
 template <int N>
-std::vector<Case<N>> Cases(unsigned seed, int count, int withPasses, uint64_t nodeLimit) {
-  std::mt19937 random(seed);
+std::vector<Case<N>> Cases(const CaseSet& set) {
+  const int count = set.count;
+  const int withPasses = set.withPasses;
+  const uint64_t nodeLimit = set.nodeLimit;
+  std::mt19937 random(set.seed);
   std::vector<Case<N>> cases;
   int passing = 0;
   const int minEmpties = search::Searcher<N>::SolveFrom + 1;
@@ -120,7 +130,7 @@ std::vector<Case<N>> Cases(unsigned seed, int count, int withPasses, uint64_t no
 template <int N>
 void AgreesWithPlainNegamax(unsigned seed) {
   const int count = SlowBuild ? 3 : 6;
-  const auto cases = Cases<N>(seed, count, SlowBuild ? 2 : 3, SlowBuild ? 20000 : 150000);
+  const auto cases = Cases<N>({seed, count, SlowBuild ? 2 : 3, SlowBuild ? 20000u : 150000u});
   ASSERT_EQ(static_cast<int>(cases.size()), count) << "too few positions on " << N;
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case<N>& c = cases[i];
