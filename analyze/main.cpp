@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AnalyzeOptions.h"
+#include "BoundedLine.h"
 #include "NotationLine.h"
 #include "search/FindMove.h"
 
@@ -40,9 +41,21 @@ int main(int argc, char** argv) {
     std::cout << analyze::Usage();
     return 0;
   }
+  // Lines are read a character at a time from the stream's buffer: unsynchronised with C's
+  // stdio, which nothing here uses, that buffer is a plain block read.
+  std::ios::sync_with_stdio(false);
   bool anyBad = false;
   std::string line;
-  for (long number = 1; std::getline(std::cin, line); ++number) {
+  for (long number = 1;; ++number) {
+    const analyze::LineRead read = analyze::ReadBoundedLine(std::cin, line);
+    if (read == analyze::LineRead::End) break;
+    if (read == analyze::LineRead::TooLong) {
+      std::cout << "line " << number << ": error: the line is longer than "
+                << analyze::MaxLineLength << " characters" << std::endl;
+      anyBad = true;
+      analyze::SkipRestOfLine(std::cin);
+      continue;
+    }
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     auto parsed = analyze::ParseNotationLine(line);
     if (const auto* error = std::get_if<std::string>(&parsed)) {

@@ -2,6 +2,8 @@
 // One search at a time on a worker thread, which the caller can poll, cancel and join.
 #include "AsyncSearch.h"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -16,14 +18,35 @@ AsyncSearch::~AsyncSearch() {
 void AsyncSearch::Start(const Position& position, const Limits& limits, Callback onDone) {
   CancelAndJoin();
   cancel_.store(false);
+  stopAt_.store(0);
   done_.store(false);
   result_.reset();
-  worker_ = std::jthread([this, position, limits, onDone = std::move(onDone)] {
-    SearchResult r = FindMove(position, limits, &cancel_);
+  const auto started = std::chrono::steady_clock::now();
+  worker_ = std::jthread([this, position, limits, started, onDone = std::move(onDone)] {
+    Limits fromStart = limits;
+    // The budget counts from Start, not from the moment the new thread first runs.
+    const double late =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    constexpr double AtLeast = 0.001;  // a budget of 0 would mean none
+    if (fromStart.seconds > 0) fromStart.seconds = std::max(fromStart.seconds - late, AtLeast);
+    if (fromStart.settledSeconds > 0)
+      fromStart.settledSeconds = std::max(fromStart.settledSeconds - late, AtLeast);
+    if (!table_ || tableMegabytes_ != limits.tableMegabytes) {
+      table_.reset();
+      table_ = std::make_unique<TranspositionTable>(limits.tableMegabytes);
+      tableMegabytes_ = limits.tableMegabytes;
+    }
+    SearchResult r = FindMove(position, fromStart, &cancel_, table_.get(), &stopAt_);
     if (onDone) onDone(r);
     result_ = std::move(r);
     done_.store(true, std::memory_order_release);
   });
+}
+
+void AsyncSearch::StopBy(std::chrono::steady_clock::time_point deadline) {
+  const auto ticks = deadline.time_since_epoch().count();
+  const auto now = stopAt_.load();
+  if (now == 0 || ticks < now) stopAt_.store(ticks == 0 ? 1 : ticks);
 }
 
 void AsyncSearch::Cancel() {

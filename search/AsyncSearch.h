@@ -3,12 +3,16 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
 #include "Position.h"
 #include "SearchTypes.h"
+#include "TranspositionTable.h"
 
 namespace search {
 
@@ -25,6 +29,11 @@ namespace search {
 // may change freely meanwhile. A search cancelled or replaced returns within a few
 // thousand nodes; destroying the object cancels and joins, so no thread outlives it.
 // Start, Cancel, Wait, TryResult and the destructor belong to one thread (the owner's).
+//
+// The time budget counts from Start. Every search of one object uses the same table,
+// allocated by the first search (and again only when the table size asked for changes) and
+// cleared by each: one table for the object's whole life, not one allocated and freed per
+// search, which the allocator would keep around in the pools of the threads that freed it.
 class AsyncSearch {
  public:
   // Called on the worker thread when a search ends (also a cancelled one), just before
@@ -42,6 +51,9 @@ class AsyncSearch {
   // Asks the running search to stop; returns at once. Wait() or TryResult() then give the
   // best move found so far, flagged `cancelled`.
   void Cancel();
+  // Ends the running search by `deadline` at the latest (an earlier end stands), with its
+  // best move so far, not flagged `cancelled`; returns at once.
+  void StopBy(std::chrono::steady_clock::time_point deadline);
   // Cancels and waits until no worker thread is left.
   void CancelAndJoin();
 
@@ -55,7 +67,11 @@ class AsyncSearch {
  private:
   std::atomic<bool> cancel_{false};
   std::atomic<bool> done_{false};
+  std::atomic<std::chrono::steady_clock::rep> stopAt_{0};  // 0: no time set by StopBy
   std::optional<SearchResult> result_;
+  // Used by the worker alone, and by one worker at a time: Start joins the last one first.
+  std::unique_ptr<TranspositionTable> table_;
+  size_t tableMegabytes_ = 0;
   std::jthread worker_;  // last: joined before the members it uses go away
 };
 

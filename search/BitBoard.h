@@ -57,6 +57,9 @@ class BitBoard {
     return flips;
   }
 
+  // How many discs a move on `square` turns (0 when it is no move).
+  int FlipCount(int square) const { return Flips(square).Count(); }
+
   // The position after the mover plays `square`, turning `flips` (from Flips(square)).
   BitBoard Play(int square, const Bits& flips) const {
     Bits mover = mine_ | flips;
@@ -81,6 +84,9 @@ class BitBoard {
 
  private:
   static Bits MovesOf(const Bits& mover, const Bits& opponent) {
+    if constexpr (N == 8) {
+      return Bits::FromWord(MovesOnOneWord(mover.Word(0), opponent.Word(0)));
+    }
     const Bits empty = Masks<N>.all.Minus(mover | opponent);
     Bits moves;
     ForEachDirection([&](auto d) {
@@ -95,8 +101,36 @@ class BitBoard {
     return moves;
   }
 
+  // 8 x 8: every direction filled six steps at once (the longest run of opponent discs a
+  // move can turn), with the columns masked so that no fill wraps round a row's end.
+  static uint64_t MovesOnOneWord(uint64_t p, uint64_t o) {
+    const uint64_t empty = ~(p | o);
+    const uint64_t inner = o & 0x7E7E7E7E7E7E7E7Eull;  // no wrap on sideways steps
+    uint64_t moves = 0;
+    auto fill = [&](uint64_t mask, int shift) {
+      uint64_t up = mask & (p << shift);
+      uint64_t down = mask & (p >> shift);
+      up |= mask & (up << shift);
+      down |= mask & (down >> shift);
+      const uint64_t m2 = mask & (mask << shift);
+      const uint64_t d2 = mask & (mask >> shift);
+      up |= m2 & (up << (2 * shift));
+      down |= d2 & (down >> (2 * shift));
+      up |= m2 & (up << (2 * shift));
+      down |= d2 & (down >> (2 * shift));
+      moves |= (up << shift) | (down >> shift);
+    };
+    fill(inner, 1);  // along rows
+    fill(o, 8);      // along columns
+    fill(inner, 7);  // the diagonals
+    fill(inner, 9);
+    return moves & empty;
+  }
+
   // 8 x 8: along each ray from the square, the first square that is not the opponent's
-  // closes the run if it is the mover's; the run is the ray up to it.
+  // closes the run if it is the mover's; the run is the part of the ray before it. On rays
+  // towards higher squares that square is the lowest bit of the ray's non-opponent squares,
+  // on the others the highest.
   uint64_t FlipsOnOneWord(int square) const {
     const uint64_t mine = mine_.Word(0);
     const uint64_t theirs = theirs_.Word(0);
@@ -106,12 +140,13 @@ class BitBoard {
     for (size_t d = 0; d < 8; ++d) {
       const uint64_t ray = rays[d];
       const uint64_t stops = ray & ~theirs;
-      if (!stops) continue;
-      // Rays towards higher squares meet their first stop at the lowest bit, the others
-      // at the highest.
-      const int stop = RayGoesUp(d) ? std::countr_zero(stops) : 63 - std::countl_zero(stops);
-      const uint64_t stopBit = uint64_t{1} << stop;
-      if (mine & stopBit) flips |= ray ^ Rays()[static_cast<size_t>(stop)][d] ^ stopBit;
+      if (RayGoesUp(d)) {
+        const uint64_t stop = stops & (0 - stops);
+        if (stop & mine) flips |= (stop - 1) & ray;
+      } else if (stops) {
+        const uint64_t stop = uint64_t{1} << (63 - std::countl_zero(stops));
+        if (stop & mine) flips |= ray & ~((stop << 1) - 1);
+      }
     }
     return flips;
   }

@@ -2,41 +2,66 @@
 // The exact endgame solver: the final disc difference with best play by both sides.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "BitBoard.h"
+#include "MidgameSearch.h"
 #include "MoveList.h"
 #include "SearchBudget.h"
+#include "StableDiscs.h"
 #include "TranspositionTable.h"
 #include "Zobrist.h"
 
 namespace search {
 
 // Principal variation search to the end of the game. Scores are final disc differences
-// for the side to move, empty squares counted for the winner. Near the root the moves are
-// tried fastest first (the fewest replies for the opponent), with the table's move before
-// all; from `ParityEmpties` down the squares in regions with an odd number of empties go
-// first, and the last `SmallEmpties` squares are solved from a plain list of empties,
-// without move generation or the table.
+// for the side to move, empty squares counted for the winner, so no score lies outside
+// [-N * N, N * N]: every window is clamped to that range, and a move that reaches the best
+// score a position allows ends its search at once.
+//
+// At each node, in order: the window is narrowed by the stable discs (a disc the opponent
+// keeps for good is one the mover never gets), then by the table; above `ParityEmpties`
+// the moves are tried fastest first (the fewest replies for the opponent), the table's move
+// before all, from `ShallowEmpties` up with a shallow middle-game search of each child
+// added to the key, and from `EtcEmpties` up a child whose stored bound already refutes the
+// window cuts the node before any search (enhanced transposition cut-off). From
+// `ParityEmpties` down the squares in regions with an odd number of empties go first, and
+// the last `SmallEmpties` squares are solved by unrolled code over a plain list of empties,
+// without move generation, the table or the stability bound.
 template <int N>
 class EndgameSolver {
  public:
   using Board = BitBoard<N>;
   using Bits = SquareBits<N>;
-  static constexpr int SmallEmpties = 5;
+  static constexpr int SmallEmpties = 4;
   static constexpr int ParityEmpties = 7;
   static constexpr int TableEmpties = 7;
+  static constexpr int EtcEmpties = 10;
   // Solver entries live in the same table as the middle game's, under other keys.
   static constexpr uint64_t KeyTag = 0x5DEECE66Dull << 20;
 
-  EndgameSolver(SearchBudget& budget, TranspositionTable& table) : budget_(budget), table_(table) {}
+  // From this many empties up the moves are ordered by a shallow search of `midgame`.
+  static constexpr int ShallowEmpties = 14;
+
+  EndgameSolver(SearchBudget& budget, TranspositionTable& table,
+                MidgameSearch<N>* midgame = nullptr)
+      : budget_(budget), table_(table), midgame_(midgame) {}
 
   // The exact score, or a value to be ignored once the budget has stopped the search.
+  // Fail-soft: a result at or below alpha is an upper bound, at or above beta a lower one.
   int Solve(const Board& b, int alpha, int beta) {
     if (budget_.Spend()) return 0;
+    if (alpha < -Squares) alpha = -Squares;
+    if (beta > Squares) beta = Squares;
+    if (alpha >= Squares) return Squares;
+    if (beta <= -Squares) return -Squares;
     const int empties = b.EmptyCount();
     if (empties <= SmallEmpties) return SolveSmall(b, alpha, beta);
+
+    if (const int bound = StabilityBound(b, alpha, beta); bound != NoBound) return bound;
 
     // Near the leaves the table costs more in cache misses than it saves.
     const bool useTable = empties >= TableEmpties;
@@ -58,7 +83,8 @@ class EndgameSolver {
     }
 
     MoveList<N> list;
-    OrderMoves(b, moves, hashMove, empties, list);
+    if (const int cut = OrderMoves(b, moves, hashMove, empties, beta, list); cut != NoBound)
+      return cut;
     const int alphaIn = alpha;
     int best = -Squares - 1;
     int bestMove = -1;
@@ -87,6 +113,15 @@ class EndgameSolver {
     return best;
   }
 
+  // The moves of `b` (which has some) in the order Solve would try them, `first` first.
+  std::vector<int> Order(const Board& b, int first) {
+    MoveList<N> list;
+    OrderMoves(b, b.Moves(), first, std::max(b.EmptyCount(), ParityEmpties + 1), NoBound, list);
+    std::vector<int> order;
+    for (int i = 0; i < list.Count(); ++i) order.push_back(list[i].square);
+    return order;
+  }
+
   // The table's best move for `b` from an earlier Solve, or -1.
   int StoredMove(const Board& b) const {
     const TableEntry* e = table_.Find(Zobrist<N>::Key(b) ^ KeyTag);
@@ -95,23 +130,82 @@ class EndgameSolver {
 
  private:
   static constexpr int Squares = N * N;
+  static constexpr int NoBound = Squares + 1000;
 
-  void OrderMoves(const Board& b, Bits moves, int hashMove, int empties, MoveList<N>& list) {
+  // A bound from the stable discs that settles the window, or NoBound. The opponent's stable
+  // discs cap the mover's score, the mover's own floor it; each is looked for only when the
+  // disc count alone leaves the window within its reach.
+  int StabilityBound(const Board& b, int alpha, int beta) const {
+    const bool capMayCut = alpha >= Squares - 2 * b.Theirs().Count();
+    const bool floorMayCut = beta <= 2 * b.Mine().Count() - Squares;
+    if (!capMayCut && !floorMayCut) return NoBound;
+    const auto full = StableDiscs<N>::Full(b.Empties());
+    if (capMayCut) {
+      const int cap = Squares - 2 * StableDiscs<N>::Of(b.Theirs(), full).Count();
+      if (cap <= alpha) return cap;
+    }
+    if (floorMayCut) {
+      const int floor = 2 * StableDiscs<N>::Of(b.Mine(), full).Count() - Squares;
+      if (floor >= beta) return floor;
+    }
+    return NoBound;
+  }
+
+  // Orders the moves into `list`; returns a score that cuts the node (some child's stored
+  // upper bound refutes beta), or NoBound.
+  int OrderMoves(const Board& b, Bits moves, int hashMove, int empties, int beta,
+                 MoveList<N>& list) {
     const Bits oddRegions = empties <= ParityEmpties ? OddRegions(b.Empties()) : Bits{};
+    const bool etc = empties >= EtcEmpties;
     while (moves.Any()) {
       const int sq = moves.PopFirst();
       int32_t key;
-      if (sq == hashMove) {
-        key = 1 << 30;
-      } else if (empties > ParityEmpties) {
+      if (empties > ParityEmpties) {
         const Board child = b.Play(sq, b.Flips(sq));
-        key = -64 * child.Moves().Count() + MoveList<N>::SquareWeight(sq);
+        if (etc) {
+          if (const TableEntry* e = table_.Find(Zobrist<N>::Key(child) ^ KeyTag)) {
+            if (-e->upper >= beta) return -e->upper;
+          }
+        }
+        if (sq == hashMove) {
+          key = 1 << 30;
+        } else if (midgame_ && empties >= ShallowEmpties) {
+          const int depth = empties >= 18 ? 2 : 1;
+          key = -midgame_->Search(child, depth, -MidgameSearch<N>::Infinity,
+                                  MidgameSearch<N>::Infinity) +
+                FastestFirstKey(child, sq);
+        } else {
+          key = FastestFirstKey(child, sq);
+        }
       } else {
-        key = (oddRegions.Test(sq) ? 1000 : 0) + MoveList<N>::SquareWeight(sq);
+        key = sq == hashMove ? 1 << 30
+                             : (oddRegions.Test(sq) ? 1000 : 0) + MoveList<N>::SquareWeight(sq);
       }
       list.Add(sq, key);
     }
     list.Sort();
+    return NoBound;
+  }
+
+  // Fewest replies first; among equals, the squares that are better to own, and the
+  // children where the opponent's replies open fewest new squares to us.
+  static int32_t FastestFirstKey(const Board& child, int sq) {
+    const Bits replies = child.Moves();
+    int32_t key = -64 * replies.Count() + MoveList<N>::SquareWeight(sq);
+    // The opponent's potential replies: empty squares next to our discs.
+    key -= 8 * (Neighbours<N>(child.Theirs()) & child.Empties()).Count();
+    // A reply into a corner costs more than any other.
+    key -= 32 * (replies & CornerSquares()).Count();
+    return key;
+  }
+
+  static const Bits& CornerSquares() {
+    static const Bits corners = [] {
+      Bits c;
+      for (int s : {0, N - 1, N * (N - 1), N * N - 1}) c.Set(s);
+      return c;
+    }();
+    return corners;
   }
 
   // The empty squares of the quadrants that hold an odd number of empties: playing into
@@ -137,32 +231,50 @@ class EndgameSolver {
     return quadrants;
   }
 
-  // The last few empties: no table, no move generation, only the flips of each empty.
+  // The last few empties: listed once (odd regions first, as above), then solved by code
+  // unrolled for each count, which passes the list on without the square just played.
   int SolveSmall(const Board& b, int alpha, int beta) {
     std::array<int, SmallEmpties> empties{};
     int count = 0;
     Bits e = b.Empties();
     const Bits odd = OddRegions(e);
-    // Odd regions first, as above.
     for (Bits part : {e & odd, e.Minus(odd)}) {
       while (part.Any()) empties[static_cast<size_t>(count++)] = part.PopFirst();
     }
-    return SolveList(b, empties, count, alpha, beta, false);
+    switch (count) {
+      case 0:
+        return b.FinalScore();
+      case 1:
+        return LastSquare(b, empties[0]);
+      case 2:
+        return Small<2>(b, empties.data(), alpha, beta, false);
+      case 3:
+        return Small<3>(b, empties.data(), alpha, beta, false);
+      default:
+        return Small<4>(b, empties.data(), alpha, beta, false);
+    }
   }
 
-  int SolveList(const Board& b, std::array<int, SmallEmpties>& empties, int count, int alpha,
-                int beta, bool passed) {
-    if (count == 1) return LastSquare(b, empties[0]);
+  template <int K>
+  int Small(const Board& b, const int* empties, int alpha, int beta, bool passed) {
+    static_assert(K >= 2 && K <= SmallEmpties);
     int best = -Squares - 1;
-    for (int i = 0; i < count; ++i) {
-      const int sq = empties[static_cast<size_t>(i)];
+    for (int i = 0; i < K; ++i) {
+      const int sq = empties[i];
       const Bits flips = b.Flips(sq);
       if (!flips.Any()) continue;
       if (budget_.Spend()) return 0;
-      // Take the square out of the list for the child, and put it back after.
-      std::swap(empties[static_cast<size_t>(i)], empties[static_cast<size_t>(count - 1)]);
-      const int score = -SolveList(b.Play(sq, flips), empties, count - 1, -beta, -alpha, false);
-      std::swap(empties[static_cast<size_t>(i)], empties[static_cast<size_t>(count - 1)]);
+      const Board child = b.Play(sq, flips);
+      int score;
+      if constexpr (K == 2) {
+        score = -LastSquare(child, empties[1 - i]);
+      } else {
+        std::array<int, K - 1> rest{};
+        for (int j = 0, k = 0; j < K; ++j) {
+          if (j != i) rest[static_cast<size_t>(k++)] = empties[j];
+        }
+        score = -Small<K - 1>(child, rest.data(), -beta, -alpha, false);
+      }
       if (budget_.Stopped()) return 0;
       if (score > best) {
         best = score;
@@ -172,20 +284,21 @@ class EndgameSolver {
     }
     if (best > -Squares - 1) return best;
     if (passed) return b.FinalScore();  // neither side can move: the game is over
-    return -SolveList(b.Passed(), empties, count, -beta, -alpha, true);
+    return -Small<K>(b.Passed(), empties, -beta, -alpha, true);
   }
 
   // One empty square left: whoever can play it does, the mover first.
   int LastSquare(const Board& b, int sq) {
     budget_.Spend();
     const int diff = b.Mine().Count() - b.Theirs().Count();
-    if (const int turned = b.Flips(sq).Count()) return diff + 2 * turned + 1;
-    if (const int turned = b.Passed().Flips(sq).Count()) return diff - 2 * turned - 1;
+    if (const int turned = b.FlipCount(sq)) return diff + 2 * turned + 1;
+    if (const int turned = b.Passed().FlipCount(sq)) return diff - 2 * turned - 1;
     return diff > 0 ? diff + 1 : diff < 0 ? diff - 1 : 0;
   }
 
   SearchBudget& budget_;
   TranspositionTable& table_;
+  MidgameSearch<N>* midgame_;
 };
 
 }  // namespace search

@@ -14,8 +14,9 @@ namespace search {
 namespace {
 
 template <int N, class AnyPosition>
-SearchResult Run(const AnyPosition& p, const Limits& limits, const std::atomic<bool>* cancel) {
-  Searcher<N> searcher(limits, cancel);
+SearchResult Run(const AnyPosition& p, const Limits& limits, const std::atomic<bool>* cancel,
+                 TranspositionTable* table, const StopTime* stopAt) {
+  Searcher<N> searcher(limits, cancel, table, stopAt);
   return searcher.Run(ToBitBoard<N>(p));
 }
 
@@ -24,16 +25,17 @@ static_assert(engine::SupportedSizes == std::array<int16_t, 4>{8, 10, 16, 20});
 
 template <class AnyPosition>
 SearchResult RunOnItsSize(const AnyPosition& position, const Limits& limits,
-                          const std::atomic<bool>* cancel) {
+                          const std::atomic<bool>* cancel, TranspositionTable* table,
+                          const StopTime* stopAt) {
   switch (position.Size()) {
     case 8:
-      return Run<8>(position, limits, cancel);
+      return Run<8>(position, limits, cancel, table, stopAt);
     case 10:
-      return Run<10>(position, limits, cancel);
+      return Run<10>(position, limits, cancel, table, stopAt);
     case 16:
-      return Run<16>(position, limits, cancel);
+      return Run<16>(position, limits, cancel, table, stopAt);
     case 20:
-      return Run<20>(position, limits, cancel);
+      return Run<20>(position, limits, cancel, table, stopAt);
     default:
       throw std::invalid_argument("the board is 8, 10, 16 or 20 squares a side");
   }
@@ -42,13 +44,15 @@ SearchResult RunOnItsSize(const AnyPosition& position, const Limits& limits,
 }  // namespace
 
 SearchResult FindMove(const Position& position, const Limits& limits,
-                      const std::atomic<bool>* cancel) {
-  return RunOnItsSize(position, limits, cancel);
+                      const std::atomic<bool>* cancel, TranspositionTable* table,
+                      const StopTime* stopAt) {
+  return RunOnItsSize(position, limits, cancel, table, stopAt);
 }
 
 SearchResult FindMove(const engine::Position& position, const Limits& limits,
-                      const std::atomic<bool>* cancel) {
-  return RunOnItsSize(position, limits, cancel);
+                      const std::atomic<bool>* cancel, TranspositionTable* table,
+                      const StopTime* stopAt) {
+  return RunOnItsSize(position, limits, cancel, table, stopAt);
 }
 
 }  // namespace search

@@ -3,12 +3,18 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 
 #include "Position.h"
 #include "SearchTypes.h"
 #include "engine/Position.h"
 
 namespace search {
+
+class TranspositionTable;
+
+// A steady_clock time (its count of ticks) by which a search must end; 0 for none.
+using StopTime = std::atomic<std::chrono::steady_clock::rep>;
 
 // Searches `position` within `limits` for the side it names and returns the best move.
 // Runs entirely on the calling thread, reads nothing but its own copy of the position and
@@ -19,10 +25,19 @@ namespace search {
 //
 // With neither a time nor a node budget and `exact` unset the middle-game search deepens
 // up to `maxDepth` plies, which may take very long: give a budget.
+//
+// `table`, when given, is used (and cleared first) instead of a table of the search's own:
+// for a caller that searches again and again and would rather keep one table than have a
+// new one allocated and freed every time. No other search may use it meanwhile.
+//
+// `stopAt`, when given, may be set from another thread to a steady_clock time (its count of
+// ticks) by which the search must end, as if its time budget ended then.
 SearchResult FindMove(const Position& position, const Limits& limits,
-                      const std::atomic<bool>* cancel = nullptr);
+                      const std::atomic<bool>* cancel = nullptr,
+                      TranspositionTable* table = nullptr, const StopTime* stopAt = nullptr);
 // The same for the game's position, turned into the search's board directly.
 SearchResult FindMove(const engine::Position& position, const Limits& limits,
-                      const std::atomic<bool>* cancel = nullptr);
+                      const std::atomic<bool>* cancel = nullptr,
+                      TranspositionTable* table = nullptr, const StopTime* stopAt = nullptr);
 
 }  // namespace search

@@ -12,17 +12,27 @@ namespace search {
 
 // Node limits are checked on every node, so they stop a search at the same place on every
 // run. The clock and the caller's flag are read only every 2,048 nodes (a fraction of a
-// millisecond on every board), which keeps them off the hot path.
+// millisecond on every board), which keeps them off the hot path. Besides its deadline a
+// search may have a settled time, from which it stops as soon as its searcher says that it
+// is settled.
 class SearchBudget {
  public:
   using Clock = std::chrono::steady_clock;
 
-  SearchBudget(const Limits& limits, const std::atomic<bool>* cancel)
-      : cancel_(cancel), start_(Clock::now()), nodeLimit_(limits.nodes) {
+  // `stopAt`, when given, may be set from another thread to a time on this clock (its
+  // count of ticks; 0 for none) by which the search must stop, as its deadline would.
+  SearchBudget(const Limits& limits, const std::atomic<bool>* cancel,
+               const std::atomic<Clock::rep>* stopAt = nullptr)
+      : cancel_(cancel), stopAt_(stopAt), start_(Clock::now()), nodeLimit_(limits.nodes) {
     if (limits.seconds > 0) {
       hasDeadline_ = true;
       deadline_ = start_ + std::chrono::duration_cast<Clock::duration>(
                                std::chrono::duration<double>(limits.seconds));
+    }
+    if (limits.settledSeconds > 0) {
+      hasSettledTime_ = true;
+      settledTime_ = start_ + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(limits.settledSeconds));
     }
   }
 
@@ -36,9 +46,24 @@ class SearchBudget {
         cancelled_ = true;
         return Stop();
       }
-      if (hasDeadline_ && Clock::now() >= deadline_) return Stop();
+      const Clock::rep stopAt = stopAt_ ? stopAt_->load(std::memory_order_relaxed) : 0;
+      if (hasDeadline_ || stopAt || (hasSettledTime_ && settled_)) {
+        const Clock::time_point now = Clock::now();
+        if (stopAt && now.time_since_epoch().count() >= stopAt) return Stop();
+        if (hasDeadline_ && now >= deadline_) return Stop();
+        if (settled_ && hasSettledTime_ && now >= settledTime_) return Stop();
+      }
     }
     return false;
+  }
+
+  // The searcher's word on whether its answer would stand if the search ended now; from the
+  // settled time on, a settled search is stopped like one out of time.
+  void SetSettled(bool settled) { settled_ = settled; }
+  // True, and the search stopped, when it is settled and its settled time has come.
+  bool SettledStop() {
+    if (settled_ && hasSettledTime_ && Clock::now() >= settledTime_) Stop();
+    return stopped_ && settled_;
   }
 
   bool Stopped() const { return stopped_; }
@@ -66,9 +91,13 @@ class SearchBudget {
   }
 
   const std::atomic<bool>* cancel_;
+  const std::atomic<Clock::rep>* stopAt_;
   Clock::time_point start_;
   Clock::time_point deadline_{};
   bool hasDeadline_ = false;
+  Clock::time_point settledTime_{};
+  bool hasSettledTime_ = false;
+  bool settled_ = false;
   uint64_t nodeLimit_;
   uint64_t nodes_ = 0;
   bool stopped_ = false;

@@ -21,6 +21,9 @@ struct Square {
 // same move, score and node count on every run and every machine.
 struct Limits {
   double seconds = 0;  // wall-clock budget
+  // From this time on (0: never) the search ends as soon as its answer is settled: the
+  // best move the same over its last rounds of deepening. Within `seconds`.
+  double settledSeconds = 0;
   uint64_t nodes = 0;  // positions visited
   bool exact = false;  // solve to the end of the game whatever the number of empties
   int maxDepth = 60;   // plies of the middle-game search

@@ -15,8 +15,14 @@
 
 namespace search {
 
-// Runs on the caller's thread over its own copy of the position; the table is its own and
-// is cleared at the start, so nothing carries over from one search to the next.
+// Runs on the caller's thread over its own copy of the position. The table is its own, or
+// the caller's (which must outlive the search and serve no other search meanwhile); either
+// way it starts empty, so nothing carries over from one search to the next.
+//
+// With `settledSeconds`, the search also ends from that time on once it is settled: the
+// deepening's best move has stood through its last rounds (SettledRounds of them, from
+// SettledDepth plies) and no round since has found another, or the score is a proven
+// win or loss. A solver at work is never settled: its exact answer is worth the time.
 //
 // Plan: with `exact` and no budget, the solver alone. Otherwise iterative deepening of the
 // middle-game search, one ply more each round, the best move of each round tried first in
@@ -30,12 +36,20 @@ class Searcher {
   // Empty squares from which the solver is tried within an ordinary budget.
   static constexpr int SolveFrom = N == 8 ? 20 : N == 10 ? 18 : N == 16 ? 16 : 14;
 
-  Searcher(const Limits& limits, const std::atomic<bool>* cancel)
+  static constexpr int SettledRounds = 3;
+  static constexpr int SettledDepth = 6;
+
+  Searcher(const Limits& limits, const std::atomic<bool>* cancel,
+           TranspositionTable* table = nullptr,
+           const std::atomic<SearchBudget::Clock::rep>* stopAt = nullptr)
       : limits_(limits),
-        budget_(limits, cancel),
-        table_(limits.tableMegabytes),
+        budget_(limits, cancel, stopAt),
+        ownTable_(table ? 0 : limits.tableMegabytes),
+        table_(table ? *table : ownTable_),
         midgame_(budget_, table_),
-        solver_(budget_, table_) {}
+        solver_(budget_, table_, &midgame_) {
+    if (table) table->Clear();
+  }
 
   SearchResult Run(const Board& root) {
     SearchResult r;
@@ -83,25 +97,39 @@ class Searcher {
       // plies are enough, and the solver is cheaper than a deep search to the end.
       const int lastDepth =
           std::min(limits_.maxDepth, solve ? std::clamp(empties - 8, 1, 8) : empties);
+      int sameBest = 0;  // rounds in a row that ended on the same move
       for (int depth = 1; depth <= lastDepth; ++depth) {
         if (solve && depth > 1 && (!budget_.HasLimit() || budget_.UsedShare() >= 0.1)) break;
         const RootOutcome out = MidRoot(root, depth, order);
         if (out.move >= 0) {
+          sameBest = out.move == order.front() ? sameBest + 1 : 1;
           r.move = ToSquare(out.move);
           r.score = out.score;
           MoveToFront(order, out.move);
         }
         if (!out.complete) break;
         r.depth = depth;
-        // Every line now reaches the end of the game: the score is exact.
-        if (depth == empties) exact = true;
+        // Every line now reaches the end of the game, or the best move forces the best score
+        // there is: the score is exact.
+        if (depth == empties || out.score >= Win::value + Squares) exact = true;
+        if (exact) {
+          r.depth = empties;
+          break;
+        }
+        const bool proven = out.score >= Win::value || out.score <= -Win::value;
+        budget_.SetSettled(!solve &&
+                           (proven || (depth >= SettledDepth && sameBest >= SettledRounds)));
+        if (budget_.SettledStop()) break;
       }
+      budget_.SetSettled(false);
       if (exact)
         r.score = r.score > 0 ? r.score - Win::value : r.score < 0 ? r.score + Win::value : 0;
     }
     bool solved = false;
     if (solve && !exact && !budget_.Stopped()) {
-      const RootOutcome out = SolveRoot(root, order);
+      // The deepening's move first, the others as the solver orders them.
+      const RootOutcome out =
+          SolveRoot(root, solver_.Order(root, r.depth > 0 ? order.front() : -1));
       if (out.complete) {
         r.move = ToSquare(out.move);
         r.score = out.score;
@@ -140,6 +168,10 @@ class Searcher {
         alpha = score;
         out.move = sq;
         out.score = score;
+        // Another move than the last round's best: the search is not settled.
+        if (i > 0) budget_.SetSettled(false);
+        // Taking every square: no other move can do better.
+        if (score >= Win::value + Squares) break;
       }
     }
     table_.Store(Zobrist<N>::Key(root), depth, best, best, out.move);
@@ -166,6 +198,8 @@ class Searcher {
         alpha = score;
         out.move = sq;
         out.score = score;
+        // No move can do better than taking every square.
+        if (score >= Squares) break;
       }
     }
     table_.Store(Zobrist<N>::Key(root) ^ EndgameSolver<N>::KeyTag, root.EmptyCount(), out.score,
@@ -209,7 +243,8 @@ class Searcher {
 
   Limits limits_;
   SearchBudget budget_;
-  TranspositionTable table_;
+  TranspositionTable ownTable_;  // empty when the caller lends one
+  TranspositionTable& table_;
   MidgameSearch<N> midgame_;
   EndgameSolver<N> solver_;
 };

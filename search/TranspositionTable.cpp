@@ -7,6 +7,7 @@
 namespace search {
 
 TranspositionTable::TranspositionTable(size_t megabytes) {
+  if (megabytes == 0) return;  // no table: nothing is found, nothing kept
   size_t count = 1;
   const size_t wanted = std::max<size_t>(1, megabytes * 1024 * 1024 / sizeof(Slot));
   while (count * 2 <= wanted) count *= 2;
@@ -19,6 +20,7 @@ void TranspositionTable::Clear() {
 }
 
 const TableEntry* TranspositionTable::Find(uint64_t key) const {
+  if (slots_.empty()) return nullptr;
   const Slot& slot = slots_[key & mask_];
   if (slot.deep.used && slot.deep.key == key) return &slot.deep;
   if (slot.recent.used && slot.recent.key == key) return &slot.recent;
@@ -26,6 +28,7 @@ const TableEntry* TranspositionTable::Find(uint64_t key) const {
 }
 
 void TranspositionTable::Store(uint64_t key, int depth, int32_t lower, int32_t upper, int move) {
+  if (slots_.empty()) return;
   Slot& slot = slots_[key & mask_];
   TableEntry entry{key,
                    lower,

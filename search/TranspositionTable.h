@@ -23,7 +23,8 @@ struct TableEntry {
 // one search on one thread; it is never shared.
 class TranspositionTable {
  public:
-  // About `megabytes` of memory, rounded down to a power of two slots (at least one).
+  // About `megabytes` of memory, rounded down to a power of two slots (at least one);
+  // with 0 there is no table at all, which the searches then run without.
   explicit TranspositionTable(size_t megabytes);
 
   void Clear();

@@ -2,6 +2,8 @@
 // Master's squares from a search on a worker thread, so the window stays live while it thinks.
 #include "ui/ThreadedMoveSource.h"
 
+#include <chrono>
+
 #include "search/EnginePosition.h"
 
 namespace ui {
@@ -12,11 +14,24 @@ void ThreadedMoveSource::Start(const engine::Position& position) {
   search_.CancelAndJoin();
   forced_ = search::ForcedChoice(position);
   if (forced_.found) return;
+  polled_ = false;
   search_.Start(search::Position::Of(position), limits_);
 }
 
 bool ThreadedMoveSource::Ready() {
-  return forced_.found || search_.Done();
+  if (forced_.found) return true;
+  if (!polled_) {
+    // The game first asks on the fifteenth tick of the turn, 1.5 s in. Whenever the search
+    // began (a skill changed to Master in mid-turn starts it only then), a time budget
+    // counts from the turn's beginning, and the answer is due when it ends.
+    polled_ = true;
+    if (limits_.seconds > TurnPauseSeconds) {
+      search_.StopBy(std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(limits_.seconds - TurnPauseSeconds)));
+    }
+  }
+  return search_.Done();
 }
 
 engine::ComputerChoice ThreadedMoveSource::Take() {

@@ -9,10 +9,16 @@
 namespace ui {
 
 // The search starts as the computer's turn begins and the game answers at its usual
-// moment, 1.5 s later, or once the search is done, whichever is later. The budget ends the
-// search 2.9 s after its start, so with the timer's 100 ms steps the answer comes at most
-// about 3 s after the turn began: 1.5 s beyond the usual pause, on every board size.
+// moment, 1.5 s later, or once the search is done, whichever is later. A settled search
+// (its best move unchanged over its last rounds) is done by then; one that is not thinks on
+// until the budget ends it 2.9 s after its start, so with the timer's 100 ms steps the
+// answer comes at most about 3 s after the turn began, on every board size.
 inline constexpr double MasterThinkingSeconds = 2.9;
+// A search whose best move has stood through its last rounds ends here, so that the
+// fifteenth tick (1.5 s) finds the answer ready.
+inline constexpr double MasterSettledSeconds = 1.4;
+// The game's pause before any computer's move: fifteen ticks of 100 ms.
+inline constexpr double TurnPauseSeconds = 1.5;
 
 // All calls come from the game's (the window's) thread. The worker searches a copy of the
 // position and touches nothing else; Cancel and the destructor wait for it to stop, which
@@ -25,6 +31,7 @@ class ThreadedMoveSource final : public engine::ComputerMoveSource {
   static search::Limits DefaultLimits() {
     search::Limits limits;
     limits.seconds = MasterThinkingSeconds;
+    limits.settledSeconds = MasterSettledSeconds;
     return limits;
   }
 
@@ -43,6 +50,7 @@ class ThreadedMoveSource final : public engine::ComputerMoveSource {
   search::Limits limits_;
   // A position with a single legal square is answered without a search.
   engine::ComputerChoice forced_;
+  bool polled_ = false;  // Ready asked since the last Start
   search::AsyncSearch search_;
 };
 

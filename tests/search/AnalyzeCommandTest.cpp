@@ -2,7 +2,10 @@
 // tavolen-analyze's options, its error lines for bad input, and garbage thrown at it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,6 +68,71 @@ TEST(AnalyzeCommand, ReportsEachBadLineAndReadsOn) {
     EXPECT_EQ(lines[i].substr(0, expected[i].size()), expected[i]);
   }
   EXPECT_THAT(lines.back(), ::testing::MatchesRegex(Start8Answer));
+}
+
+// Writes `count` bytes to `fd`, `block` over and over, stopping early when `stop` turns
+// true; the number written.
+size_t WriteRun(int fd, const std::string& block, size_t count,
+                const std::atomic<bool>* stop = nullptr) {
+  size_t done = 0;
+  while (done < count && !(stop && stop->load())) {
+    const ssize_t n = write(fd, block.data(), std::min(block.size(), count - done));
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+void WriteText(int fd, const std::string& text) {
+  if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) FAIL();
+}
+
+// The program's peak memory answering one bad line: what any line may add to it is compared
+// with this.
+long BaselinePeakKiB() {
+  return RunProgram(TAVOLEN_ANALYZE, {}, "XO X\n").peakKiB;
+}
+
+const std::string TooLong = "error: the line is longer than 4096 characters";
+
+// A line of tens of megabytes is an error on its own line, read past in the memory of a
+// short one, and the next line is answered.
+TEST(AnalyzeCommand, HugeLineIsAnErrorInConstantMemory) {
+  constexpr size_t Huge = 48u << 20;
+  const ProgramOutput run =
+      RunProgramFed(TAVOLEN_ANALYZE, {"--nodes", "2000"}, [](int fd, const std::atomic<bool>&) {
+        WriteRun(fd, std::string(1 << 16, '-'), Huge);
+        WriteText(fd, "\n" + Start8 + "\n" + std::string(5000, 'X') + "\n");
+      });
+  EXPECT_EQ(run.exitCode, 1);
+  const auto lines = SplitLines(run.out);
+  ASSERT_EQ(lines.size(), 3u) << run.out.substr(0, 500);
+  EXPECT_EQ(lines[0], "line 1: " + TooLong);
+  EXPECT_THAT(lines[1], ::testing::MatchesRegex(Start8Answer));
+  EXPECT_EQ(lines[2], "line 3: " + TooLong);
+  // The table of the search is the same for both runs; the huge line adds nothing like its
+  // size.
+  const long baseline = RunProgram(TAVOLEN_ANALYZE, {"--nodes", "2000"}, Start8 + "\n").peakKiB;
+  EXPECT_LT(run.peakKiB, baseline + 8192) << "baseline " << baseline << " KiB";
+}
+
+// A line that never ends: the error comes while the input still flows (long before the
+// test would give up on it), and the program reads on in constant memory until the input is
+// cut off.
+TEST(AnalyzeCommand, EndlessLineIsReportedWhileItFlows) {
+  constexpr size_t Endless = size_t{256} << 20;  // the cut-off if no error ever comes
+  constexpr size_t AfterTheReport = 24u << 20;
+  size_t written = 0;
+  const ProgramOutput run =
+      RunProgramFed(TAVOLEN_ANALYZE, {}, [&written](int fd, const std::atomic<bool>& printed) {
+        written = WriteRun(fd, std::string(1 << 16, 'O'), Endless, &printed);
+        // Reading goes on: feed a good deal more of the same line, then cut the input.
+        written += WriteRun(fd, std::string(1 << 16, 'O'), AfterTheReport);
+      });
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "line 1: " + TooLong + "\n");
+  EXPECT_LT(written, Endless);
+  EXPECT_LT(run.peakKiB, BaselinePeakKiB() + 8192);
 }
 
 TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {

@@ -9,8 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "BuildSpeed.h"
 #include "search/AsyncSearch.h"
 #include "search/FindMove.h"
+#include "search/Searcher.h"
 
 namespace searchtest {
 namespace {
@@ -42,6 +44,80 @@ size_t ThreadsOfThisProcess() {
 bool IsOpeningMove(const search::Square& s) {
   const std::vector<search::Square> legal = {{9, 10}, {10, 9}, {11, 12}, {12, 11}};
   return std::find(legal.begin(), legal.end(), s) != legal.end();
+}
+
+search::Position Opening8() {
+  std::vector<std::string> rows(8, std::string(8, '.'));
+  rows[3][3] = rows[4][4] = 'W';
+  rows[3][4] = rows[4][3] = 'B';
+  return search::Position::FromRows(rows, 'B');
+}
+
+search::Position FromNotation(const std::string& board, char side) {
+  std::string cells;
+  for (char c : board) cells += c == 'X' ? 'B' : c == 'O' ? 'W' : '.';
+  return search::Position::FromCells(8, cells, side == 'X' ? 'B' : 'W');
+}
+
+// One object searches again and again on the one table it keeps: every answer, to the node,
+// is the answer of a search with a table of its own, on every size and in any order.
+TEST(AsyncSearch, KeptTableGivesTheAnswersOfAFreshOne) {
+  search::AsyncSearch thinking;
+  search::Limits limits;
+  limits.nodes = 20000 / BudgetDivisor;
+  limits.tableMegabytes = 1;
+  for (const search::Position& p : {Opening8(), LongSearch(), Opening8(), LongSearch()}) {
+    thinking.Start(p, limits);
+    const search::SearchResult kept = thinking.Wait();
+    const search::SearchResult fresh = search::FindMove(p, limits);
+    EXPECT_EQ(kept.move, fresh.move);
+    EXPECT_EQ(kept.score, fresh.score);
+    EXPECT_EQ(kept.nodes, fresh.nodes);
+  }
+}
+
+// StopBy ends a search that has no budget of its own, with an answer, not a cancellation.
+TEST(AsyncSearch, StopByEndsTheSearchWithItsBestMove) {
+  search::AsyncSearch thinking;
+  thinking.Start(LongSearch(), search::Limits{});
+  std::this_thread::sleep_for(20ms);
+  thinking.StopBy(std::chrono::steady_clock::now());
+  const search::SearchResult r = thinking.Wait();
+  EXPECT_FALSE(r.cancelled);
+  EXPECT_TRUE(IsOpeningMove(r.move));
+}
+
+// From its settled time on, a search whose best move has stood through its last rounds
+// ends there, long before its node budget; a search at work in the solver does not, and
+// solves. (The settled time is as good as past from the start; the budgets are counts.)
+TEST(Searcher, EndsWhenSettledButNeverInTheSolver) {
+  struct Case {
+    const char* what;
+    search::Position position;
+    bool settles;
+  };
+  const std::vector<Case> cases = {
+      {"the opening, four equal moves", Opening8(), true},
+      {"14 empties, +18 for X",
+       FromNotation("--XXXXX--OOOXX-O-OOOXXOX-OXOXOXXOXXXOXXX--XOXOXX-XXXOOO--OOOOO--", 'X'),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    search::Limits limits;
+    limits.nodes = 40'000'000 / BudgetDivisor;
+    limits.settledSeconds = 1e-6;
+    const search::SearchResult r = search::FindMove(c.position, limits);
+    EXPECT_FALSE(r.cancelled);
+    if (c.settles) {
+      EXPECT_LT(r.nodes, limits.nodes);
+      EXPECT_GE(r.depth, search::Searcher<8>::SettledDepth);
+      EXPECT_FALSE(r.exact);
+    } else {
+      EXPECT_TRUE(r.exact);
+      EXPECT_EQ(r.score, 18);
+    }
+  }
 }
 
 TEST(AsyncSearch, CancelledSearchReturnsItsBestMoveAndLeavesNoThread) {

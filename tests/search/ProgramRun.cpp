@@ -4,6 +4,7 @@
 
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,18 @@ void MakePipe(int fds[2]) {
 
 ProgramOutput RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& input) {
+  return RunProgramFed(program, args, [&input](int fd, const std::atomic<bool>&) {
+    size_t done = 0;
+    while (done < input.size()) {
+      const ssize_t n = write(fd, input.data() + done, input.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+  });
+}
+
+ProgramOutput RunProgramFed(const std::string& program, const std::vector<std::string>& args,
+                            const InputFeeder& feed) {
   // A reader that stops early must not kill the test with SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
   int in[2], out[2], err[2];
@@ -59,13 +72,9 @@ ProgramOutput RunProgram(const std::string& program, const std::vector<std::stri
 
   // The input goes in from a thread of its own, so a program that prints while it reads
   // never waits on a full pipe.
-  std::thread writer([fd = in[1], &input] {
-    size_t done = 0;
-    while (done < input.size()) {
-      const ssize_t n = write(fd, input.data() + done, input.size() - done);
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
+  std::atomic<bool> printed{false};
+  std::thread writer([fd = in[1], &feed, &printed] {
+    feed(fd, printed);
     close(fd);
   });
   ProgramOutput result;
@@ -80,6 +89,7 @@ ProgramOutput RunProgram(const std::string& program, const std::vector<std::stri
       const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
       if (n > 0) {
         sinks[i]->append(buffer, static_cast<size_t>(n));
+        if (i == 0 && result.out.find('\n') != std::string::npos) printed.store(true);
       } else {
         close(fds[i].fd);
         fds[i].fd = -1;
@@ -89,8 +99,10 @@ ProgramOutput RunProgram(const std::string& program, const std::vector<std::stri
   }
   writer.join();
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  result.peakKiB = usage.ru_maxrss;
   return result;
 }
 

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game window's memory with Master to play: after its first frame and over many games.
+//
+// master_memory_bench [--games N] [--seconds S]   (defaults 20 and 0.3)
+//
+// As games_memory_bench, with "Master Computer" chosen from the Skill menu before the first
+// game, and Master's time budget cut from 2.9 s to S seconds a move so that many games fit in
+// a short run; its table and its threads are the window's own. The rest as follows.
+//
+// Builds the window exactly as app/main.cpp does (the real sound player included), shows
+// it, waits for the board's first paint, and then plays N complete games through the
+// window: Player 1's moves are mouse presses and releases on the board (the first empty
+// square, in reading order, that the game takes), the computer's answers come from its own
+// timer with the interval cut from 100 ms to 1 ms (its fifteen ticks still make each
+// move), each result box is answered with OK, and Game > New Game opens the next game.
+// Prints VmHWM and VmRSS after the first frame, every tenth game, and at the end.
+//
+// This is not the shipped binary: the shipped one reads no command line and its computer
+// waits 1.5 s a move. Runs on whatever platform Qt picks (bench/startup/run gives it the
+// same private Xvfb as the start-up probe); offscreen if none is set.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "ProcStatus.h"
+#include "engine/Game.h"
+#include "sound/ClipPlayer.h"
+#include "ui/BoardView.h"
+#include "ui/GameWindow.h"
+
+namespace {
+
+// Sets a flag when the widget it watches is painted.
+class PaintWatcher final : public QObject {
+ public:
+  explicit PaintWatcher(QObject* watched) { watched->installEventFilter(this); }
+  bool Painted() const { return painted_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_ = true;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+// Answers every message box with OK as soon as its own event loop runs.
+class BoxAnswerer final : public QObject {
+ public:
+  BoxAnswerer() { QApplication::instance()->installEventFilter(this); }
+  int Answered() const { return answered_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        ++answered_;
+        QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  int answered_ = 0;
+};
+
+void PrintMemory(const char* when) {
+  std::printf("%-24s VmHWM %7ld kB   VmRSS %7ld kB\n", when, bench::StatusKb("self", "VmHWM"),
+              bench::StatusKb("self", "VmRSS"));
+  std::fflush(stdout);
+}
+
+// The pixel of the board widget under the centre of square (row, col).
+QPoint SquareCentre(const ui::BoardView& board, const engine::Game& game, int row, int col) {
+  const QPointF pixel = board.ToPixels(engine::SquareCentre(row, col, game.State().BoardSize));
+  return {static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y()))};
+}
+
+// One turn of Player 1: a press and release on the first legal square in reading order, or
+// on the first square when there is none, which passes. False if the game took no click.
+bool PlayerOneTurn(ui::BoardView& board, const engine::Game& game) {
+  const engine::GameState& s = game.State();
+  const int turn = s.TurnNo;
+  const int passes = s.PassCount;
+  const std::vector<engine::Square> legal = s.Cells.LegalSquares(s.PlayerDisc[engine::Player1]);
+  const engine::Square square = legal.empty() ? engine::Square{1, 1} : legal.front();
+  const QPoint pixel = SquareCentre(board, game, square.row, square.col);
+  QTest::mousePress(&board, Qt::LeftButton, Qt::NoModifier, pixel);
+  QTest::mouseRelease(&board, Qt::LeftButton, Qt::NoModifier, pixel);
+  return s.TurnNo != turn || s.PassCount != passes || s.GameOver;
+}
+
+// Runs the event loop until the computer has moved (or passed, or the game ended). Blocks
+// between events, unlike QTest::qWait, which sleeps 10 ms between its looks and would
+// stretch each of the computer's fifteen 1 ms ticks to 10 ms.
+bool ComputerMoved(const engine::GameState& s) {
+  QElapsedTimer waited;
+  waited.start();
+  while (s.WhoseMove != engine::Player1 && !s.GameOver) {
+    if (waited.elapsed() > 20000) return false;
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  }
+  return true;
+}
+
+struct Options {
+  int games = 20;
+  double seconds = 0.3;
+};
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  bool ok = argc % 2 == 1;
+  for (int i = 1; ok && i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--games") == 0) {
+      o.games = std::atoi(argv[i + 1]);
+    } else if (std::strcmp(argv[i], "--seconds") == 0) {
+      o.seconds = std::atof(argv[i + 1]);
+    } else {
+      ok = false;
+    }
+  }
+  if (!ok || o.games < 1 || !(o.seconds > 0)) {
+    std::fprintf(stderr, "usage: %s [--games N] [--seconds S]\n", argv[0]);
+    std::exit(2);
+  }
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const Options options = Parse(argc, argv);
+  const int games = options.games;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+
+  // As app/main.cpp.
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tavolen"));
+  ui::GameWindow window(std::make_unique<sound::ClipPlayer>());
+  QApplication::setWindowIcon(window.windowIcon());
+  auto* board = window.findChild<ui::BoardView*>(QStringLiteral("Board"));
+  auto* timer = window.findChild<QTimer*>(QStringLiteral("computerReplyTimer"));
+  auto* newGame = window.findChild<QAction*>(QStringLiteral("menuNewGame"));
+  auto* master = window.findChild<QAction*>(QStringLiteral("menuSkillMaster"));
+  if (board == nullptr || timer == nullptr || newGame == nullptr || master == nullptr) {
+    std::fprintf(
+        stderr,
+        "master_memory_bench: the window has no Board, computerReplyTimer, New Game or Master\n");
+    return 1;
+  }
+  search::Limits limits = ui::ThreadedMoveSource::DefaultLimits();
+  limits.seconds = options.seconds;
+  limits.settledSeconds = 0;
+  window.SetMasterLimits(limits);
+  const PaintWatcher watcher(board);
+  window.show();
+  QElapsedTimer clock;
+  clock.start();
+  while (!watcher.Painted()) {
+    if (clock.elapsed() > 20000) {
+      std::fprintf(stderr, "master_memory_bench: the board was never painted\n");
+      return 1;
+    }
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  QApplication::processEvents();
+  std::printf("platform %s\n", qPrintable(QApplication::platformName()));
+  PrintMemory("after the first frame");
+
+  timer->setInterval(1);
+  master->trigger();
+  const BoxAnswerer answerer;
+  const engine::Game& game = window.game();
+  const engine::GameState& s = game.State();
+  int wins = 0;
+  int losses = 0;
+  int moves = 0;
+  clock.restart();
+  for (int played = 0; played < games; ++played) {
+    if (played > 0) newGame->trigger();
+    while (!s.GameOver) {
+      if (s.WhoseMove == engine::Player1) {
+        if (!PlayerOneTurn(*board, game)) {
+          std::fprintf(stderr, "master_memory_bench: no click was taken in game %d\n", played + 1);
+          return 1;
+        }
+      } else if (!ComputerMoved(s)) {
+        std::fprintf(stderr, "master_memory_bench: the computer did not move in game %d\n",
+                     played + 1);
+        return 1;
+      }
+      ++moves;
+      QApplication::processEvents();  // the repaints a person would see
+    }
+    if (s.Score[engine::Player1] > s.Score[engine::Player2]) ++wins;
+    if (s.Score[engine::Player1] < s.Score[engine::Player2]) ++losses;
+    if ((played + 1) % 10 == 0 || played + 1 == games) {
+      QApplication::processEvents();
+      char when[40];
+      std::snprintf(when, sizeof when, "after %d games", played + 1);
+      PrintMemory(when);
+    }
+  }
+  std::printf(
+      "%d games (%d won by Player 1, %d by the computer, %d tied), %d turns, "
+      "%d result boxes answered, %.1f s\n",
+      games, wins, losses, games - wins - losses, moves, answerer.Answered(),
+      static_cast<double>(clock.elapsed()) / 1000.0);
+  timer->stop();
+  return answerer.Answered() == games ? 0 : 1;
+}
