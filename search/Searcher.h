@@ -34,7 +34,7 @@ class Searcher {
       : limits_(limits),
         budget_(limits, cancel),
         table_(limits.tableMegabytes),
-        midgame_(budget_, table_),
+        midgame_(budget_, table_, limits),
         solver_(budget_, table_) {}
 
   SearchResult Run(const Board& root) {
