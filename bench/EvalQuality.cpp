@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "search/PatternWeights.h"
 #include "train/EvaluationError.h"
@@ -64,7 +65,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "eval_quality: cannot read %s\n", setPath);
     return 1;
   }
-  const auto set = train::ReadKnownAnswers(text);
+  std::vector<train::KnownAnswer> set;
+  try {
+    set = train::ReadKnownAnswers(text);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "eval_quality: %s: %s\n", setPath, e.what());
+    return 1;
+  }
   const train::EvaluationErrors e = train::MeasureErrors(set, *weights);
   std::printf("%zu positions from %s\n", set.size(), setPath);
   std::printf("learned evaluation:       mean absolute error %.2f discs\n", e.learned);

@@ -74,7 +74,7 @@ std::shared_ptr<const PatternWeights> PatternWeights::Parse(const uint8_t* data,
     return nullptr;
   }
   Reader in(binary + 4, binarySize - 4);
-  constexpr size_t FixedFields = 6 * 4;
+  constexpr size_t FixedFields = size_t{6} * 4;
   const size_t shapeFields = static_cast<size_t>(patterns::ShapeCount) * 4;
   if (!in.Has(FixedFields + shapeFields)) {
     error = "the file is truncated inside its sizes";
