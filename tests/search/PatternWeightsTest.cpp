@@ -2,6 +2,8 @@
 // The learned evaluation's file: what is written reads back, and every damaged file is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -53,6 +55,36 @@ std::vector<std::pair<uint64_t, uint64_t>> Positions() {
     out.emplace_back(mine, theirs);
   }
   return out;
+}
+
+// The evaluation as the training fits it: every placement read square by square.
+int32_t SquareBySquare(const PatternWeights& w, uint64_t mine, uint64_t theirs, int moves,
+                       int opponentMoves) {
+  namespace p = search::patterns;
+  const int16_t* stage = w.Stage(search::StageOf(64 - std::popcount(mine | theirs)));
+  int32_t score = stage[PatternWeights::Constant] + stage[PatternWeights::MoverMobility + moves] +
+                  stage[PatternWeights::OpponentMobility + opponentMoves];
+  for (int i = 0; i < p::PlacementCount; ++i) {
+    const p::Placement& pl = p::TheLayout.placements[static_cast<size_t>(i)];
+    score += stage[p::TheLayout.shapes[static_cast<size_t>(pl.shape)].tableOffset +
+                   p::PlacementIndex(pl, mine, theirs)];
+  }
+  return std::clamp(score, -6400, 6400);
+}
+
+TEST(PatternWeights, RowsAndColumnsReadByTheByteGiveTheSquareBySquareIndex) {
+  // Weights that differ for every index, and positions of every stage: a row read in the
+  // wrong order or a column taken for another gives another sum.
+  const PatternWeights w = Patterned();
+  int lines = 0;
+  for (const auto& r : search::patterns::Readings) lines += r.row >= 0 || r.column >= 0;
+  EXPECT_EQ(lines, 16);  // 4 edges with their X squares, 12 inner rows and columns
+  for (const auto& [mine, theirs] : Positions()) {
+    EXPECT_EQ(search::PatternEvaluate(w, mine, theirs, 5, 9),
+              SquareBySquare(w, mine, theirs, 5, 9));
+    EXPECT_EQ(search::PatternEvaluate(w, theirs, mine, 9, 5),
+              SquareBySquare(w, theirs, mine, 9, 5));
+  }
 }
 
 TEST(PatternWeights, ReadBackGivesTheSameEvaluationsAndFits) {
