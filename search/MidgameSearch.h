@@ -7,7 +7,9 @@
 #include "BitBoard.h"
 #include "Evaluation.h"
 #include "MoveList.h"
+#include "PatternEvaluation.h"
 #include "SearchBudget.h"
+#include "SearchTypes.h"
 #include "TranspositionTable.h"
 #include "Zobrist.h"
 
@@ -15,6 +17,12 @@ namespace search {
 
 // Scores are the evaluation's units. A game that ends inside the search scores Win plus
 // the final disc difference, so any won ending ranks above any evaluation.
+//
+// With the learned weights and their fitted margins, ProbCut prunes: before searching a
+// node `depth` plies, a shallow search predicts the deep value, and when the prediction
+// lies beyond the window by more than ProbCutSpread standard deviations of its fitted
+// error the node is cut. Never in a node searched to the end of the game (depth at least
+// the empties), so a search that reaches every ending is still exact.
 template <int N>
 class MidgameSearch {
  public:
@@ -26,7 +34,32 @@ class MidgameSearch {
   // to every move would cost more than the cut-offs it buys.
   static constexpr int MobilityOrderDepth = 3;
 
+  static constexpr int ProbCutMinDepth = 3;
+  // How far beyond the window, in fitted standard deviations, the prediction must lie.
+  static constexpr double ProbCutSpread = 1.5;
+
+  // The hand-weighted evaluation, full width.
   MidgameSearch(SearchBudget& budget, TranspositionTable& table) : budget_(budget), table_(table) {}
+  // The evaluation and selectivity that `limits` ask for.
+  MidgameSearch(SearchBudget& budget, TranspositionTable& table, const Limits& limits)
+      : budget_(budget), table_(table) {
+    if constexpr (N == 8) {
+      if (limits.learnedEvaluation)
+        weights_ = limits.weights ? limits.weights.get() : BuiltInWeights();
+      probCut_ = weights_ && limits.probCut;
+    }
+  }
+
+  // The static evaluation of `b` for the mover, whose legal squares are `moves`.
+  int32_t Evaluate(const Board& b, const Bits& moves) const {
+    if constexpr (N == 8) {
+      if (weights_) {
+        return PatternEvaluate(*weights_, b.Mine().Word(0), b.Theirs().Word(0), moves.Count(),
+                               b.OpponentMoves().Count());
+      }
+    }
+    return Evaluation<N>::Evaluate(b, moves);
+  }
 
   // Negamax value of `b` searched `depth` plies; meaningless once the budget has stopped.
   int32_t Search(const Board& b, int depth, int32_t alpha, int32_t beta) {
@@ -34,7 +67,7 @@ class MidgameSearch {
     const Bits moves = b.Moves();
     if (depth <= 0) {
       if (!moves.Any() && !b.OpponentMoves().Any()) return Terminal(b);
-      return Evaluation<N>::Evaluate(b, moves);
+      return Evaluate(b, moves);
     }
     const uint64_t key = Zobrist<N>::Key(b);
     int hashMove = -1;
@@ -50,6 +83,11 @@ class MidgameSearch {
       if (!b.OpponentMoves().Any()) return Terminal(b);
       // A pass costs no ply: two passes in a row end the game, so this cannot loop.
       return -Search(b.Passed(), depth, -beta, -alpha);
+    }
+    if (probCut_ && depth >= ProbCutMinDepth) {
+      int32_t cut;
+      if (ProbCut(b, depth, alpha, beta, cut)) return cut;
+      if (budget_.Stopped()) return 0;
     }
 
     MoveList<N> list;
@@ -103,14 +141,55 @@ class MidgameSearch {
     list.Sort();
   }
 
+  // The depth of ProbCut's shallow search for a node searched `depth` plies: about a
+  // quarter of it, of the same parity, since Reversi's values swing with the side that
+  // moved last.
+  static int ShallowDepth(int depth) { return depth / 4 * 2 + (depth & 1); }
+
   int StoredMove(const Board& b) const {
     const TableEntry* e = table_.Find(Zobrist<N>::Key(b));
     return e ? e->move : -1;
   }
 
  private:
+  // True with the bound in `cut` when the shallow search shows, with the fitted
+  // confidence, that the deep value lies at or above `beta` or at or below `alpha`.
+  bool ProbCut(const Board& b, int depth, int32_t alpha, int32_t beta, int32_t& cut) {
+    const int empties = b.EmptyCount();
+    if (depth >= empties || depth >= ProbCutDepths) return false;
+    constexpr int32_t Limit = Win / 2;
+    if (beta >= Limit || alpha <= -Limit) return false;
+    const ProbCutFit& fit = weights_->ProbCut(StageOf(empties), depth);
+    if (fit.sigma <= 0 || fit.slope1024 <= 0) return false;
+    const int shallow = ShallowDepth(depth);
+    const auto margin = static_cast<int64_t>(ProbCutSpread * fit.sigma);
+    // deep >= beta is likely when slope * v + offset >= beta + margin.
+    const int64_t high = DivideUp((beta + margin - fit.offset) * 1024, fit.slope1024);
+    if (high < Limit) {
+      const auto h = static_cast<int32_t>(high);
+      if (Search(b, shallow, h - 1, h) >= h) {
+        cut = beta;
+        return !budget_.Stopped();
+      }
+      if (budget_.Stopped()) return false;
+    }
+    const int64_t low = DivideDown((alpha - margin - fit.offset) * 1024, fit.slope1024);
+    if (low > -Limit) {
+      const auto l = static_cast<int32_t>(low);
+      if (Search(b, shallow, l, l + 1) <= l) {
+        cut = alpha;
+        return !budget_.Stopped();
+      }
+    }
+    return false;
+  }
+  static int64_t DivideUp(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
+  static int64_t DivideDown(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
   SearchBudget& budget_;
   TranspositionTable& table_;
+  const PatternWeights* weights_ = nullptr;
+  bool probCut_ = false;
 };
 
 }  // namespace search

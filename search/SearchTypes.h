@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace search {
+
+class PatternWeights;
 
 // A square as the game numbers it: row and column from 1, row 1 at the top. Row 0 is a pass.
 struct Square {
@@ -28,11 +31,19 @@ struct Limits {
   bool exact = false;  // solve to the end of the game whatever the number of empties
   int maxDepth = 60;   // plies of the middle-game search
   size_t tableMegabytes = 16;
+  // On 8 x 8, the learned evaluation (the built-in weights unless `weights` names others);
+  // off, or when the weights did not load, the hand-weighted one, as on the larger boards.
+  bool learnedEvaluation = true;
+  std::shared_ptr<const PatternWeights> weights;
+  // Selective search in the middle game where the weights carry fitted margins (ProbCut);
+  // off, the middle-game search is full width. The exact solver never cuts.
+  bool probCut = true;
 };
 
 // The answer. `score` is from the side to move's point of view: when `exact`, the final
 // disc difference with best play by both (empty squares counted for the winner); otherwise
-// the evaluation, in the evaluation's own units (a corner is worth about 300).
+// the evaluation, in the evaluation's own units: hundredths of a disc for the learned one,
+// and for the hand-weighted one a corner is worth about 300.
 struct SearchResult {
   Square move;  // the best move, or a pass (row 0) when the side cannot move
   int32_t score = 0;

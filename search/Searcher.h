@@ -46,7 +46,7 @@ class Searcher {
         budget_(limits, cancel, stopAt),
         ownTable_(table ? 0 : limits.tableMegabytes),
         table_(table ? *table : ownTable_),
-        midgame_(budget_, table_),
+        midgame_(budget_, table_, limits),
         solver_(budget_, table_, &midgame_) {
     if (table) table->Clear();
   }

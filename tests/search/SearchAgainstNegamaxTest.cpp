@@ -23,6 +23,9 @@ namespace {
 search::Limits FullWidthLimits(int maxDepth) {
   search::Limits limits;
   limits.maxDepth = maxDepth;
+  // Full width over the evaluation the plain negamax uses: no selective cut-offs.
+  limits.probCut = false;
+  limits.learnedEvaluation = false;
   return limits;
 }
 

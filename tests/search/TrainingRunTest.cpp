@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A short run of tavolen-train: the same file for any thread count, and it plays legal games.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "BuildSpeed.h"
+#include "GameRules.h"
+#include "ProgramRun.h"
+#include "search/FindMove.h"
+#include "search/PatternWeights.h"
+
+namespace searchtest {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Train(int threads, const std::string& out) {
+  const ProgramOutput run = RunProgram(
+      TAVOLEN_TRAIN,
+      {"--out", out, "--seed", "3", "--threads", std::to_string(threads), "--games",
+       SlowBuild ? "40" : "300", "--exact-empties", SlowBuild ? "8" : "10", "--label-depth", "2",
+       "--epochs", "4", "--probcut-positions", "40", "--probcut-depth", SlowBuild ? "4" : "5"},
+      "");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return ReadAll(out);
+}
+
+// One game of Master with `weights` against the hand-weighted Master, every move checked
+// against the game's own rules; true when it reached the end with legal moves only.
+bool PlayGame(const std::shared_ptr<const search::PatternWeights>& weights, char learnedSide) {
+  std::vector<std::string> rows(8, std::string(8, '.'));
+  rows[3][3] = rows[4][4] = 'W';
+  rows[3][4] = rows[4][3] = 'B';
+  char toMove = 'B';
+  for (int passes = 0; passes < 2; toMove = toMove == 'B' ? 'W' : 'B') {
+    const auto legal = GameRules::LegalSquares(rows, toMove);
+    if (legal.empty()) {
+      ++passes;
+      continue;
+    }
+    passes = 0;
+    search::Limits limits;
+    limits.nodes = SlowBuild ? 2000 : 20000;
+    limits.tableMegabytes = 1;
+    limits.weights = weights;
+    limits.learnedEvaluation = toMove == learnedSide;
+    const auto r = search::FindMove(search::Position::FromRows(rows, toMove), limits);
+    const GameRules::Square square{r.move.row, r.move.col};
+    EXPECT_NE(std::find(legal.begin(), legal.end(), square), legal.end());
+    if (std::find(legal.begin(), legal.end(), square) == legal.end()) return false;
+    rows = GameRules::AfterMove(rows, toMove, square);
+  }
+  return true;
+}
+
+TEST(TrainingRun, AShortRunMakesTheSameFileOnAnyThreadsAndItsWeightsPlayLegalMoves) {
+  const std::string dir = testing::TempDir();
+  const std::string one = Train(1, dir + "/weights-1-thread");
+  const std::string three = Train(3, dir + "/weights-3-threads");
+  ASSERT_FALSE(one.empty());
+  EXPECT_TRUE(one == three) << "the thread count changed the weights";
+  EXPECT_EQ(one.rfind("# Tavolen's learned 8 x 8 evaluation", 0), 0u);
+  EXPECT_NE(one.find("tavolen-train --seed 3 --games"), std::string::npos);
+
+  std::string error;
+  const auto weights = search::PatternWeights::Parse(reinterpret_cast<const uint8_t*>(one.data()),
+                                                     one.size(), error);
+  ASSERT_TRUE(weights) << error;
+  bool anyWeight = false;
+  for (int k = 0; k < search::PatternWeights::StageSize && !anyWeight; ++k)
+    anyWeight = weights->Stage(2)[k] != 0;
+  EXPECT_TRUE(anyWeight) << "the run fitted nothing";
+  for (const char side : {'B', 'W'}) {
+    SCOPED_TRACE(side);
+    EXPECT_TRUE(PlayGame(weights, side));
+  }
+}
+
+TEST(TrainingRun, DamagedBuiltInWeightsAreReportedOnceAndTheHandWeightedSearchPlays) {
+  const ProgramOutput run = RunProgram(TAVOLEN_FALLBACK_PROBE, {}, "");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "same\n");
+  EXPECT_EQ(run.err,
+            "tavolen: the learned evaluation did not load (the file is truncated inside its "
+            "sizes); Master uses the hand-weighted evaluation\n");
+}
+
+}  // namespace
+}  // namespace searchtest

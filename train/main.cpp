@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tavolen-train: makes the learned 8 x 8 evaluation's weights file from games it plays itself.
+//
+// Usage: tavolen-train --out FILE [--seed S] [--threads T] [--games G] [--exact-empties E]
+//                      [--label-depth D] [--epochs N] [--probcut-positions P]
+//                      [--probcut-depth D]
+//        tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S] [--threads T]
+//
+// The weights: plays G games (random openings, then a 3-ply search with a few random
+// moves), then fits the stages from the end of the game backwards. Positions with at most
+// E empties are scored exactly by the solver; earlier ones by a D-ply search with the
+// weights fitted so far (the stage being fitted starts from the one after it). Last, the
+// ProbCut fits. The same options and seed give the same file bit for bit, whatever the
+// number of threads. Progress goes to standard error.
+//
+// --known-answers: N positions with E empties from games of seed S, each with its exact
+// score, one a line: the board row by row from A1 (X black, O white, - empty), the side to
+// move, and the final disc difference for it with best play.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "Fit.h"
+#include "Games.h"
+#include "Labels.h"
+#include "MarginFit.h"
+#include "Parallel.h"
+#include "search/PatternWeights.h"
+
+namespace {
+
+struct Options {
+  std::string out;
+  std::string knownAnswers;
+  uint64_t seed = 1;
+  int threads = 1;
+  int games = 40000;
+  int exactEmpties = 14;
+  int labelDepth = 4;
+  int epochs = 20;
+  int probCutPositions = 1000;
+  int probCutDepth = 8;
+  int count = 200;
+  int empties = 20;
+};
+
+[[noreturn]] void Usage(const char* problem) {
+  std::fprintf(stderr,
+               "tavolen-train: %s\n"
+               "usage: tavolen-train --out FILE [--seed S] [--threads T] [--games G]\n"
+               "         [--exact-empties E] [--label-depth D] [--epochs N]\n"
+               "         [--probcut-positions P] [--probcut-depth D]\n"
+               "       tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S]\n"
+               "         [--threads T]\n",
+               problem);
+  std::exit(2);
+}
+
+int Number(const char* text, int low, int high) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (!*text || *end || v < low || v > high) Usage("a number is out of range");
+  return static_cast<int>(v);
+}
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) Usage(("no value after " + a).c_str());
+    const char* v = argv[++i];
+    if (a == "--out")
+      o.out = v;
+    else if (a == "--known-answers")
+      o.knownAnswers = v;
+    else if (a == "--seed")
+      o.seed = static_cast<uint64_t>(Number(v, 0, 1 << 30));
+    else if (a == "--threads")
+      o.threads = Number(v, 1, 256);
+    else if (a == "--games")
+      o.games = Number(v, 1, 10'000'000);
+    else if (a == "--exact-empties")
+      o.exactEmpties = Number(v, 0, 24);
+    else if (a == "--label-depth")
+      o.labelDepth = Number(v, 1, 12);
+    else if (a == "--epochs")
+      o.epochs = Number(v, 1, 1000);
+    else if (a == "--probcut-positions")
+      o.probCutPositions = Number(v, 0, 1'000'000);
+    else if (a == "--probcut-depth")
+      o.probCutDepth = Number(v, 3, 14);
+    else if (a == "--count")
+      o.count = Number(v, 1, 1'000'000);
+    else if (a == "--empties")
+      o.empties = Number(v, 1, 59);
+    else
+      Usage(("unknown option " + a).c_str());
+  }
+  if (o.out.empty() == o.knownAnswers.empty()) Usage("give either --out or --known-answers");
+  return o;
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string BoardText(const train::Sample& s) {
+  const uint64_t black = s.blackToMove ? s.mine : s.theirs;
+  const uint64_t white = s.blackToMove ? s.theirs : s.mine;
+  std::string text;
+  for (int sq = 0; sq < 64; ++sq) text += (black >> sq) & 1u ? 'X' : (white >> sq) & 1u ? 'O' : '-';
+  return text + (s.blackToMove ? " X" : " O");
+}
+
+int WriteKnownAnswers(const Options& o) {
+  train::GameOptions g;
+  g.seed = o.seed;
+  g.threads = o.threads;
+  g.games = o.count + o.count / 4 + 8;
+  const std::vector<train::Sample> all = train::PlayGames(g);
+  std::vector<train::Sample> chosen;
+  uint32_t lastGame = ~0u;
+  for (const train::Sample& s : all) {
+    if (s.Empties() != o.empties || s.game == lastGame) continue;
+    chosen.push_back(s);
+    lastGame = s.game;
+    if (chosen.size() == static_cast<size_t>(o.count)) break;
+  }
+  std::vector<int> scores(chosen.size());
+  std::vector<search::TranspositionTable> tables;
+  for (int t = 0; t < o.threads; ++t) tables.emplace_back(64);
+  train::ParallelFor(chosen.size(), o.threads, [&](int thread, size_t i) {
+    scores[i] =
+        train::ExactScore(chosen[i].mine, chosen[i].theirs, tables[static_cast<size_t>(thread)]);
+  });
+  std::ofstream out(o.knownAnswers, std::ios::binary);
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    out << BoardText(chosen[i]) << ' ' << (scores[i] > 0 ? "+" : "") << scores[i] << '\n';
+  }
+  if (!out) {
+    std::fprintf(stderr, "tavolen-train: cannot write %s\n", o.knownAnswers.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "%zu positions written\n", chosen.size());
+  return 0;
+}
+
+int Train(const Options& o) {
+  const auto start = std::chrono::steady_clock::now();
+  train::GameOptions g;
+  g.seed = o.seed;
+  g.threads = o.threads;
+  g.games = o.games;
+  const std::vector<train::Sample> all = train::PlayGames(g);
+  std::fprintf(stderr, "%d games, %zu positions in %.1f s\n", o.games, all.size(), Since(start));
+
+  // Each position once in its stage, in the order the games gave them.
+  std::vector<std::vector<train::Sample>> byStage(search::EvalStages);
+  {
+    std::unordered_set<uint64_t> seen;
+    for (const train::Sample& s : all) {
+      const uint64_t key = s.mine * 0x9E3779B97F4A7C15ull ^
+                           (s.theirs + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull;
+      if (seen.insert(key).second)
+        byStage[static_cast<size_t>(search::StageOf(s.Empties()))].push_back(s);
+    }
+  }
+
+  search::PatternWeights weights;
+  std::vector<float> stageWeights(search::PatternWeights::StageSize, 0.0f);
+  std::vector<search::TranspositionTable> exactTables, searchTables;
+  for (int t = 0; t < o.threads; ++t) {
+    exactTables.emplace_back(16);
+    searchTables.emplace_back(1);
+  }
+  for (int s = 0; s < search::EvalStages; ++s) {
+    const std::vector<train::Sample>& samples = byStage[static_cast<size_t>(s)];
+    // The stage starts as the one after it in the game, so the searches that score its
+    // positions meet weights of a neighbouring stage where they end inside this one.
+    if (s > 0) {
+      std::copy(weights.Stage(s - 1), weights.Stage(s - 1) + search::PatternWeights::StageSize,
+                weights.Stage(s));
+    }
+    std::vector<float> targets(samples.size());
+    train::ParallelFor(samples.size(), o.threads, [&](int thread, size_t i) {
+      const train::Sample& p = samples[i];
+      targets[i] =
+          p.Empties() <= o.exactEmpties
+              ? static_cast<float>(
+                    train::ExactScore(p.mine, p.theirs, exactTables[static_cast<size_t>(thread)]))
+              : static_cast<float>(train::SearchScore(p.mine, p.theirs, o.labelDepth, weights,
+                                                      searchTables[static_cast<size_t>(thread)])) /
+                    100.0f;
+    });
+    const double labelled = Since(start);
+    train::FitOptions f;
+    f.epochs = o.epochs;
+    f.seed = o.seed + static_cast<uint64_t>(s);
+    const train::FitReport r = train::FitStage(samples, targets, f, stageWeights);
+    int16_t* out = weights.Stage(s);
+    for (int k = 0; k < search::PatternWeights::StageSize; ++k) {
+      const long v = std::lround(stageWeights[static_cast<size_t>(k)] * 100.0f);
+      out[k] = static_cast<int16_t>(std::clamp<long>(v, -32000, 32000));
+    }
+    std::fprintf(stderr,
+                 "stage %d (%d-%d empties): %zu positions, %zu held out; mean error %.2f discs "
+                 "fitted, %.2f held out; labelled by %.1f s, fitted by %.1f s\n",
+                 s, s * search::EmptiesPerStage + 1, (s + 1) * search::EmptiesPerStage,
+                 r.trainCount, r.validCount, r.trainError, r.validError, labelled, Since(start));
+  }
+
+  train::MarginOptions m;
+  m.positionsPerStage = o.probCutPositions;
+  m.maxDepth = o.probCutDepth;
+  m.threads = o.threads;
+  if (o.probCutPositions > 0) {
+    const std::string table = train::FitMargins(byStage, m, weights);
+    std::fprintf(stderr, "%sProbCut fitted by %.1f s\n", table.c_str(), Since(start));
+  }
+
+  char command[512];
+  std::snprintf(command, sizeof command,
+                "tavolen-train --seed %llu --games %d --exact-empties %d --label-depth %d "
+                "--epochs %d --probcut-positions %d --probcut-depth %d --out FILE",
+                static_cast<unsigned long long>(o.seed), o.games, o.exactEmpties, o.labelDepth,
+                o.epochs, o.probCutPositions, o.probCutDepth);
+  const std::string header =
+      std::string("Tavolen's learned 8 x 8 evaluation: pattern weights for ") +
+      std::to_string(search::EvalStages) +
+      " stages and ProbCut fits.\nGenerated; do not edit. Made by (any --threads gives the same "
+      "bytes):\n  " +
+      command + "\n";
+  const std::string bytes = weights.Serialise(header);
+  std::ofstream file(o.out, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) {
+    std::fprintf(stderr, "tavolen-train: cannot write %s\n", o.out.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "%zu bytes written to %s in %.1f s\n", bytes.size(), o.out.c_str(),
+               Since(start));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options o = Parse(argc, argv);
+  return o.knownAnswers.empty() ? Train(o) : WriteKnownAnswers(o);
+}
