@@ -77,11 +77,11 @@ struct SettingsFile {
 };
 
 TEST(SettingsFiles, EachFileGivesTheGameItsStart) {
-  const auto text = [](QByteArray bytes) {
+  const auto text = [](const QByteArray& bytes) {
     return [bytes](const QString& path) { WriteBytes(path, bytes); };
   };
   const auto defaults = [] { return Settings{}; };
-  const auto rememberedWith = [](std::function<void(Settings&)> change) {
+  const auto rememberedWith = [](const std::function<void(Settings&)>& change) {
     return [change] {
       Settings s;
       s.remember = true;
