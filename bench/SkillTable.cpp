@@ -2,6 +2,7 @@
 // Self-play strength table: how each skill fares against each other, as win/draw/loss shares.
 //
 // Usage: skill_table [--games N] [--large-games N] [--master-games N] [--master-large-games N]
+//                    [--previous-games N] [--previous-large-games N]
 //                    [--seed S] [--parallel THREADS] [--master-only]
 //        skill_table --signature
 // Prints Markdown: the five skills against each other on 8 x 8, then "Expert" against each
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/MasterAgainstPrevious.h"
 #include "engine/ClockRandom.h"
 #include "engine/Game.h"
 #include "engine/SelfPlay.h"
@@ -191,6 +193,30 @@ int main(int argc, char** argv) {
     std::printf("| %d x %d |", size, size);
     for (const Tally& t : row) std::printf(" %s |", Cell(t).c_str());
     std::printf("\n");
+    std::fflush(stdout);
+  }
+
+  // Today's Master against the one before the learned evaluation and the selective search,
+  // each with the same budget as above.
+  const int previousGames = ArgValue(argc, argv, "--previous-games", 200);
+  const int previousLargeGames = ArgValue(argc, argv, "--previous-large-games", 16);
+  std::printf(
+      "\nMaster against the previous Master (hand-weighted evaluation, full width), the same "
+      "nodes a move, %d games on 8 x 8 and %d on the larger boards, from openings of 8 random "
+      "plies played with either colour\n\n",
+      previousGames, previousLargeGames);
+  std::printf("| board | wins / draws / losses, %% | score |\n|---|---|---|\n");
+  for (int16_t size : engine::SupportedSizes) {
+    bench::MasterMatchOptions match;
+    match.size = size;
+    match.games = size == 8 ? previousGames : previousLargeGames;
+    match.nodes = MasterNodes(size);
+    match.seed = seed;
+    match.threads = threads;
+    const bench::MasterMatchTally t = bench::PlayMasterAgainstPrevious(match);
+    const double n = t.Games();
+    std::printf("| %d x %d | %.0f / %.0f / %.0f | %.1f %% |\n", size, size, 100 * t.wins / n,
+                100 * t.draws / n, 100 * t.losses / n, t.Score());
     std::fflush(stdout);
   }
   return 0;

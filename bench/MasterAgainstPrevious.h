@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Master against the previous Master (hand-weighted evaluation, full width) at equal nodes:
+// the games that master_match and skill_table print.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "search/PatternWeights.h"
+
+namespace bench {
+
+struct MasterMatchOptions {
+  int size = 8;
+  int games = 200;
+  uint64_t nodes = 300000;
+  int openingPlies = 8;
+  uint64_t seed = 1;
+  int threads = 1;
+  // The learned evaluation's weights; none: the built-in ones.
+  std::shared_ptr<const search::PatternWeights> weights;
+  bool probCut = true;
+};
+
+// Today's Master's results, counted from its side.
+struct MasterMatchTally {
+  int wins = 0;
+  int draws = 0;
+  int losses = 0;
+  long discDifference = 0;  // summed over the games
+  int Games() const { return wins + draws + losses; }
+  // In per cent, a draw counting half.
+  double Score() const { return 100.0 * (wins + 0.5 * draws) / Games(); }
+};
+
+// Plays `games` games (games / 2 openings of `openingPlies` random plies, each played once
+// with either Master black) on `threads` threads. Both search `nodes` positions a move, so
+// the result is the same on every run and machine, whatever the threads. Exits the program
+// on an illegal move. Throws std::invalid_argument for a size the game does not offer.
+MasterMatchTally PlayMasterAgainstPrevious(const MasterMatchOptions& options);
+
+}  // namespace bench
