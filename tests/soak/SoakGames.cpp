@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: one window plays a thousand whole games back to back; its memory must not grow.
 //
-//   tavolen_soak [--games N] [--seed N] [--margin-kib N]
+//   tavolen_soak [--games N] [--seed N] [--margin-kib N|none]
 //
 // A scripted person plays the computer through the real GameWindow on the offscreen
 // platform, on every board size in turn, with both openings and every skill, each game
 // started from the menus and its result box closed as a person would. Every move and turn is
 // checked. Resident memory after the last game must stay within --margin-kib of what it was
 // after the first, and within a quarter of that of what it was halfway, so that a slow leak
-// cannot hide behind the caches filled early on. In the sanitizer build LeakSanitizer checks
-// at exit, failing the run on any leak.
+// cannot hide behind the caches filled early on; "none" plays and checks the games without
+// judging memory. In the sanitizer build LeakSanitizer checks at exit, failing the run on
+// any leak.
 #include <QApplication>
 #include <QTest>
 #include <array>
@@ -33,8 +34,10 @@ using engine::MenuId;
 struct Options {
   long games = 1000;
   uint32_t seed = 1;
-  long marginKiB = 2048;
+  long marginKiB = 2048;  // NoMargin: memory is read and printed but not judged
 };
+
+constexpr long NoMargin = -1;
 
 Options Parse(int argc, char** argv) {
   Options options;
@@ -46,9 +49,9 @@ Options Parse(int argc, char** argv) {
     } else if (name == "--seed") {
       options.seed = static_cast<uint32_t>(value);
     } else if (name == "--margin-kib") {
-      options.marginKiB = value;
+      options.marginKiB = std::string(argv[i + 1]) == "none" ? NoMargin : value;
     } else {
-      std::fprintf(stderr, "usage: tavolen_soak [--games N] [--seed N] [--margin-kib N]\n");
+      std::fprintf(stderr, "usage: tavolen_soak [--games N] [--seed N] [--margin-kib N|none]\n");
       std::exit(2);
     }
   }
@@ -130,8 +133,8 @@ int main(int argc, char** argv) {
   if (firstKiB < 0 || halfwayKiB < 0 || lastKiB < 0) {
     std::printf("FAILED: VmRSS could not be read from /proc/self/status\n");
     passed = false;
-  } else if (lastKiB - firstKiB > options.marginKiB ||
-             lastKiB - halfwayKiB > options.marginKiB / 4) {
+  } else if (options.marginKiB != NoMargin && (lastKiB - firstKiB > options.marginKiB ||
+                                               lastKiB - halfwayKiB > options.marginKiB / 4)) {
     std::printf("FAILED: resident memory grew by more than the margin\n");
     passed = false;
   }
