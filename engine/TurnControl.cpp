@@ -13,8 +13,8 @@ constexpr uint8_t TicksPerComputerMove = 15;
 }  // namespace
 
 void Game::PlaySquare(int16_t row, int16_t col) {
-  // Taken before the colour item is greyed, so that undoing the first move frees it again.
-  TurnSnapshot before = TurnSnapshot::Of(s_);
+  // Begun before the colour item is greyed, so that undoing the first move frees it again.
+  BeginPersonsAction();
   MenuItem& colour = s_.Menus[MenuId::BlackForPlayer1];
   if (colour.Enabled) {
     colour.Enabled = false;
@@ -27,19 +27,23 @@ void Game::PlaySquare(int16_t row, int16_t col) {
     s_.PendingCol = col;
     MoveForComputer();
   }
-  RecordIfPersonMoved(std::move(before));
+  EndPersonsAction();
 }
 
 bool Game::WithinBoardArray(int16_t row, int16_t col) const {
-  return row >= 0 && row <= s_.BoardEdge && col >= 0 && col <= s_.BoardEdge;
+  return row >= 0 && row <= s_.BoardEdge() && col >= 0 && col <= s_.BoardEdge();
 }
 
 void Game::PlaceDisc(Player mover, int16_t row, int16_t col) {
+  const Position before = CurrentPosition();
+  MoveMade made;
+  (void)before.Play({row, col}, &made);
   Feedback("");
   MoveValue(row, col, true);
   s_.Cells(row, col) = s_.PlayerDisc[mover];
   s_.LastMove = {row, col};
   view_.DrawDisc(s_.PlayerDisc[mover], row, col);
+  Record(before, std::move(made));
 }
 
 bool Game::PlayClickedSquare(Player mover, int16_t row, int16_t col) {
@@ -63,6 +67,7 @@ void Game::Refuse(const std::string& feedback) {
 void Game::PassFor(Player next, const std::string& feedback) {
   Feedback(feedback);
   PlayCue("pass");
+  Record(CurrentPosition(), {});
   ++s_.PassCount;
   ForgetRedo();
   s_.WhoseMove = next;
@@ -125,6 +130,7 @@ void Game::MoveForComputer() {
     PlayCue("move");
   } else {
     Feedback("Player2 pass !\n Move again");
+    Record(CurrentPosition(), {});
     ++s_.PassCount;
     ForgetRedo();
     PlayCue("pass");
@@ -135,7 +141,6 @@ void Game::MoveForComputer() {
 }
 
 void Game::Pass() {
-  TurnSnapshot before = TurnSnapshot::Of(s_);
   if (s_.GameOver) {
     Feedback(std::string(GameAlreadyOver) + "\n Select Game, New Game");
     return;
@@ -145,13 +150,15 @@ void Game::Pass() {
       Feedback("You have a valid move");
       return;
     }
+    BeginPersonsAction();
     Feedback("");
+    Record(CurrentPosition(), {});
     ++s_.PassCount;
     ForgetRedo();
     s_.WhoseMove = Player2;
     RefreshStatus();
     CheckGameOver();
-    RecordIfPersonMoved(std::move(before));
+    EndPersonsAction();
     return;
   }
   Feedback("Computer's Move");
@@ -183,7 +190,7 @@ void Game::CheckGameOver() {
     s_.GameOver = true;
     title = "Double Forfeit";
   }
-  if (s_.DiscsOnBoard == s_.BoardSquares) {
+  if (s_.DiscsOnBoard == s_.BoardSquares()) {
     s_.GameOver = true;
     title = "Board Full";
   }
