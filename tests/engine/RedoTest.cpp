@@ -92,9 +92,11 @@ TEST_F(RedoTest, PutsBackEveryStateUndoTookAwayAndForgetsThemOnANewMove) {
     game.NewGame();
     tc.setUp();
     std::vector<GameState> recorded{S()};
+    std::vector<std::vector<engine::MatchEntry>> histories{game.History()};
     for (const auto& turn : tc.turns) {
       turn();
       recorded.push_back(S());
+      histories.push_back(game.History());
     }
     const size_t n = tc.turns.size();
     ASSERT_EQ(game.UndoDepth(), n);
@@ -104,12 +106,14 @@ TEST_F(RedoTest, PutsBackEveryStateUndoTookAwayAndForgetsThemOnANewMove) {
     for (size_t undone = 1; undone <= n; ++undone) {
       game.UndoMove();
       EXPECT_EQ(Comparable(S()), Comparable(recorded[n - undone])) << "undo " << undone;
+      EXPECT_EQ(game.History(), histories[n - undone]) << "undo " << undone;
       EXPECT_TRUE(Enabled(MenuId::RedoMove));
       EXPECT_EQ(game.RedoDepth(), undone);
     }
     for (size_t redone = 1; redone <= n; ++redone) {
       game.RedoMove();
       EXPECT_EQ(Comparable(S()), Comparable(recorded[redone])) << "redo " << redone;
+      EXPECT_EQ(game.History(), histories[redone]) << "redo " << redone;
       EXPECT_EQ(Enabled(MenuId::RedoMove), redone < n);
       EXPECT_TRUE(Enabled(MenuId::UndoMove));
     }
