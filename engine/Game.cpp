@@ -2,22 +2,9 @@
 // Start-up, new game, scores, settings, the menus' state and the status and feedback texts.
 #include "Game.h"
 
-#include <cstdlib>
+#include "StatusText.h"
 
 namespace engine {
-
-namespace {
-
-// A number as the status panel prints it: a space where a minus sign would stand, the
-// digits, and a trailing space.
-std::string PrintedNumber(int value) {
-  std::string printed(1, value < 0 ? '-' : ' ');
-  printed += std::to_string(std::abs(value));
-  printed += ' ';
-  return printed;
-}
-
-}  // namespace
 
 Game::Game(GameView& view, RandomSource& random) : view_(view), random_(random) {}
 
@@ -199,22 +186,8 @@ void Game::RedrawAll() {
 
 std::vector<std::string> Game::StatusLines() const {
   if (linesUnderResult_) return *linesUnderResult_;
-  if (s_.GameOver) {
-    const int difference = std::abs(s_.Score[Player1] - s_.Score[Player2]);
-    return {"", "", " Score Difference = " + PrintedNumber(difference)};
-  }
-  return TurnLines();
-}
-
-std::vector<std::string> Game::TurnLines() const {
-  std::vector<std::string> lines{"Turn # " + PrintedNumber(s_.TurnNo), ""};
-  if (s_.WhoseMove == Player1) {
-    lines.push_back(" Your move for " + s_.PlayerColor[Player1]);
-    lines.push_back(" (point and click on desired square)");
-  } else {
-    lines.push_back(" Computer's move for " + s_.PlayerColor[Player2]);
-  }
-  return lines;
+  if (s_.GameOver) return ScoreDifferenceLines(s_);
+  return TurnLines(s_);
 }
 
 void Game::StatusPanelRepainted() {

@@ -190,7 +190,6 @@ class Game {
   void ForgetRedo();
   // The status changed: arms the timer as a repaint of the panel does and asks for one.
   void RefreshStatus();
-  std::vector<std::string> TurnLines() const;
   void SetBoard(Board board);
   bool WithinBoardArray(int16_t row, int16_t col) const;
   // Makes a legal move for `mover`: turns and books the captured discs, then places its own.

@@ -2,6 +2,7 @@
 // Turn flow: clicks, the computer's timed reply, passes, and the end of a game.
 #include "Game.h"
 #include "ResultClips.h"
+#include "StatusText.h"
 
 namespace engine {
 
@@ -185,40 +186,31 @@ void Game::CheckGameOver() {
     Feedback("(Game already over)");
     return;
   }
-  std::string title;
-  if (s_.PassCount > 1) {
-    s_.GameOver = true;
-    title = "Double Forfeit";
-  }
-  if (s_.DiscsOnBoard == s_.BoardSquares()) {
-    s_.GameOver = true;
-    title = "Board Full";
-  }
-  if (!s_.GameOver) {
+  const std::string title = EndTitle(s_);
+  if (title.empty()) {
     NoteNoLegalMove();
     return;
   }
+  s_.GameOver = true;
   // The game is over: a timer armed by the move that ended it would otherwise find the game
   // over 1.5 s later and refuse a click nobody made.
   SetTimerEnabled(false);
   s_.Ticks = 0;
   // The status panel keeps the lines the turn left on it until the result box is closed.
-  linesUnderResult_ = TurnLines();
+  linesUnderResult_ = TurnLines(s_);
 
-  std::string text;
+  const std::string text = ResultText(s_);
+  // A tie plays no result cue.
   if (s_.Score[Player1] > s_.Score[Player2]) {
-    text = s_.TwoPersonMode() ? "Player1 Won!" : "You Won!";
     s_.WhoseMove = Player2;
     PlayResultCue(VictoryCuePrefix, VictoryClipCount);
-  } else if (s_.Score[Player1] == s_.Score[Player2]) {
-    text = "Tie Game";
-  } else if (s_.TwoPersonMode()) {
-    text = "Player2 Won!";
-    PlayCue(ResultCueName(VictoryCuePrefix, SecondPersonVictoryClip));
-  } else {
-    text = "The Computer is the Winner";
-    PlayResultCue(DefeatCuePrefix, DefeatClipCount);
-    s_.WhoseMove = Player1;
+  } else if (s_.Score[Player1] < s_.Score[Player2]) {
+    if (s_.TwoPersonMode()) {
+      PlayCue(ResultCueName(VictoryCuePrefix, SecondPersonVictoryClip));
+    } else {
+      PlayResultCue(DefeatCuePrefix, DefeatClipCount);
+      s_.WhoseMove = Player1;
+    }
   }
   view_.ShowResult(text, title);
   linesUnderResult_.reset();
