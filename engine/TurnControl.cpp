@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turn flow: clicks, the computer's timed reply, passes, and the end of a game.
 #include "Game.h"
+#include "ReplyTiming.h"
 #include "ResultClips.h"
 #include "StatusText.h"
 
@@ -9,7 +10,6 @@ namespace engine {
 namespace {
 
 constexpr const char* GameAlreadyOver = "Game Already Over";
-constexpr uint8_t TicksPerComputerMove = 15;
 
 }  // namespace
 
@@ -169,14 +169,8 @@ void Game::Pass() {
 void Game::ComputerReplyTick() {
   if (s_.TwoPersonMode()) return;  // the timer runs on idle; the second person clicks
   UpdateThinking();
-  ++s_.Ticks;
-  if (s_.Ticks < TicksPerComputerMove) return;
-  if (thinking_ && !moveSource_->Ready()) {
-    // Master's search runs on within its budget: the count waits at its last tick.
-    s_.Ticks = TicksPerComputerMove - 1;
-    return;
-  }
-  s_.Ticks = 0;
+  // Master's search runs on within its budget: the count waits at its last tick.
+  if (!ReplyDueOnTick(s_.Ticks, thinking_, [this] { return moveSource_->Ready(); })) return;
   SetTimerEnabled(false);
   MoveForComputer();
 }
