@@ -23,7 +23,7 @@ struct Position {
     if (phase == MiddleGame) {
       engine::SelfPlay play(game);
       play.SetSkills(3, 3);
-      while (game.State().DiscsOnBoard < game.State().BoardSquares / 2 && play.PlayTurn()) {
+      while (game.State().DiscsOnBoard < game.State().BoardSquares() / 2 && play.PlayTurn()) {
       }
     }
   }
@@ -40,7 +40,7 @@ void SetLabel(benchmark::State& state) {
 // Judging every square of the board once.
 void BM_MoveValue(benchmark::State& state) {
   Position p(static_cast<int16_t>(state.range(0)), static_cast<int>(state.range(1)));
-  const int16_t size = p.game.State().BoardSize;
+  const int16_t size = p.game.State().BoardSize();
   for (auto _ : state) {
     for (int16_t r = 1; r <= size; ++r) {
       for (int16_t c = 1; c <= size; ++c) benchmark::DoNotOptimize(p.game.MoveValue(r, c, false));

@@ -25,7 +25,7 @@ struct MiddleGame {
     game.SetBoardSize(size);
     engine::SelfPlay play(game);
     play.SetSkills(3, 3);
-    while (game.State().DiscsOnBoard < game.State().BoardSquares / 2 && play.PlayTurn()) {
+    while (game.State().DiscsOnBoard < game.State().BoardSquares() / 2 && play.PlayTurn()) {
     }
   }
   search::Position AsPosition() const;
@@ -37,9 +37,9 @@ struct MiddleGame {
 std::vector<std::string> RowsOf(const engine::Game& game) {
   const auto& s = game.State();
   std::vector<std::string> rows;
-  for (int r = 1; r <= s.BoardSize; ++r) {
+  for (int r = 1; r <= s.BoardSize(); ++r) {
     std::string row;
-    for (int c = 1; c <= s.BoardSize; ++c) row += s.Cells(r, c);
+    for (int c = 1; c <= s.BoardSize(); ++c) row += s.Cells(r, c);
     rows.push_back(row);
   }
   return rows;
@@ -53,7 +53,7 @@ search::Position MiddleGame::AsPosition() const {
 // The engine: judging every square once (which is how it finds the legal ones).
 void BM_EngineLegalSquares(benchmark::State& state) {
   MiddleGame p(static_cast<int16_t>(state.range(0)));
-  const int16_t size = p.game.State().BoardSize;
+  const int16_t size = p.game.State().BoardSize();
   for (auto _ : state) {
     for (int16_t r = 1; r <= size; ++r) {
       for (int16_t c = 1; c <= size; ++c) benchmark::DoNotOptimize(p.game.MoveValue(r, c, false));
@@ -78,7 +78,7 @@ void BM_FastLegalSquares(benchmark::State& state) {
 // followed by loading the position again; BM_EngineReload is that reload alone.
 void BM_EngineMakeEveryMove(benchmark::State& state) {
   MiddleGame p(static_cast<int16_t>(state.range(0)));
-  const int16_t size = p.game.State().BoardSize;
+  const int16_t size = p.game.State().BoardSize();
   const auto rows = RowsOf(p.game);
   std::vector<std::pair<int16_t, int16_t>> legal;
   for (int16_t r = 1; r <= size; ++r) {

@@ -2,29 +2,16 @@
 // Start-up, new game, scores, settings, the menus' state and the status and feedback texts.
 #include "Game.h"
 
-#include <cstdlib>
+#include "StatusText.h"
 
 namespace engine {
-
-namespace {
-
-// A number as the status panel prints it: a space where a minus sign would stand, the
-// digits, and a trailing space.
-std::string PrintedNumber(int value) {
-  std::string printed(1, value < 0 ? '-' : ' ');
-  printed += std::to_string(std::abs(value));
-  printed += ' ';
-  return printed;
-}
-
-}  // namespace
 
 Game::Game(GameView& view, RandomSource& random) : view_(view), random_(random) {}
 
 void Game::StartUp() {
   random_.SeedFromClock();
   // A size of 1 makes the last step below see a change and start the first real game.
-  s_.BoardSize = 1;
+  s_.Cells = Board(1);
   // The only aid that starts switched on; the cues of the first game need it.
   s_.Menus[MenuId::Sound].Checked = true;
   // The evaluation tables are compile-time constants (Board.cpp): nothing to fill.
@@ -41,12 +28,12 @@ void Game::StartUp() {
 
 void Game::InitializeBoard(int16_t size) {
   Feedback("");
-  history_.Clear();
-  redo_.Clear();
+  // The game about to start counts its turns from 1.
+  history_.Clear(1);
   s_.LastMove = {};
   SetBoard(Board(size));
   if (s_.UseModern) {
-    const int m = s_.BoardMid;
+    const int m = s_.BoardMid();
     s_.Cells(m, m) = BlackMark;
     s_.Cells(m + 1, m + 1) = BlackMark;
     s_.Cells(m, m + 1) = WhiteMark;
@@ -66,7 +53,7 @@ void Game::InitializeBoard(int16_t size) {
 }
 
 void Game::DoRandomOpening() {
-  const int m = s_.BoardMid;
+  const int m = s_.BoardMid();
   char& topLeft = s_.Cells(m, m);
   char& topRight = s_.Cells(m, m + 1);
   char& bottomLeft = s_.Cells(m + 1, m);
@@ -110,7 +97,7 @@ void Game::SetBoardSize(int16_t size) {
   m[MenuId::Board16x16].Checked = size == 16;
   m[MenuId::Board20x20].Checked = size == 20;
   view_.RefreshMenus();
-  if (size != s_.BoardSize) InitializeBoard(size);
+  if (size != s_.BoardSize()) InitializeBoard(size);
 }
 
 void Game::SetFirstPlayer(Player p) {
@@ -126,16 +113,15 @@ void Game::SetModernOpening(bool modern) {
   s_.Menus[MenuId::RandomOpening].Checked = !modern;
   view_.RefreshMenus();
   s_.UseModern = modern;
-  InitializeBoard(s_.BoardSize);
+  InitializeBoard(s_.BoardSize());
 }
 
 void Game::SetSkill(int16_t index) {
   StopThinking();
   for (int16_t i = 0; i <= MasterSkill; ++i) s_.Menus[SkillItem(i)].Checked = i == index;
   view_.RefreshMenus();
-  s_.Master = index == MasterSkill;
-  s_.SkillSpread = static_cast<int16_t>(s_.Master ? 0 : index * 100);
-  noiseSkill_.SetSpread(s_.SkillSpread);
+  s_.Skill = index;
+  noiseSkill_.SetSpread(s_.SkillSpread());
 }
 
 void Game::SetPlayer1Colour(char colour) {
@@ -200,22 +186,8 @@ void Game::RedrawAll() {
 
 std::vector<std::string> Game::StatusLines() const {
   if (linesUnderResult_) return *linesUnderResult_;
-  if (s_.GameOver) {
-    const int difference = std::abs(s_.Score[Player1] - s_.Score[Player2]);
-    return {"", "", " Score Difference = " + PrintedNumber(difference)};
-  }
-  return TurnLines();
-}
-
-std::vector<std::string> Game::TurnLines() const {
-  std::vector<std::string> lines{"Turn # " + PrintedNumber(s_.TurnNo), ""};
-  if (s_.WhoseMove == Player1) {
-    lines.push_back(" Your move for " + s_.PlayerColor[Player1]);
-    lines.push_back(" (point and click on desired square)");
-  } else {
-    lines.push_back(" Computer's move for " + s_.PlayerColor[Player2]);
-  }
-  return lines;
+  if (s_.GameOver) return ScoreDifferenceLines(s_);
+  return TurnLines(s_);
 }
 
 void Game::StatusPanelRepainted() {
@@ -248,8 +220,7 @@ void Game::SetTimerEnabled(bool enabled) {
 
 void Game::LoadPosition(const std::vector<std::string>& rows) {
   SetBoard(Board::FromRows(rows));
-  history_.Clear();
-  redo_.Clear();
+  history_.Clear(s_.TurnNo);
   s_.LastMove = {};
   PerPlayer<int16_t> discs;
   for (Player p : {Player1, Player2}) {
@@ -264,11 +235,6 @@ void Game::LoadPosition(const std::vector<std::string>& rows) {
 void Game::SetBoard(Board board) {
   // A new game or a loaded position: whatever Master was thinking about is gone.
   StopThinking();
-  const int16_t size = board.Size();
-  s_.BoardSize = size;
-  s_.BoardMid = static_cast<int16_t>(size / 2);
-  s_.BoardEdge = static_cast<int16_t>(size + 1);
-  s_.BoardSquares = static_cast<int16_t>(size * size);
   s_.Cells = std::move(board);
 }
 

@@ -14,7 +14,7 @@
 #include "GameState.h"
 #include "GameView.h"
 #include "HintChooser.h"
-#include "MoveHistory.h"
+#include "MatchHistory.h"
 #include "NoiseSkillPlayer.h"
 #include "Position.h"
 #include "RandomSource.h"
@@ -50,7 +50,7 @@ class Game {
   void InitializeBoard(int16_t size);
   void DoRandomOpening();
   // "New Game": a new game on the current board.
-  void NewGame() { InitializeBoard(s_.BoardSize); }
+  void NewGame() { InitializeBoard(s_.BoardSize()); }
 
   // Scores.
   void SetScore(Player p, int16_t score);
@@ -84,7 +84,7 @@ class Game {
   void RedrawBoard();
   void Feedback(const std::string& text);
   // Size of one square in board units.
-  float CellSize() const { return engine::CellSize(s_.BoardSize); }
+  float CellSize() const { return engine::CellSize(s_.BoardSize()); }
 
   // Move evaluation, for the side to move.
   int16_t DistanceClass(int16_t rc) const { return s_.Cells.DistanceClass(rc); }
@@ -120,23 +120,23 @@ class Game {
   // all off except the sound.
   //
   // Undo. Every move or pass a person makes through PlaySquare or Pass is recorded
-  // first (MoveHistory.h says what a record holds); every new game, a new board size or
+  // in the history (MatchHistory.h says what an entry holds); every new game, a new board size or
   // opening, and LoadPosition clear the records. UndoMove takes back the latest person's
   // move with everything after it (the computer's reply, any passes, the end of the game),
   // cancels a computer's reply still under way (timer stopped, ticks at 0), and redraws the
   // board, the scores, the status panel, the strip and the menus. With nothing recorded it
   // does nothing; the "Undo Move" item is greyed then.
   void UndoMove();
-  size_t UndoDepth() const { return history_.Size(); }
-  // What undo would take back, the earliest first: each position a person moved or passed
-  // from, and that move.
-  const std::vector<TurnSnapshot>& UndoHistory() const { return history_.Entries(); }
+  size_t UndoDepth() const { return history_.UndoDepth(); }
+  // The game's history, the earliest first: every position moved or passed from, with that
+  // move and who made it (MatchHistory.h).
+  const std::vector<MatchEntry>& History() const { return history_.Entries(); }
   // Redo. Every undo keeps the game as it stood before it; RedoMove puts the latest such
   // state back, exactly as undo would have brought it back had it been recorded, and keeps the
   // state it replaces for undo. Any move or pass made otherwise, and everything that clears
   // the undo records, forgets what there was to redo; the "Redo Move" item is greyed then.
   void RedoMove();
-  size_t RedoDepth() const { return redo_.Size(); }
+  size_t RedoDepth() const { return history_.RedoDepth(); }
   // The square the strongest skill would choose for the person to move; found is false when
   // the game is over, the computer is to move or the person has no legal square (the "Hint"
   // item is greyed then). Changes nothing and draws no random number.
@@ -175,15 +175,21 @@ class Game {
   void RedrawMarks();
   // Greys or enables "Undo Move" and "Hint" as the game now stands.
   void UpdateCommandStates();
-  // Keeps `before` for undo if the person's action it was taken for moved or passed.
-  void RecordIfPersonMoved(TurnSnapshot before);
-  // Brings back a state kept for undo or redo, cancelling any computer's reply under way.
-  void Restore(const TurnSnapshot& snapshot);
+  // What undo needs back of the game as it stands, beside the position.
+  TurnContext Context() const;
+  MatchMoment Moment() const { return {CurrentPosition(), Context(), s_.TurnNo, s_.LastMove}; }
+  // A person's click or pass begins: the first move or pass it makes is the person's.
+  void BeginPersonsAction();
+  // It has run: what it did goes into the history at once, as undo's one step.
+  void EndPersonsAction();
+  // Books a move or pass made from `before` in the history.
+  void Record(const Position& before, MoveMade move);
+  // Brings back a moment kept for undo or redo, cancelling any computer's reply under way.
+  void Restore(const MatchMoment& moment);
   // A move or pass was made: what an undo took away cannot be put back any more.
   void ForgetRedo();
   // The status changed: arms the timer as a repaint of the panel does and asks for one.
   void RefreshStatus();
-  std::vector<std::string> TurnLines() const;
   void SetBoard(Board board);
   bool WithinBoardArray(int16_t row, int16_t col) const;
   // Makes a legal move for `mover`: turns and books the captured discs, then places its own.
@@ -225,8 +231,10 @@ class Game {
   bool thinking_ = false;
   Board thinkingBoard_;
   char thinkingMover_ = EmptyMark;
-  MoveHistory history_;
-  MoveHistory redo_;
+  MatchHistory history_;
+  // While a person's action runs: the game as it stood before it, and what it has done.
+  std::optional<TurnContext> personsContext_;
+  std::vector<MatchEntry> personsAction_;
   HintChooser hintChooser_ = &ExpertChoiceWithoutNoise;
   // While the result box is open: the lines the status panel showed before the end.
   std::optional<std::vector<std::string>> linesUnderResult_;

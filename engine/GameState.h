@@ -16,9 +16,12 @@ namespace engine {
 struct GameState {
   Player WhoseMove = Player2;
   bool UseModern = false;
-  // The five judging skills' noise (index * 100); 0 while Master, the searching skill, plays.
-  int16_t SkillSpread = 0;
-  bool Master = false;
+  // The skill that plays Player 2: index 0..4 (Expert to Idiot) or MasterSkill.
+  int16_t Skill = 0;
+  // Whether Master, the searching skill, plays; else the five judging skills' noise
+  // (index * 100), 0 for Master.
+  bool Master() const { return Skill == MasterSkill; }
+  int16_t SkillSpread() const { return static_cast<int16_t>(Master() ? 0 : Skill * 100); }
   Board Cells;
   PerPlayer<char> PlayerDisc;
   PerPlayer<std::string> PlayerColor;
@@ -27,10 +30,12 @@ struct GameState {
   int16_t DiscsOnBoard = 0;
   int16_t PassCount = 0;
   bool GameOver = false;
-  int16_t BoardSize = 0;
-  int16_t BoardEdge = 0;
-  int16_t BoardMid = 0;
-  int16_t BoardSquares = 0;
+  // The board's measures, all from the board itself: its size, the index of the frame's
+  // far row and column, the upper of the two middle rows, and its number of squares.
+  int16_t BoardSize() const { return Cells.Size(); }
+  int16_t BoardEdge() const { return static_cast<int16_t>(Cells.Size() + 1); }
+  int16_t BoardMid() const { return static_cast<int16_t>(Cells.Size() / 2); }
+  int16_t BoardSquares() const { return static_cast<int16_t>(Cells.Size() * Cells.Size()); }
 
   // Turn control: the computer's 100 ms timer, the ticks it has counted towards the
   // computer's move, and the square the second person last released on. The release's row

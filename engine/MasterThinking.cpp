@@ -11,7 +11,7 @@ void Game::SetComputerMoveSource(ComputerMoveSource* source) {
 }
 
 bool Game::MasterToMove() const {
-  return s_.Master && moveSource_ != nullptr && !s_.GameOver && s_.WhoseMove == Player2 &&
+  return s_.Master() && moveSource_ != nullptr && !s_.GameOver && s_.WhoseMove == Player2 &&
          !s_.TwoPersonMode();
 }
 
@@ -41,7 +41,7 @@ Position Game::CurrentPosition() const {
 
 ComputerMoveSource* Game::PlayerFor(Player p) {
   if (p == Player1 || s_.TwoPersonMode()) return nullptr;
-  if (s_.Master && moveSource_ != nullptr) return moveSource_;
+  if (s_.Master() && moveSource_ != nullptr) return moveSource_;
   return &noiseSkill_;
 }
 

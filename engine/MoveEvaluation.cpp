@@ -29,7 +29,8 @@ bool Game::ForfeitAllowed() const {
 }
 
 ComputerChoice Game::ChooseComputerMove() const {
-  return engine::ChooseComputerMove(s_.Cells, s_.PlayerDisc[s_.WhoseMove], s_.SkillSpread, random_);
+  return engine::ChooseComputerMove(s_.Cells, s_.PlayerDisc[s_.WhoseMove], s_.SkillSpread(),
+                                    random_);
 }
 
 }  // namespace engine

@@ -12,31 +12,92 @@ const std::string NoLegalMoveNote = "No legal move\nClick the board to pass";
 }  // namespace
 
 void Game::UndoMove() {
-  if (history_.Empty()) return;
-  redo_.Push(TurnSnapshot::Of(s_));
-  Restore(history_.Pop());
+  if (const auto moment = history_.Undo(Moment())) Restore(*moment);
 }
 
 void Game::RedoMove() {
-  if (redo_.Empty()) return;
-  history_.Push(TurnSnapshot::Of(s_));
-  Restore(redo_.Pop());
+  if (const auto moment = history_.Redo(Moment())) Restore(*moment);
 }
 
 void Game::ForgetRedo() {
-  if (redo_.Empty()) return;
-  redo_.Clear();
+  if (history_.ForgetRedo()) UpdateCommandStates();
+}
+
+TurnContext Game::Context() const {
+  TurnContext c;
+  c.FeedbackText = s_.FeedbackText;
+  c.PendingRow = s_.PendingRow;
+  c.PendingCol = s_.PendingCol;
+  c.TimerEnabled = s_.TimerEnabled;
+  c.GameOver = s_.GameOver;
+  c.PlayerDisc = s_.PlayerDisc;
+  c.PlayerColor = s_.PlayerColor;
+  c.Colour = s_.Menus[MenuId::BlackForPlayer1];
+  for (size_t i = 0; i < LockedInGameMenu.size(); ++i)
+    c.GameMenuEnabled[i] = s_.Menus[LockedInGameMenu[i]].Enabled;
+  for (size_t i = 0; i < LockedInOptionsMenu.size(); ++i)
+    c.OptionsMenuEnabled[i] = s_.Menus[LockedInOptionsMenu[i]].Enabled;
+  return c;
+}
+
+void Game::BeginPersonsAction() {
+  personsContext_ = Context();
+  personsAction_.clear();
+}
+
+void Game::Record(const Position& before, MoveMade move) {
+  if (!personsContext_) {
+    history_.Record({before, std::move(move), MoveBy::Game, std::nullopt});
+    return;
+  }
+  // The first move or pass of a person's action is the person's; any that follows in it (a
+  // side left without a square passing) is the game's.
+  if (personsAction_.empty()) {
+    personsAction_.push_back({before, std::move(move), MoveBy::Person, personsContext_});
+  } else {
+    personsAction_.push_back({before, std::move(move), MoveBy::Game, std::nullopt});
+  }
+}
+
+void Game::EndPersonsAction() {
+  personsContext_.reset();
+  if (personsAction_.empty()) return;  // refused: nothing to take back
+  for (MatchEntry& entry : personsAction_) history_.Record(std::move(entry));
+  personsAction_.clear();
+  history_.ForgetRedo();
   UpdateCommandStates();
 }
 
-void Game::Restore(const TurnSnapshot& snapshot) {
+void Game::Restore(const MatchMoment& moment) {
   // Master may be thinking about the position the undo or redo takes away.
   StopThinking();
   // The computer's reply to the move taken back must not come. In two-person mode the timer
   // only idles, and it is set back as it was.
   s_.Ticks = 0;
-  SetTimerEnabled(s_.TwoPersonMode() && snapshot.TimerEnabled);
-  snapshot.RestoreInto(s_);
+  const TurnContext& c = moment.context;
+  SetTimerEnabled(s_.TwoPersonMode() && c.TimerEnabled);
+  SetBoard(moment.position.Cells());
+  s_.PassCount = moment.position.Passes();
+  s_.WhoseMove = c.PlayerDisc[Player1] == moment.position.Mover() ? Player1 : Player2;
+  s_.TurnNo = moment.turnNo;
+  s_.LastMove = moment.lastMove;
+  s_.GameOver = c.GameOver;
+  s_.PendingRow = c.PendingRow;
+  s_.PendingCol = c.PendingCol;
+  s_.FeedbackText = c.FeedbackText;
+  s_.PlayerDisc = c.PlayerDisc;
+  s_.PlayerColor = c.PlayerColor;
+  for (Player p : {Player1, Player2}) {
+    s_.Score[p] = static_cast<int16_t>(s_.Cells.Count(s_.PlayerDisc[p]));
+  }
+  s_.DiscsOnBoard = static_cast<int16_t>(s_.Score[Player1] + s_.Score[Player2]);
+  s_.Menus[MenuId::BlackForPlayer1] = c.Colour;
+  // Only the enabled state is the lock's; the opening's and first player's check marks are
+  // the player's settings.
+  for (size_t i = 0; i < LockedInGameMenu.size(); ++i)
+    s_.Menus[LockedInGameMenu[i]].Enabled = c.GameMenuEnabled[i];
+  for (size_t i = 0; i < LockedInOptionsMenu.size(); ++i)
+    s_.Menus[LockedInOptionsMenu[i]].Enabled = c.OptionsMenuEnabled[i];
   view_.ShowFeedback(s_.FeedbackText);
   for (Player p : {Player1, Player2}) view_.ShowScore(p, std::to_string(s_.Score[p]));
   RedrawBoard();
@@ -115,27 +176,14 @@ void Game::UpdateCommandStates() {
   MenuItem& undo = s_.Menus[MenuId::UndoMove];
   MenuItem& redo = s_.Menus[MenuId::RedoMove];
   MenuItem& hint = s_.Menus[MenuId::Hint];
-  const bool canUndo = !history_.Empty();
-  const bool canRedo = !redo_.Empty();
+  const bool canUndo = history_.UndoDepth() > 0;
+  const bool canRedo = history_.RedoDepth() > 0;
   const bool canHint = !s_.GameOver && s_.PersonToMove() && !ForfeitAllowed();
   if (undo.Enabled == canUndo && redo.Enabled == canRedo && hint.Enabled == canHint) return;
   undo.Enabled = canUndo;
   redo.Enabled = canRedo;
   hint.Enabled = canHint;
   view_.RefreshMenus();
-}
-
-void Game::RecordIfPersonMoved(TurnSnapshot before) {
-  // Every move counts a turn and every pass counts a pass, so a refused click changes
-  // neither.
-  if (s_.TurnNo == before.TurnNo && s_.PassCount == before.position.Passes()) return;
-  // A move counts a turn; otherwise the person passed.
-  MoveMade made;
-  if (s_.TurnNo != before.TurnNo) (void)before.position.Play(s_.LastMove, &made);
-  before.personsMove = std::move(made);
-  history_.Push(std::move(before));
-  redo_.Clear();
-  UpdateCommandStates();
 }
 
 }  // namespace engine

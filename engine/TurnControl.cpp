@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turn flow: clicks, the computer's timed reply, passes, and the end of a game.
 #include "Game.h"
+#include "ReplyTiming.h"
 #include "ResultClips.h"
+#include "StatusText.h"
 
 namespace engine {
 
 namespace {
 
 constexpr const char* GameAlreadyOver = "Game Already Over";
-constexpr uint8_t TicksPerComputerMove = 15;
 
 }  // namespace
 
 void Game::PlaySquare(int16_t row, int16_t col) {
-  // Taken before the colour item is greyed, so that undoing the first move frees it again.
-  TurnSnapshot before = TurnSnapshot::Of(s_);
+  // Begun before the colour item is greyed, so that undoing the first move frees it again.
+  BeginPersonsAction();
   MenuItem& colour = s_.Menus[MenuId::BlackForPlayer1];
   if (colour.Enabled) {
     colour.Enabled = false;
@@ -27,19 +28,23 @@ void Game::PlaySquare(int16_t row, int16_t col) {
     s_.PendingCol = col;
     MoveForComputer();
   }
-  RecordIfPersonMoved(std::move(before));
+  EndPersonsAction();
 }
 
 bool Game::WithinBoardArray(int16_t row, int16_t col) const {
-  return row >= 0 && row <= s_.BoardEdge && col >= 0 && col <= s_.BoardEdge;
+  return row >= 0 && row <= s_.BoardEdge() && col >= 0 && col <= s_.BoardEdge();
 }
 
 void Game::PlaceDisc(Player mover, int16_t row, int16_t col) {
+  const Position before = CurrentPosition();
+  MoveMade made;
+  (void)before.Play({row, col}, &made);
   Feedback("");
   MoveValue(row, col, true);
   s_.Cells(row, col) = s_.PlayerDisc[mover];
   s_.LastMove = {row, col};
   view_.DrawDisc(s_.PlayerDisc[mover], row, col);
+  Record(before, std::move(made));
 }
 
 bool Game::PlayClickedSquare(Player mover, int16_t row, int16_t col) {
@@ -63,6 +68,7 @@ void Game::Refuse(const std::string& feedback) {
 void Game::PassFor(Player next, const std::string& feedback) {
   Feedback(feedback);
   PlayCue("pass");
+  Record(CurrentPosition(), {});
   ++s_.PassCount;
   ForgetRedo();
   s_.WhoseMove = next;
@@ -125,6 +131,7 @@ void Game::MoveForComputer() {
     PlayCue("move");
   } else {
     Feedback("Player2 pass !\n Move again");
+    Record(CurrentPosition(), {});
     ++s_.PassCount;
     ForgetRedo();
     PlayCue("pass");
@@ -135,7 +142,6 @@ void Game::MoveForComputer() {
 }
 
 void Game::Pass() {
-  TurnSnapshot before = TurnSnapshot::Of(s_);
   if (s_.GameOver) {
     Feedback(std::string(GameAlreadyOver) + "\n Select Game, New Game");
     return;
@@ -145,13 +151,15 @@ void Game::Pass() {
       Feedback("You have a valid move");
       return;
     }
+    BeginPersonsAction();
     Feedback("");
+    Record(CurrentPosition(), {});
     ++s_.PassCount;
     ForgetRedo();
     s_.WhoseMove = Player2;
     RefreshStatus();
     CheckGameOver();
-    RecordIfPersonMoved(std::move(before));
+    EndPersonsAction();
     return;
   }
   Feedback("Computer's Move");
@@ -161,14 +169,8 @@ void Game::Pass() {
 void Game::ComputerReplyTick() {
   if (s_.TwoPersonMode()) return;  // the timer runs on idle; the second person clicks
   UpdateThinking();
-  ++s_.Ticks;
-  if (s_.Ticks < TicksPerComputerMove) return;
-  if (thinking_ && !moveSource_->Ready()) {
-    // Master's search runs on within its budget: the count waits at its last tick.
-    s_.Ticks = TicksPerComputerMove - 1;
-    return;
-  }
-  s_.Ticks = 0;
+  // Master's search runs on within its budget: the count waits at its last tick.
+  if (!ReplyDueOnTick(s_.Ticks, thinking_, [this] { return moveSource_->Ready(); })) return;
   SetTimerEnabled(false);
   MoveForComputer();
 }
@@ -178,40 +180,31 @@ void Game::CheckGameOver() {
     Feedback("(Game already over)");
     return;
   }
-  std::string title;
-  if (s_.PassCount > 1) {
-    s_.GameOver = true;
-    title = "Double Forfeit";
-  }
-  if (s_.DiscsOnBoard == s_.BoardSquares) {
-    s_.GameOver = true;
-    title = "Board Full";
-  }
-  if (!s_.GameOver) {
+  const std::string title = EndTitle(s_);
+  if (title.empty()) {
     NoteNoLegalMove();
     return;
   }
+  s_.GameOver = true;
   // The game is over: a timer armed by the move that ended it would otherwise find the game
   // over 1.5 s later and refuse a click nobody made.
   SetTimerEnabled(false);
   s_.Ticks = 0;
   // The status panel keeps the lines the turn left on it until the result box is closed.
-  linesUnderResult_ = TurnLines();
+  linesUnderResult_ = TurnLines(s_);
 
-  std::string text;
+  const std::string text = ResultText(s_);
+  // A tie plays no result cue.
   if (s_.Score[Player1] > s_.Score[Player2]) {
-    text = s_.TwoPersonMode() ? "Player1 Won!" : "You Won!";
     s_.WhoseMove = Player2;
     PlayResultCue(VictoryCuePrefix, VictoryClipCount);
-  } else if (s_.Score[Player1] == s_.Score[Player2]) {
-    text = "Tie Game";
-  } else if (s_.TwoPersonMode()) {
-    text = "Player2 Won!";
-    PlayCue(ResultCueName(VictoryCuePrefix, SecondPersonVictoryClip));
-  } else {
-    text = "The Computer is the Winner";
-    PlayResultCue(DefeatCuePrefix, DefeatClipCount);
-    s_.WhoseMove = Player1;
+  } else if (s_.Score[Player1] < s_.Score[Player2]) {
+    if (s_.TwoPersonMode()) {
+      PlayCue(ResultCueName(VictoryCuePrefix, SecondPersonVictoryClip));
+    } else {
+      PlayResultCue(DefeatCuePrefix, DefeatClipCount);
+      s_.WhoseMove = Player1;
+    }
   }
   view_.ShowResult(text, title);
   linesUnderResult_.reset();

@@ -18,7 +18,7 @@ void CheckingView::Beep() {
 
 void CheckingView::DrawDisc(char colour, int16_t row, int16_t col) {
   const engine::GameState& s = game_->State();
-  if (row < 1 || row > s.BoardSize || col < 1 || col > s.BoardSize) {
+  if (row < 1 || row > s.BoardSize() || col < 1 || col > s.BoardSize()) {
     failures_.push_back("a disc was drawn off the board at (" + std::to_string(row) + ", " +
                         std::to_string(col) + ")");
     return;

@@ -62,7 +62,7 @@ class FuzzRun {
   void Release(float x, float y) {
     model_.BoardReleased();
     const engine::GameState before = S();
-    const engine::Square square = engine::SquareAt(x, y, S().BoardSize);
+    const engine::Square square = engine::SquareAt(x, y, S().BoardSize());
     game_.PlaySquare(square.row, square.col);
     NoteIfPersonMoved(before);
   }
@@ -132,7 +132,7 @@ class FuzzRun {
 
   void Choose(MenuId command, invariants::EventReport& report) {
     if (!Reachable(command)) return;
-    const int sizeBefore = S().BoardSize;
+    const int sizeBefore = S().BoardSize();
     Give(command);
     report.newGameExpected = invariants::StartsNewGame(command, sizeBefore);
     report.firstPlayerChosen = command == MenuId::Player1First || command == MenuId::Player2First;
@@ -165,7 +165,7 @@ class FuzzRun {
       }
       case 5: {
         // Any square, the frame and beyond it included.
-        const int span = S().BoardSize + 8;
+        const int span = S().BoardSize() + 8;
         const int row = input_.Byte() % span - 4;
         const int col = input_.Byte() % span - 4;
         input_.Byte();  // once the button and shift keys, which every release ignores

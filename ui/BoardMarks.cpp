@@ -20,7 +20,7 @@ struct SquarePixels {
 SquarePixels PixelsOf(const BoardView& view, const engine::Game& game, engine::Square square) {
   const float size = game.CellSize();
   const QRectF units((square.col - 1) * size, (square.row - 1) * size, size, size);
-  return {view.ToPixels(engine::SquareCentre(square.row, square.col, game.State().BoardSize)),
+  return {view.ToPixels(engine::SquareCentre(square.row, square.col, game.State().BoardSize())),
           view.ToPixels(units).width()};
 }
 

@@ -51,7 +51,7 @@ BoardView::BoardView(engine::Game& game, QWidget* parent)
     : QFrame(parent),
       game_(game),
       texture_(QPixmap::fromImage(BoardTexture())),
-      cursor_(game.State().BoardSize),
+      cursor_(game.State().BoardSize()),
       hint_([this] { update(); }, this),
       animation_([this] { return game_.State().Cells; }, [this] { update(); }, this) {
   // A single sunken border, two pixels deep, as on the classic desktop.
@@ -120,7 +120,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   ShowGrid(painter);
   DrawDiscs(painter);
   BoardMarks::Paint(painter, *this, game_, hint_.Square());
-  if (cursor_.Visible() && cursor_.BoardSize() == game_.State().BoardSize) DrawCursor(painter);
+  if (cursor_.Visible() && cursor_.BoardSize() == game_.State().BoardSize()) DrawCursor(painter);
 }
 
 int BoardView::LineAt(int i, bool across) const {
@@ -142,7 +142,7 @@ void BoardView::ShowGrid(QPainter& painter) const {
   // Lines fall on whole pixels and are whole pixels wide, so that each one is crisp; a
   // logical pixel widens with the display's scale as everything else does.
   const int width = scale_.LineWidth();
-  const int boardSize = game_.State().BoardSize;
+  const int boardSize = game_.State().BoardSize();
   for (int i = 1; i < boardSize; ++i) {
     const int x = LineAt(i, true);
     const int y = LineAt(i, false);
@@ -154,8 +154,8 @@ void BoardView::ShowGrid(QPainter& painter) const {
 void BoardView::DrawDiscs(QPainter& painter) const {
   const engine::GameState& state = game_.State();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  for (int row = 1; row <= state.BoardSize; ++row) {
-    for (int col = 1; col <= state.BoardSize; ++col) {
+  for (int row = 1; row <= state.BoardSize(); ++row) {
+    for (int col = 1; col <= state.BoardSize(); ++col) {
       if (const std::optional<DiscLook> look = animation_.LookAt(row, col)) {
         PaintDiscLook(painter, DiscCircleAt(row, col), *look);
       } else {
@@ -187,7 +187,7 @@ DiscCircle BoardView::DiscCircleAt(int row, int col) const {
       QRectF(static_cast<float>(col - 1) * size, static_cast<float>(row - 1) * size, size, size));
   // The radius is measured along the width, so the disc stays round even though the two
   // axes are scaled a little differently.
-  return {ToPixels(engine::SquareCentre(row, col, game_.State().BoardSize)),
+  return {ToPixels(engine::SquareCentre(row, col, game_.State().BoardSize())),
           half * 0.9f * square.width() / size};
 }
 
@@ -222,13 +222,13 @@ void BoardView::DrawCursor(QPainter& painter) const {
 }
 
 int BoardView::BoardSize() const {
-  return game_.State().BoardSize;
+  return game_.State().BoardSize();
 }
 
 QString BoardView::SquareDescription(int row, int col) const {
   const engine::GameState& state = game_.State();
   QString disc = QStringLiteral("empty");
-  if (row >= 1 && col >= 1 && row <= state.BoardSize && col <= state.BoardSize) {
+  if (row >= 1 && col >= 1 && row <= state.BoardSize() && col <= state.BoardSize()) {
     const char colour = state.Cells(row, col);
     if (colour == engine::BlackMark) disc = QStringLiteral("black");
     if (colour == engine::WhiteMark) disc = QStringLiteral("white");
@@ -250,7 +250,7 @@ QString BoardView::CursorDescription() const {
 }
 
 void BoardView::FollowBoardSize() {
-  if (cursor_.FollowBoardSize(game_.State().BoardSize) && cursor_.Visible()) AnnounceCursor();
+  if (cursor_.FollowBoardSize(game_.State().BoardSize()) && cursor_.Visible()) AnnounceCursor();
 }
 
 void BoardView::AnnounceCursor() {
@@ -308,7 +308,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
   const double pixelCentre = 0.5 / devicePixelRatioF();
   const QPointF units = ToBoardUnits(event->position() + QPointF(pixelCentre, pixelCentre));
   const engine::Square square = engine::SquareAt(
-      static_cast<float>(units.x()), static_cast<float>(units.y()), game_.State().BoardSize);
+      static_cast<float>(units.x()), static_cast<float>(units.y()), game_.State().BoardSize());
   game_.PlaySquare(square.row, square.col);
 }
 

@@ -27,9 +27,9 @@ class GameFixture : public ::testing::Test {
   // The playing squares as rows of text, for comparing with a drawn position.
   std::vector<std::string> Board() const {
     std::vector<std::string> rows;
-    for (int r = 1; r <= S().BoardSize; ++r) {
+    for (int r = 1; r <= S().BoardSize(); ++r) {
       std::string row;
-      for (int c = 1; c <= S().BoardSize; ++c) row += S().Cells(r, c);
+      for (int c = 1; c <= S().BoardSize(); ++c) row += S().Cells(r, c);
       rows.push_back(row);
     }
     return rows;
@@ -42,7 +42,7 @@ class GameFixture : public ::testing::Test {
 
   // A release at (x, y) in board units, turned into a square as the window does.
   void ReleaseAt(float x, float y) {
-    const engine::Square square = engine::SquareAt(x, y, S().BoardSize);
+    const engine::Square square = engine::SquareAt(x, y, S().BoardSize());
     game.PlaySquare(square.row, square.col);
   }
 

@@ -12,10 +12,10 @@ namespace engine {
 inline void PrintTo(const GameState& s, std::ostream* out) {
   *out << "{WhoseMove " << s.WhoseMove << ", TurnNo " << s.TurnNo << ", PassCount " << s.PassCount
        << ", GameOver " << s.GameOver << ", Score " << s.Score[Player1] << "/" << s.Score[Player2]
-       << ", DiscsOnBoard " << s.DiscsOnBoard << ", size " << s.BoardSize << ", Pc "
+       << ", DiscsOnBoard " << s.DiscsOnBoard << ", size " << s.BoardSize() << ", Pc "
        << s.PlayerDisc[Player1] << s.PlayerDisc[Player2] << ", colours " << s.PlayerColor[Player1]
        << "/" << s.PlayerColor[Player2] << ", modern " << s.UseModern << ", spread "
-       << s.SkillSpread << ", Ticks " << static_cast<int>(s.Ticks) << ", timer " << s.TimerEnabled
+       << s.SkillSpread() << ", Ticks " << static_cast<int>(s.Ticks) << ", timer " << s.TimerEnabled
        << ", pending " << s.PendingRow << "," << s.PendingCol << ", last " << s.LastMove.row << ","
        << s.LastMove.col << ", strip \"" << s.FeedbackText << "\", Player 2 label "
        << s.Menus.Player2Label << ", menus";

@@ -15,10 +15,10 @@ using Rows = std::vector<std::string>;
 TEST_F(GameFixture, StartUpSetsTheDefaultGame) {
   EXPECT_EQ(Board(), (Rows{"........", "........", "........", "...BW...", "...WB...", "........",
                            "........", "........"}));
-  EXPECT_EQ(S().BoardSize, 8);
-  EXPECT_EQ(S().BoardEdge, 9);
-  EXPECT_EQ(S().BoardMid, 4);
-  EXPECT_EQ(S().BoardSquares, 64);
+  EXPECT_EQ(S().BoardSize(), 8);
+  EXPECT_EQ(S().BoardEdge(), 9);
+  EXPECT_EQ(S().BoardMid(), 4);
+  EXPECT_EQ(S().BoardSquares(), 64);
   EXPECT_EQ(S().Score[Player1], 2);
   EXPECT_EQ(S().Score[Player2], 2);
   EXPECT_EQ(S().DiscsOnBoard, 4);
@@ -31,7 +31,7 @@ TEST_F(GameFixture, StartUpSetsTheDefaultGame) {
   EXPECT_EQ(S().PlayerColor[Player1], "White");
   EXPECT_EQ(S().PlayerColor[Player2], "Black");
   EXPECT_TRUE(S().UseModern);
-  EXPECT_EQ(S().SkillSpread, 300);
+  EXPECT_EQ(S().SkillSpread(), 300);
   EXPECT_FALSE(S().TimerEnabled);
   EXPECT_EQ(random.seedCalls, 1);
 
@@ -95,14 +95,14 @@ TEST(BoardSizes, CentreBlockStartsAtTheMiddle) {
     game.StartUp();
     game.SetBoardSize(tc.size);
     const auto& s = game.State();
-    EXPECT_EQ(s.BoardMid, tc.mid);
-    EXPECT_EQ(s.BoardEdge, tc.size + 1);
-    EXPECT_EQ(s.BoardSquares, tc.size * tc.size);
+    EXPECT_EQ(s.BoardMid(), tc.mid);
+    EXPECT_EQ(s.BoardEdge(), tc.size + 1);
+    EXPECT_EQ(s.BoardSquares(), tc.size * tc.size);
     EXPECT_FLOAT_EQ(game.CellSize(), tc.cell);
     int discs = 0;
-    for (int r = 0; r <= s.BoardEdge; ++r) {
-      for (int c = 0; c <= s.BoardEdge; ++c) {
-        const bool frame = r == 0 || c == 0 || r == s.BoardEdge || c == s.BoardEdge;
+    for (int r = 0; r <= s.BoardEdge(); ++r) {
+      for (int c = 0; c <= s.BoardEdge(); ++c) {
+        const bool frame = r == 0 || c == 0 || r == s.BoardEdge() || c == s.BoardEdge();
         const char mark = s.Cells(r, c);
         if (frame) {
           EXPECT_EQ(mark, 'x');
@@ -226,7 +226,7 @@ TEST_F(GameFixture, ChoosingTheCurrentSizeKeepsTheGame) {
   EXPECT_EQ(view.Calls({"board", "score", "feedback"}), std::vector<std::string>{});
   game.SetBoardSize(10);
   EXPECT_EQ(S().TurnNo, 1);
-  EXPECT_EQ(S().BoardSize, 10);
+  EXPECT_EQ(S().BoardSize(), 10);
 }
 
 TEST_F(GameFixture, EitherOpeningCommandRestarts) {
@@ -242,7 +242,7 @@ TEST_F(GameFixture, NewGameKeepsWhoseMoveAndSettings) {
   game.SetFirstPlayer(Player2);
   game.NewGame();
   EXPECT_EQ(S().WhoseMove, Player2);
-  EXPECT_EQ(S().SkillSpread, 100);
+  EXPECT_EQ(S().SkillSpread(), 100);
   EXPECT_TRUE(S().Menus[engine::SkillItem(1)].Checked);
   EXPECT_FALSE(S().Menus[engine::SkillItem(3)].Checked);
   EXPECT_TRUE(S().Menus[MenuId::BlackForPlayer1].Enabled);

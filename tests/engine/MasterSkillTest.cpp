@@ -42,13 +42,13 @@ TEST(MasterSetting, IsASkillLikeTheOthersWithNoNoise) {
   engine::Game game(view, random);
   view.Attach(&game);
   game.StartUp();
-  EXPECT_FALSE(game.State().Master);  // the default stays Poor
+  EXPECT_FALSE(game.State().Master());  // the default stays Poor
   for (const int16_t skill : {MasterSkill, int16_t{0}, int16_t{4}, MasterSkill, int16_t{3}}) {
     SCOPED_TRACE(skill);
     game.SetSkill(skill);
     const engine::GameState& s = game.State();
-    EXPECT_EQ(s.Master, skill == MasterSkill);
-    EXPECT_EQ(s.SkillSpread, skill == MasterSkill ? 0 : skill * 100);
+    EXPECT_EQ(s.Master(), skill == MasterSkill);
+    EXPECT_EQ(s.SkillSpread(), skill == MasterSkill ? 0 : skill * 100);
     for (int16_t i = 0; i <= MasterSkill; ++i) {
       EXPECT_EQ(s.Menus[engine::SkillItem(i)].Checked, i == skill) << i;
     }

@@ -125,7 +125,7 @@ TEST_F(GameFixture, FrameSquaresAreNeverLegal) {
     game.LoadPosition(rows);
     for (engine::Player p : {Player1, Player2}) {
       game.SetFirstPlayer(p);
-      const int16_t edge = S().BoardEdge;
+      const int16_t edge = S().BoardEdge();
       for (int16_t i = 0; i <= edge; ++i) {
         for (auto [r, c] : {std::pair<int16_t, int16_t>{0, i}, {edge, i}, {i, 0}, {i, edge}}) {
           EXPECT_EQ(game.MoveValue(r, c, false), NoMoveValue) << size << ": " << r << "," << c;

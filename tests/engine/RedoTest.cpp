@@ -92,9 +92,11 @@ TEST_F(RedoTest, PutsBackEveryStateUndoTookAwayAndForgetsThemOnANewMove) {
     game.NewGame();
     tc.setUp();
     std::vector<GameState> recorded{S()};
+    std::vector<std::vector<engine::MatchEntry>> histories{game.History()};
     for (const auto& turn : tc.turns) {
       turn();
       recorded.push_back(S());
+      histories.push_back(game.History());
     }
     const size_t n = tc.turns.size();
     ASSERT_EQ(game.UndoDepth(), n);
@@ -104,12 +106,14 @@ TEST_F(RedoTest, PutsBackEveryStateUndoTookAwayAndForgetsThemOnANewMove) {
     for (size_t undone = 1; undone <= n; ++undone) {
       game.UndoMove();
       EXPECT_EQ(Comparable(S()), Comparable(recorded[n - undone])) << "undo " << undone;
+      EXPECT_EQ(game.History(), histories[n - undone]) << "undo " << undone;
       EXPECT_TRUE(Enabled(MenuId::RedoMove));
       EXPECT_EQ(game.RedoDepth(), undone);
     }
     for (size_t redone = 1; redone <= n; ++redone) {
       game.RedoMove();
       EXPECT_EQ(Comparable(S()), Comparable(recorded[redone])) << "redo " << redone;
+      EXPECT_EQ(game.History(), histories[redone]) << "redo " << redone;
       EXPECT_EQ(Enabled(MenuId::RedoMove), redone < n);
       EXPECT_TRUE(Enabled(MenuId::UndoMove));
     }
@@ -132,26 +136,36 @@ TEST_F(RedoTest, PutsBackEveryStateUndoTookAwayAndForgetsThemOnANewMove) {
   }
 }
 
-TEST_F(RedoTest, TheHistoryHoldsEachPositionAPersonMovedFromAndWhatTheMoveWas) {
+TEST_F(RedoTest, TheHistoryHoldsEachPositionMovedFromWhatTheMoveWasAndWhoMadeIt) {
   // Player 1 plays (3, 4), the computer answers, and Player 1 plays the last legal square.
   const engine::Position start(S().Cells, S().PlayerDisc[Player1]);
   ClickSquare(3, 4);
+  const engine::Position afterMove(S().Cells, S().PlayerDisc[Player2]);
   Tick(15);
   const engine::Position afterReply(S().Cells, S().PlayerDisc[Player1]);
   const auto legal = afterReply.LegalSquares();
   ASSERT_FALSE(legal.empty());
   ClickSquare(legal.back().row, legal.back().col);
 
-  const std::vector<engine::TurnSnapshot>& history = game.UndoHistory();
-  ASSERT_EQ(history.size(), 2u);
-  EXPECT_EQ(history[0].position, start);
-  ASSERT_TRUE(history[0].personsMove.has_value());
+  const std::vector<engine::MatchEntry>& history = game.History();
+  ASSERT_EQ(history.size(), 3u);
   engine::MoveMade expected;
-  (void)start.Play({3, 4}, &expected);
-  EXPECT_EQ(*history[0].personsMove, expected);
-  EXPECT_EQ(history[1].position, afterReply);
+  EXPECT_EQ(history[0].position, start);
+  EXPECT_EQ(history[0].by, engine::MoveBy::Person);
+  EXPECT_TRUE(history[0].context.has_value());
+  ASSERT_EQ(start.Play({3, 4}, &expected), afterMove);
+  EXPECT_EQ(history[0].move, expected);
+  // The computer's reply is the move that leads from the position after (3, 4) to the next.
+  EXPECT_EQ(history[1].position, afterMove);
+  EXPECT_EQ(history[1].by, engine::MoveBy::Game);
+  EXPECT_FALSE(history[1].context.has_value());
+  ASSERT_FALSE(history[1].move.pass);
+  EXPECT_EQ(afterMove.Play(history[1].move.square), afterReply);
+  EXPECT_EQ(history[2].position, afterReply);
+  EXPECT_EQ(history[2].by, engine::MoveBy::Person);
   (void)afterReply.Play(legal.back(), &expected);
-  EXPECT_EQ(*history[1].personsMove, expected);
+  EXPECT_EQ(history[2].move, expected);
+  EXPECT_EQ(game.UndoDepth(), 2u);
 
   // A pass is recorded as a pass.
   Tick(15);
@@ -160,8 +174,10 @@ TEST_F(RedoTest, TheHistoryHoldsEachPositionAPersonMovedFromAndWhatTheMoveWas) {
                      "BBBBBBBB", "BBBBBW.."});
   ASSERT_EQ(S().WhoseMove, Player1);
   ClickSquare(1, 1);
-  ASSERT_EQ(game.UndoHistory().size(), 1u);
-  EXPECT_TRUE(game.UndoHistory()[0].personsMove->pass);
+  ASSERT_GE(game.History().size(), 1u);
+  EXPECT_TRUE(game.History()[0].move.pass);
+  EXPECT_EQ(game.History()[0].by, engine::MoveBy::Person);
+  EXPECT_EQ(game.UndoDepth(), 1u);
 }
 
 TEST_F(RedoTest, AReplyPutBackComesAtItsUsualMoment) {

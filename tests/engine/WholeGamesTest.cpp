@@ -33,10 +33,10 @@ class WholeGameTest : public GameFixture, public ::testing::WithParamInterface<G
     SCOPED_TRACE(after);
     const auto& s = S();
     engine::PerPlayer<int> discs;
-    for (int r = 0; r <= s.BoardEdge; ++r) {
-      for (int c = 0; c <= s.BoardEdge; ++c) {
+    for (int r = 0; r <= s.BoardEdge(); ++r) {
+      for (int c = 0; c <= s.BoardEdge(); ++c) {
         const char mark = s.Cells(r, c);
-        const bool frame = r == 0 || c == 0 || r == s.BoardEdge || c == s.BoardEdge;
+        const bool frame = r == 0 || c == 0 || r == s.BoardEdge() || c == s.BoardEdge();
         if (frame) {
           ASSERT_EQ(mark, 'x') << r << "," << c;
           continue;
@@ -55,8 +55,8 @@ class WholeGameTest : public GameFixture, public ::testing::WithParamInterface<G
 
   std::vector<std::pair<int, int>> LegalSquares() {
     std::vector<std::pair<int, int>> squares;
-    for (int16_t r = 1; r <= S().BoardSize; ++r) {
-      for (int16_t c = 1; c <= S().BoardSize; ++c) {
+    for (int16_t r = 1; r <= S().BoardSize(); ++r) {
+      for (int16_t c = 1; c <= S().BoardSize(); ++c) {
         if (game.MoveValue(r, c, false) > engine::NoMoveValue) squares.emplace_back(r, c);
       }
     }
@@ -102,7 +102,7 @@ TEST_P(WholeGameTest, PlaysToTheEndWithConsistentBooks) {
     if (HasFatalFailure()) return;
   }
   EXPECT_EQ(results, 1);
-  EXPECT_TRUE(S().DiscsOnBoard == S().BoardSquares || S().PassCount > 1);
+  EXPECT_TRUE(S().DiscsOnBoard == S().BoardSquares() || S().PassCount > 1);
 }
 
 TEST(SelfPlay, ExpertAgainstExpertIsTheSameGameEveryTime) {

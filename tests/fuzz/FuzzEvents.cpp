@@ -53,7 +53,7 @@ void FuzzSession::PlaySquare(WindowEvent& report, std::string& done) {
   const bool personToMove = s.WhoseMove == engine::Player1 || s.TwoPersonMode();
   const std::vector<reference::Square> legal =
       reference::LegalSquares(reference::Position::Of(s), s.PlayerDisc[s.WhoseMove]);
-  reference::Square square{Between(1, s.BoardSize), Between(1, s.BoardSize)};
+  reference::Square square{Between(1, s.BoardSize()), Between(1, s.BoardSize())};
   if (!s.GameOver && personToMove && !legal.empty()) {
     square = legal[static_cast<size_t>(Between(0, static_cast<int>(legal.size()) - 1))];
     report.legalClick = square;
@@ -161,7 +161,7 @@ void FuzzSession::GiveCommand(MenuId command, WindowEvent& report, std::string& 
 }
 
 void FuzzSession::FinishChoice(MenuId command, WindowEvent& report, std::string& done) {
-  const int sizeBefore = driver_->State().BoardSize;
+  const int sizeBefore = driver_->State().BoardSize();
   const long aboutBoxesBefore = answerer_.OtherModals();
   const engine::GameState before = driver_->State();
   const bool chosen = driver_->ChooseOpened(command);
@@ -208,8 +208,7 @@ std::string FuzzSession::CompareWithRecorded(const engine::GameState& recorded) 
   // The settings stay as the player set them since, the timer as the status panel arms it;
   // the snapshot brings back the colour item, the lock's greying and the undo depth.
   engine::GameState expected = recorded;
-  expected.SkillSpread = now.SkillSpread;
-  expected.Master = now.Master;
+  expected.Skill = now.Skill;
   expected.TimerEnabled = now.TimerEnabled;
   expected.Ticks = 0;
   expected.Menus = now.Menus;

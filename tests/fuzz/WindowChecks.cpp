@@ -87,8 +87,8 @@ std::string CompareBoardOnScreen(const WindowDriver& driver) {
     expected[static_cast<size_t>(last.row - 1)][static_cast<size_t>(last.col - 1)] = 'L';
   }
   const QRgb lastMoveRed = ui::BoardMarks::LastMoveColour.rgb() & 0xFFFFFF;
-  for (int row = 1; row <= s.BoardSize; ++row) {
-    for (int col = 1; col <= s.BoardSize; ++col) {
+  for (int row = 1; row <= s.BoardSize(); ++row) {
+    for (int col = 1; col <= s.BoardSize(); ++col) {
       const QPoint pixel = driver.SquareCentre(row, col) - control.topLeft();
       const QRgb colour = image.pixel(pixel) & 0xFFFFFF;
       const char shown = colour == 0x000000      ? 'B'

@@ -87,7 +87,7 @@ QRect WindowDriver::Client() const {
 }
 
 QPoint WindowDriver::SquareCentre(int row, int col) const {
-  const QPointF pixel = board_->ToPixels(engine::SquareCentre(row, col, State().BoardSize));
+  const QPointF pixel = board_->ToPixels(engine::SquareCentre(row, col, State().BoardSize()));
   const QPoint inBoard(static_cast<int>(std::floor(pixel.x())),
                        static_cast<int>(std::floor(pixel.y())));
   return board_->mapTo(&window_, inBoard);

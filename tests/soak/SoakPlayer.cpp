@@ -41,7 +41,7 @@ std::vector<std::string> SoakPlayer::Checked(invariants::EventReport report, lon
 
 std::vector<std::string> SoakPlayer::Choose(MenuId command) {
   const long boxes = answerer_.MessageBoxes();
-  const int sizeBefore = driver_.State().BoardSize;
+  const int sizeBefore = driver_.State().BoardSize();
   if (!driver_.Choose(command, model_)) {
     return {std::string("could not choose ") + engine::MenuIdName(command)};
   }
@@ -65,7 +65,7 @@ std::vector<std::string> SoakPlayer::Start(const GameSetup& setup) {
     Append(failures, Choose(setup.opening));
     newGame = true;
   }
-  if (s.BoardSize != invariants::BoardSizeOf(setup.size)) {
+  if (s.BoardSize() != invariants::BoardSizeOf(setup.size)) {
     Append(failures, Choose(setup.size));
     newGame = true;
   }
@@ -109,7 +109,7 @@ std::vector<std::string> SoakPlayer::PlayGame(const GameSetup& setup) {
   std::vector<std::string> failures = Start(setup);
   const engine::GameState& s = driver_.State();
   // Every turn makes a move or a pass, and two passes in a row end the game.
-  const int turnLimit = 2 * s.BoardSquares + 4;
+  const int turnLimit = 2 * s.BoardSquares() + 4;
   for (int turn = 0; failures.empty() && !s.GameOver; ++turn) {
     if (turn > turnLimit) return {"the game did not end after " + std::to_string(turn) + " turns"};
     failures = s.WhoseMove == engine::Player1 ? HumanTurn() : ComputerTurn();

@@ -25,8 +25,8 @@ std::vector<Square> DottedSquares(const WindowHarness& h, QRgb colour) {
   const QImage board = h.RenderBoard();
   std::vector<Square> dotted;
   const engine::GameState& s = h.State();
-  for (int16_t row = 1; row <= s.BoardSize; ++row) {
-    for (int16_t col = 1; col <= s.BoardSize; ++col) {
+  for (int16_t row = 1; row <= s.BoardSize(); ++row) {
+    for (int16_t col = 1; col <= s.BoardSize(); ++col) {
       if (s.Cells(row, col) == engine::EmptyMark && CentreColour(h, board, row, col) == colour) {
         dotted.push_back({row, col});
       }
@@ -70,8 +70,8 @@ TEST(LegalMoveDots, StandOnExactlyTheLegalSquaresOnEverySize) {
     EXPECT_EQ(DottedSquares(h, White), legal);
     // The discs still show where they stand.
     const QImage board = h.RenderBoard();
-    for (int16_t row = 1; row <= h.State().BoardSize; ++row) {
-      for (int16_t col = 1; col <= h.State().BoardSize; ++col) {
+    for (int16_t row = 1; row <= h.State().BoardSize(); ++row) {
+      for (int16_t col = 1; col <= h.State().BoardSize(); ++col) {
         const char cell = h.State().Cells(row, col);
         if (cell != engine::EmptyMark) {
           EXPECT_EQ(window_tests::DiscAt(board, h.SquareCentre(row, col)), cell);

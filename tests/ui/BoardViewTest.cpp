@@ -60,7 +60,7 @@ TEST(BoardView, DrawsOneLineBetweenEverySquarePairOnEverySize) {
     WindowHarness h;
     h.Show();
     h.Trigger(c.item);
-    ASSERT_EQ(h.State().BoardSize, c.size);
+    ASSERT_EQ(h.State().BoardSize(), c.size);
     const QImage board = h.RenderBoard();
     const QRect inside = h.Board()->contentsRect();
     const double unitsPerSquare = SquareUnits(c.size);

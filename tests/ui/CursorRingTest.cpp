@@ -55,7 +55,7 @@ TEST(CursorRing, TheDiscUnderTheCursorKeepsItsColourAcrossItsWholeFace) {
     ASSERT_NE(h.State().Cells(row, col), engine::EmptyMark);
 
     // The disc's centre and radius, from the board's unit system: nine tenths of the square.
-    const int boardSize = h.State().BoardSize;
+    const int boardSize = h.State().BoardSize();
     const QPointF centre = h.Board()->ToPixels(engine::SquareCentre(row, col, boardSize));
     const double radius = 0.45 * engine::CellSize(static_cast<int16_t>(boardSize)) *
                           h.Board()->contentsRect().width() / engine::BoardUnitsWide;

@@ -107,8 +107,8 @@ struct Outcome {
 Outcome OutcomeOf(WindowHarness& h) {
   const engine::GameState& s = h.State();
   std::string cells;
-  for (int row = 1; row <= s.BoardSize; ++row) {
-    for (int col = 1; col <= s.BoardSize; ++col) cells += s.Cells(row, col);
+  for (int row = 1; row <= s.BoardSize(); ++row) {
+    for (int col = 1; col <= s.BoardSize(); ++col) cells += s.Cells(row, col);
   }
   WindowHarness::Settle();
   return {cells,

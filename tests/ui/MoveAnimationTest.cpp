@@ -160,7 +160,7 @@ TEST(DiscFlipAnimation, EachDiscGoesFromItsOldLookToItsNewOneInsideTheDuration) 
 
 // The board's pixels within the disc of (row, col), in reading order.
 std::vector<QRgb> DiscPixels(const WindowHarness& h, const QImage& board, Square square) {
-  const int16_t size = h.State().BoardSize;
+  const int16_t size = h.State().BoardSize();
   const QPointF centre = h.Board()->ToPixels(engine::SquareCentre(square.row, square.col, size));
   const double radius =
       0.45 * engine::CellSize(size) * h.Board()->contentsRect().width() / engine::BoardUnitsWide;

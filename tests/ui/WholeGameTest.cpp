@@ -20,8 +20,8 @@ bool PlayOneHumanTurn(WindowHarness& h) {
   const engine::GameState& s = h.State();
   const int turn = s.TurnNo;
   const int passes = s.PassCount;
-  for (int row = 1; row <= s.BoardSize; ++row) {
-    for (int col = 1; col <= s.BoardSize; ++col) {
+  for (int row = 1; row <= s.BoardSize(); ++row) {
+    for (int col = 1; col <= s.BoardSize(); ++col) {
       if (s.Cells(row, col) != engine::EmptyMark) continue;
       h.ClickSquare(row, col);
       if (s.TurnNo != turn) {
@@ -58,7 +58,7 @@ TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
     int humanTurns = 0;
     int computerMoves = 0;
     while (!s.GameOver) {
-      ASSERT_LT(humanTurns, s.BoardSquares) << "the game does not end";
+      ASSERT_LT(humanTurns, s.BoardSquares()) << "the game does not end";
       if (s.WhoseMove == engine::Player1) {
         ASSERT_TRUE(PlayOneHumanTurn(h)) << "no click was taken";
         ++humanTurns;

@@ -96,7 +96,7 @@ void WindowHarness::OpenMenu(const char* menuName) {
 }
 
 QPoint WindowHarness::SquareCentre(int row, int col) const {
-  const QPointF pixel = Board()->ToPixels(engine::SquareCentre(row, col, State().BoardSize));
+  const QPointF pixel = Board()->ToPixels(engine::SquareCentre(row, col, State().BoardSize()));
   return {static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y()))};
 }
 
@@ -133,8 +133,8 @@ char DiscAt(const QImage& board, QPoint pixel) {
 
 std::string CompareDiscs(const WindowHarness& harness, const QImage& board) {
   const engine::GameState& state = harness.State();
-  for (int row = 1; row <= state.BoardSize; ++row) {
-    for (int col = 1; col <= state.BoardSize; ++col) {
+  for (int row = 1; row <= state.BoardSize(); ++row) {
+    for (int col = 1; col <= state.BoardSize(); ++col) {
       const char expected = state.Cells(row, col);
       const char drawn = DiscAt(board, harness.SquareCentre(row, col));
       if (drawn != expected) {

@@ -26,7 +26,7 @@ std::string Colour(char mark) {
 }  // namespace
 
 std::string ExpectedResultTitle(const engine::GameState& state) {
-  return state.DiscsOnBoard == state.BoardSquares ? "Board Full" : "Double Forfeit";
+  return state.DiscsOnBoard == state.BoardSquares() ? "Board Full" : "Double Forfeit";
 }
 
 std::string ExpectedResultText(const engine::GameState& state) {
@@ -54,7 +54,7 @@ std::vector<std::string> GameChecker::StartUp(const engine::GameState& state) {
   CheckStructure(state, failures);
   if (!failures.empty()) return failures;
   Snapshot now = Take(state);
-  if (state.BoardSize != 8) failures.push_back("start-up board is not 8 x 8");
+  if (state.BoardSize() != 8) failures.push_back("start-up board is not 8 x 8");
   if (!state.UseModern) failures.push_back("start-up opening is not the modern one");
   if (state.PlayerDisc[Player1] != 'W') failures.push_back("Player 1 does not start as White");
   if (state.WhoseMove != Player1) failures.push_back("Player 1 does not open the first game");
@@ -87,24 +87,16 @@ std::vector<std::string> GameChecker::AfterEvent(const engine::GameState& state,
 
 void GameChecker::CheckStructure(const engine::GameState& s,
                                  std::vector<std::string>& failures) const {
-  const int size = s.BoardSize;
+  const int size = s.BoardSize();
   if (size != 8 && size != 10 && size != 16 && size != 20) {
     failures.push_back("BoardSize is " + std::to_string(size));
     return;
   }
-  if (s.BoardEdge != size + 1 || s.BoardMid != size / 2 || s.BoardSquares != size * size ||
-      s.Cells.Edge() != s.BoardEdge) {
-    failures.push_back("the board's dimensions disagree: edge " + std::to_string(s.BoardEdge) +
-                       ", middle " + std::to_string(s.BoardMid) + ", squares " +
-                       std::to_string(s.BoardSquares) + ", array edge " +
-                       std::to_string(s.Cells.Edge()));
-    return;
-  }
   int black = 0;
   int white = 0;
-  for (int row = 0; row <= s.BoardEdge; ++row) {
-    for (int col = 0; col <= s.BoardEdge; ++col) {
-      const bool frame = row == 0 || col == 0 || row == s.BoardEdge || col == s.BoardEdge;
+  for (int row = 0; row <= s.BoardEdge(); ++row) {
+    for (int col = 0; col <= s.BoardEdge(); ++col) {
+      const bool frame = row == 0 || col == 0 || row == s.BoardEdge() || col == s.BoardEdge();
       const char mark = s.Cells(row, col);
       black += mark == 'B';
       white += mark == 'W';
@@ -155,9 +147,9 @@ void GameChecker::CheckNewGame(const engine::GameState& s, const reference::Posi
                        ", PassCount " + std::to_string(s.PassCount) +
                        (s.GameOver ? ", already over" : ""));
   }
-  const int m = s.BoardMid;
-  for (int row = 1; row <= s.BoardSize; ++row) {
-    for (int col = 1; col <= s.BoardSize; ++col) {
+  const int m = s.BoardMid();
+  for (int row = 1; row <= s.BoardSize(); ++row) {
+    for (int col = 1; col <= s.BoardSize(); ++col) {
       const bool centre = (row == m || row == m + 1) && (col == m || col == m + 1);
       if (centre == (position.At(row, col) == '.')) {
         failures.push_back("a new game's square " + SquareName(row, col) + " holds '" +
@@ -320,7 +312,7 @@ void GameChecker::CheckLiveness(const engine::GameState& s, const Snapshot& now,
   if (!waiting) {
     computerTicks_ = 0;
   } else if ((computerTicks_ += event.ticksDelivered) >=
-             TicksPerComputerMove + (s.Master ? 1 : 0)) {
+             TicksPerComputerMove + (s.Master() ? 1 : 0)) {
     failures.push_back("the computer let " + std::to_string(computerTicks_) +
                        " ticks pass without answering");
   }

@@ -195,9 +195,9 @@ std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
   }
 
   if (state.UseModern != modern_) d.push_back("the game's opening is not the one chosen");
-  if (state.BoardSize != size_) d.push_back("the board is not the size chosen");
+  if (state.BoardSize() != size_) d.push_back("the board is not the size chosen");
   const bool master = skill_ == engine::MasterSkill;
-  if (state.Master != master || state.SkillSpread != (master ? 0 : skill_ * 100)) {
+  if (state.Master() != master || state.SkillSpread() != (master ? 0 : skill_ * 100)) {
     d.push_back("the skill is not the one chosen");
   }
   if (state.TwoPersonMode() != twoPerson_) d.push_back("two-person mode is not as chosen");
