@@ -85,7 +85,7 @@ void PrintMemory(const char* when) {
 
 // The pixel of the board widget under the centre of square (row, col).
 QPoint SquareCentre(const ui::BoardView& board, const engine::Game& game, int row, int col) {
-  const QPointF pixel = board.ToPixels(engine::SquareCentre(row, col, game.State().BoardSize));
+  const QPointF pixel = board.ToPixels(engine::SquareCentre(row, col, game.State().BoardSize()));
   return {static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y()))};
 }
 
