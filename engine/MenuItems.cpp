@@ -32,12 +32,17 @@ const char* MenuIdName(MenuId id) {
                                                               "ShowLegalMoves",
                                                               "MarkLastMove",
                                                               "Sound",
+                                                              "AnimateMoves",
                                                               "WindowSizeMenu",
                                                               "WindowNormal",
                                                               "WindowLarge",
                                                               "WindowLargest",
+                                                              "FitToWindow",
+                                                              "RememberSettings",
                                                               "About",
-                                                              "Pass"};
+                                                              "Pass",
+                                                              "HelpMenu",
+                                                              "HowToPlay"};
   return Names[static_cast<size_t>(id)];
 }
 

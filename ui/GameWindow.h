@@ -17,9 +17,14 @@
 #include "ui/ScoreFit.h"
 #include "ui/ThreadedMoveSource.h"
 #include "ui/WindowScale.h"
+#include "ui/settings/GameSettings.h"
 
 class QLabel;
 class QTimer;
+
+namespace settings {
+class SettingsStore;
+}
 
 namespace ui {
 
@@ -86,6 +91,24 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // false are the ones a menu greys.
   bool SizeFitsScreen(WindowSize size) const;
 
+  // "Animate Moves": off by default; BoardView::SetAnimateMoves.
+  void SetAnimateMoves(bool animate);
+  bool AnimateMoves() const;
+
+  // "Remember Settings" (GameWindowSettings.cpp). Without a store, as in tests and tools
+  // that make windows of their own, the switch is only a mark and nothing is read or kept.
+  // UseSettingsStore reads the store once: with its switch on, every setting it holds is
+  // applied through the game's own setters and the window's size, mode and place; its
+  // one line about a bad file, if any, goes to standard error and is returned. From then
+  // on, while the switch is on, every change of a setting and the window's place at quit
+  // are kept in it; switching it off makes the next start use the defaults.
+  QString UseSettingsStore(std::unique_ptr<settings::SettingsStore> store);
+  void SetRememberSettings(bool remember);
+  bool RememberSettings() const { return remember_; }
+  // The settings as the menus and the window show them now; the place only once shown.
+  settings::Settings CurrentSettings() const;
+  void ApplySettings(const settings::Settings& s);
+
   // "Hint": rings the square the game suggests to the person to move, for two seconds.
   void ShowHint();
 
@@ -103,6 +126,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -127,6 +151,9 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void FitToSurface();
   void LimitToScreen();
   void SetWindowFlagsKeepingItShown(Qt::WindowFlags flags);
+  // Remembered settings (GameWindowSettings.cpp).
+  void SaveSettingsIfChanged();
+  void SaveSettings(const settings::Settings& s);
 
   std::unique_ptr<sound::CuePlayer> cues_;
   BeepFunction beep_;
@@ -138,6 +165,10 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   QSize fixedSize_;
   bool holdPending_ = false;
   bool fit_ = false;
+  std::unique_ptr<settings::SettingsStore> store_;
+  bool remember_ = false;
+  bool applyingSettings_ = false;
+  settings::Settings lastSaved_;
 
   std::unique_ptr<GameMenus> menus_;
   QTimer* computerReplyTimer_ = nullptr;
