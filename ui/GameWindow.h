@@ -6,6 +6,7 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,8 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   bool remember_ = false;
   bool applyingSettings_ = false;
   settings::Settings lastSaved_;
+  // The window's place and size as last seen shown, or as remembered before it was shown.
+  std::optional<QRect> place_;
 
   std::unique_ptr<GameMenus> menus_;
   QTimer* computerReplyTimer_ = nullptr;

@@ -90,13 +90,14 @@ settings::Settings GameWindow::CurrentSettings() const {
   s.sound = m[MenuId::Sound].Checked;
   s.windowSize = StoredSize(CurrentWindowSize(), fit_);
   // The frame's corner, where move() puts it back, and the client's size.
-  if (isVisible()) s.geometry = QRect(pos(), size());
+  s.geometry = isVisible() ? std::optional<QRect>(QRect(pos(), size())) : place_;
   s.remember = remember_;
   return s;
 }
 
 void GameWindow::ApplySettings(const settings::Settings& s) {
   applyingSettings_ = true;
+  place_ = s.geometry;
   game_.SetBoardSize(static_cast<int16_t>(s.boardSize));
   game_.SetModernOpening(s.modernOpening);
   // Before the first move the colour decides which side opens, so the first player follows.
@@ -124,6 +125,7 @@ void GameWindow::ApplySettings(const settings::Settings& s) {
 void GameWindow::SaveSettingsIfChanged() {
   if (store_ == nullptr || !remember_ || applyingSettings_) return;
   const settings::Settings now = CurrentSettings();
+  place_ = now.geometry;  // kept for a save after the window is closed, at quit
   if (now != lastSaved_) SaveSettings(now);
 }
 
