@@ -262,6 +262,7 @@ void Game::LoadPosition(const std::vector<std::string>& rows) {
 }
 
 void Game::SetBoard(Board board) {
+  turns_.clear();  // a board set afresh begins a game of its own
   // A new game or a loaded position: whatever Master was thinking about is gone.
   StopThinking();
   const int16_t size = board.Size();

@@ -22,6 +22,16 @@
 
 namespace engine {
 
+// One turn made in a game, by either side: a disc placed at (row, col) of the board array
+// (1 to BoardSize each way) or a pass, and the disc letter of the side that made it.
+struct TurnMade {
+  bool pass = false;
+  int16_t row = 0;
+  int16_t col = 0;
+  char disc = EmptyMark;
+  bool operator==(const TurnMade&) const = default;
+};
+
 // Owns every piece of game state for the whole run and tells its view what happened.
 // The view, the random source and the move source are borrowed and must outlive the game. Nothing
 // here draws or waits except through the view; every call runs to completion on the UI thread.
@@ -156,6 +166,14 @@ class Game {
   // Unchecked, no cue plays; the strip's beep is not a cue and stays.
   void ToggleSound();
 
+  // The game's record (TurnLog.cpp). Every move and pass made since the game on the board
+  // began, the computer's and the automatic passes included, the earliest first; after undo,
+  // only those that led to the position now on the board, and after redo those again. A new
+  // game, a new board size or opening and LoadPosition start it afresh.
+  std::vector<TurnMade> TurnsMade() const;
+  // The board the game began with: the opening's four discs, or the position loaded.
+  const Board& StartingBoard() const;
+
   // Test and tool support: replaces the board with `rows` (one string a row, '.', 'B', 'W'),
   // sets the board size to their count and books the scores from the discs. Turn, pass
   // count, turn number and settings are left as they are; the undo history and the last
@@ -164,6 +182,11 @@ class Game {
 
  private:
   void SetTimerEnabled(bool enabled);
+  // Keeps the turn the side to move is about to make from the position now on the board,
+  // forgetting any turns kept after that position (undone, and now replaced).
+  void NoteTurn(bool pass, int16_t row, int16_t col);
+  // How many of the kept turns led to the position now on the board.
+  size_t TurnsToPresent() const;
   // Every cue goes through here, so that the sound switch silences them all.
   void PlayCue(const std::string& name);
   // Shows `text` in the strip without a beep.
@@ -227,6 +250,15 @@ class Game {
   char thinkingMover_ = EmptyMark;
   MoveHistory history_;
   MoveHistory redo_;
+  // The turns of the game, each with the position it was made from; kept past the present
+  // position after an undo, for redo.
+  struct KeptTurn {
+    TurnMade turn;
+    Board before;
+    char toMove = EmptyMark;
+    int16_t passes = 0;
+  };
+  std::vector<KeptTurn> turns_;
   HintChooser hintChooser_ = &ExpertChoiceWithoutNoise;
   // While the result box is open: the lines the status panel showed before the end.
   std::optional<std::vector<std::string>> linesUnderResult_;

@@ -21,6 +21,8 @@ enum class MenuId : uint8_t {
   UndoMove,
   RedoMove,
   Hint,
+  SaveGame,
+  OpenGame,
   ModernOpening,
   RandomOpening,
   Board8x8,

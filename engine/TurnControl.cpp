@@ -35,6 +35,8 @@ bool Game::WithinBoardArray(int16_t row, int16_t col) const {
 }
 
 void Game::PlaceDisc(Player mover, int16_t row, int16_t col) {
+  NoteTurn(false, row, col);
+  turns_.back().turn.disc = s_.PlayerDisc[mover];
   Feedback("");
   MoveValue(row, col, true);
   s_.Cells(row, col) = s_.PlayerDisc[mover];
@@ -63,6 +65,7 @@ void Game::Refuse(const std::string& feedback) {
 void Game::PassFor(Player next, const std::string& feedback) {
   Feedback(feedback);
   PlayCue("pass");
+  NoteTurn(true, 0, 0);
   ++s_.PassCount;
   ForgetRedo();
   s_.WhoseMove = next;
@@ -125,6 +128,7 @@ void Game::MoveForComputer() {
     PlayCue("move");
   } else {
     Feedback("Player2 pass !\n Move again");
+    NoteTurn(true, 0, 0);
     ++s_.PassCount;
     ForgetRedo();
     PlayCue("pass");
@@ -146,6 +150,7 @@ void Game::Pass() {
       return;
     }
     Feedback("");
+    NoteTurn(true, 0, 0);
     ++s_.PassCount;
     ForgetRedo();
     s_.WhoseMove = Player2;

@@ -23,6 +23,9 @@
 class QLabel;
 class QTimer;
 
+namespace record {
+struct GameRecord;
+}
 namespace settings {
 class SettingsStore;
 }
@@ -109,6 +112,21 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // The settings as the menus and the window show them now; the place only once shown.
   settings::Settings CurrentSettings() const;
   void ApplySettings(const settings::Settings& s);
+
+  // Saved games (GameWindowSavedGames.cpp). "Save Game…" and "Open Game…" ask for a file
+  // with the desktop's dialog, then call these.
+  // Writes the game on the board, every turn since its start, to `path` in the saved-game
+  // format (docs/SAVED-GAMES.md), replacing the file whole. False with `problem` set when it
+  // could not be written.
+  bool SaveGameTo(const QString& path, QString& problem) const;
+  // Reads `path` and checks it whole against the rules; a file at fault gets a message box
+  // naming the line, and the game on the board is kept. A good one is played onto a new
+  // game with its settings and seats. True when the game was opened.
+  bool OpenGameFrom(const QString& path);
+  // Plays a checked record onto a new game through the game's own entry points.
+  void PlayRecord(const record::GameRecord& game);
+  void ChooseFileAndSave();
+  void ChooseFileAndOpen();
 
   // "Hint": rings the square the game suggests to the person to move, for two seconds.
   void ShowHint();

@@ -98,6 +98,21 @@ const std::vector<MenuRow>& GameMenuTable() {
                           if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowHint();
                         }),
                    "Ctrl+H"),
+      Separator(MenuId::Hint, MenuId::GameMenu, "separatorBeforeSavedGames"),
+      WithShortcut(Item(MenuId::SaveGame, MenuId::GameMenu, "&Save Game…", "menuSaveGame",
+                        [](Game&, QWidget& w) {
+                          if (auto* window = qobject_cast<GameWindow*>(&w)) {
+                            window->ChooseFileAndSave();
+                          }
+                        }),
+                   "Ctrl+S"),
+      WithShortcut(Item(MenuId::OpenGame, MenuId::GameMenu, "&Open Game…", "menuOpenGame",
+                        [](Game&, QWidget& w) {
+                          if (auto* window = qobject_cast<GameWindow*>(&w)) {
+                            window->ChooseFileAndOpen();
+                          }
+                        }),
+                   "Ctrl+O"),
       Separator(MenuId::NewGame, MenuId::GameMenu, "separatorBeforeOpenings"),
       Check(MenuId::ModernOpening, MenuId::GameMenu, "&Modern Opening", "menuModernOpening",
             [](Game& g, QWidget&) { g.SetModernOpening(true); }),

@@ -43,6 +43,9 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                               {"menuUndoMove", "&Undo Move"},
                                               {"menuRedoMove", "Re&do Move"},
                                               {"menuHint", "&Hint"},
+                                              {"separatorBeforeSavedGames", "-"},
+                                              {"menuSaveGame", "&Save Game…"},
+                                              {"menuOpenGame", "&Open Game…"},
                                               {"separatorBeforeOpenings", "-"},
                                               {"menuModernOpening", "&Modern Opening"},
                                               {"menuRandomOpening", "&Random Opening"},
@@ -79,13 +82,14 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                {"menuSkillFair", "&Fair Computer"},
                                                {"menuSkillPoor", "&Poor Computer"},
                                                {"menuSkillIdiot", "&Idiot Computer"}});
-  // Only undo, redo, the aids, Normal (the zoom keys' Ctrl+0), Quit and How to Play have keys;
-  // every other item keeps none.
+  // Only undo, redo, the aids, Normal (the zoom keys' Ctrl+0), Quit, How to Play and the saved
+  // games have keys; every other item keeps none.
   const std::map<QString, QString> keys{
       {"menuUndoMove", "Ctrl+Z"},     {"menuRedoMove", "Ctrl+Shift+Z"},
       {"menuHint", "Ctrl+H"},         {"menuShowLegalMoves", "Ctrl+L"},
       {"menuMarkLastMove", "Ctrl+M"}, {"menuWindowNormal", "Ctrl+0"},
-      {"menuQuit", "Ctrl+Q"},         {"menuHowToPlay", "F1"}};
+      {"menuQuit", "Ctrl+Q"},         {"menuHowToPlay", "F1"},
+      {"menuSaveGame", "Ctrl+S"},     {"menuOpenGame", "Ctrl+O"}};
   for (QAction* action : h.Window().findChildren<QAction*>()) {
     SCOPED_TRACE(action->objectName().toStdString());
     const auto key = keys.find(action->objectName());
