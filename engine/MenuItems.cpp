@@ -6,16 +6,20 @@ namespace engine {
 
 const char* MenuIdName(MenuId id) {
   static constexpr std::array<const char*, MenuIdCount> Names{
-      "GameMenu",      "NewGame",       "UndoMove",        "RedoMove",
-      "Hint",          "SaveGame",      "OpenGame",        "ModernOpening",
-      "RandomOpening", "Board8x8",      "Board10x10",      "Board16x16",
-      "Board20x20",    "Quit",          "OptionsMenu",     "Player1First",
-      "Player2First",  "TwoPerson",     "BlackForPlayer1", "SkillMenu",
-      "SkillMaster",   "SkillExpert",   "SkillGood",       "SkillFair",
-      "SkillPoor",     "SkillIdiot",    "ShowLegalMoves",  "MarkLastMove",
-      "Sound",         "AnimateMoves",  "WindowSizeMenu",  "WindowNormal",
-      "WindowLarge",   "WindowLargest", "FitToWindow",     "RememberSettings",
-      "About",         "Pass",          "HelpMenu",        "HowToPlay"};
+      "GameMenu",         "NewGame",        "UndoMove",
+      "RedoMove",         "Hint",           "SaveGame",
+      "OpenGame",         "ModernOpening",  "RandomOpening",
+      "Board8x8",         "Board10x10",     "Board16x16",
+      "Board20x20",       "Quit",           "OptionsMenu",
+      "Player1First",     "Player2First",   "TwoPerson",
+      "BlackForPlayer1",  "SkillMenu",      "SkillMaster",
+      "SkillExpert",      "SkillGood",      "SkillFair",
+      "SkillPoor",        "SkillIdiot",     "ShowLegalMoves",
+      "MarkLastMove",     "Sound",          "AnimateMoves",
+      "ShowMoveList",     "WindowSizeMenu", "WindowNormal",
+      "WindowLarge",      "WindowLargest",  "FitToWindow",
+      "RememberSettings", "About",          "Pass",
+      "HelpMenu",         "HowToPlay"};
   return Names[static_cast<size_t>(id)];
 }
 

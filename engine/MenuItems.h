@@ -46,6 +46,7 @@ enum class MenuId : uint8_t {
   MarkLastMove,
   Sound,
   AnimateMoves,
+  ShowMoveList,
   WindowSizeMenu,
   WindowNormal,
   WindowLarge,

@@ -119,6 +119,7 @@ void GameWindow::ShowHint() {
 
 void GameWindow::RepaintStatus() {
   statusPanel_->update();
+  RefreshMoveList();  // every turn, undo and new game changes the status
 }
 
 void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
@@ -130,6 +131,7 @@ void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
 void GameWindow::RefreshMenus() {
   const engine::MenuState& state = game_.State().Menus;
   menus_->Refresh(state, *this);
+  RefreshMoveList();
   // Every change of a setting, the game's or the window's, ends in a refresh of the menus.
   SaveSettingsIfChanged();
   const QString player2 = QString::fromStdString(state.Player2Label);

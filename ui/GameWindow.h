@@ -34,6 +34,7 @@ namespace ui {
 
 class BoardView;
 class FormSurface;
+class MoveListWindow;
 class StatusPanel;
 
 // Owns the game for the whole run and shows it: the window holds no rule of its own, turns
@@ -128,6 +129,16 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void ChooseFileAndSave();
   void ChooseFileAndOpen();
 
+  // "Show Move List" (GameWindowMoveList.cpp): a side window listing the turns, the present
+  // one highlighted; off at start. Closing the side window switches it off.
+  void SetShowMoveList(bool show);
+  bool ShowMoveList() const;
+  MoveListWindow* MoveList() const { return moveList_; }
+  // Goes back or forward to the position after `turnsPlayed` turns, by undo or redo: to the
+  // nearest one they reach, as the undo records hold only the positions before a person's
+  // moves.
+  void GoToTurn(size_t turnsPlayed);
+
   // "Hint": rings the square the game suggests to the person to move, for two seconds.
   void ShowHint();
 
@@ -172,6 +183,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void SetWindowFlagsKeepingItShown(Qt::WindowFlags flags);
   // Remembered settings (GameWindowSettings.cpp).
   void SaveSettingsIfChanged();
+  void RefreshMoveList();
   void SaveSettings(const settings::Settings& s);
 
   std::unique_ptr<sound::CuePlayer> cues_;
@@ -201,6 +213,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   QLabel* feedbackStrip_ = nullptr;
   StatusPanel* statusPanel_ = nullptr;
   BoardView* board_ = nullptr;
+  MoveListWindow* moveList_ = nullptr;
 };
 
 }  // namespace ui

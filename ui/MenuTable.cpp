@@ -169,6 +169,8 @@ const std::vector<MenuRow>& GameMenuTable() {
             [](Game& g, QWidget&) { g.ToggleSound(); }),
       WindowSwitch<&GameWindow::AnimateMoves, &GameWindow::SetAnimateMoves>(
           MenuId::AnimateMoves, MenuId::OptionsMenu, "&Animate Moves", "menuAnimateMoves"),
+      WindowSwitch<&GameWindow::ShowMoveList, &GameWindow::SetShowMoveList>(
+          MenuId::ShowMoveList, MenuId::OptionsMenu, "Show Move Lis&t", "menuShowMoveList"),
       // Ctrl+0 always means Normal, so Normal shows it; Ctrl++ and Ctrl+- step from the size
       // there is, and belong to no one item (ui/WindowSizeShortcuts.h).
       // Opening it refreshes the greying of the sizes, for the screen the window is on now.

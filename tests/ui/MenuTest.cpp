@@ -68,6 +68,7 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                  {"menuMarkLastMove", "Mark Last &Move"},
                                                  {"menuSound", "&Sound"},
                                                  {"menuAnimateMoves", "&Animate Moves"},
+                                                 {"menuShowMoveList", "Show Move Lis&t"},
                                                  {"menuWindowSize", "&Window Size"},
                                                  {"separatorBeforeRemember", "-"},
                                                  {"menuRememberSettings", "&Remember Settings"}});
