@@ -170,7 +170,9 @@ TEST_F(RememberSettings, ABadFileStartsWithTheDefaultsForWhatIsWrongAndSaysSoOnc
     bool saysSo;  // one line on standard error
   };
   QByteArray garbage(1024 * 1024, '\0');
-  for (int i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919) % 251);
+  for (int i = 0; i < garbage.size(); ++i) {
+    garbage[i] = static_cast<char>((static_cast<uint32_t>(i) * 7919U) % 251U);
+  }
   QByteArray thirteen = good;
   thirteen.replace("boardSize=10", "boardSize=13");
   QByteArray huge = good;
