@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: one application, one game window.
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <memory>
 
 #include "app/CommandLine.h"
 #include "sound/ClipPlayer.h"
 #include "ui/GameWindow.h"
+#include "ui/settings/GameInProgressFile.h"
 #include "ui/settings/SettingsStore.h"
 
 int main(int argc, char* argv[]) {

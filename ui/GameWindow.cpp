@@ -61,6 +61,7 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
 
 GameWindow::~GameWindow() {
   SaveSettingsIfChanged();  // a quit from the menu or the keys closes no window first
+  KeepGameInProgress();
   computerReplyTimer_->stop();
   // Quit while Master thinks: the search is stopped and its thread joined here.
   game_.SetComputerMoveSource(nullptr);

@@ -108,6 +108,16 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // on, while the switch is on, every change of a setting and the window's place at quit
   // are kept in it; switching it off makes the next start use the defaults.
   QString UseSettingsStore(std::unique_ptr<settings::SettingsStore> store);
+  // The game in progress kept at quit while "Remember Settings" is on
+  // (GameWindowKeptGame.cpp): `path` is its file (settings::GameInProgressFile); none, as
+  // by default, keeps nothing. ResumeKeptGame, called once at start after the settings,
+  // offers a kept game through `ask` (true: take it up) and plays it back; either way the
+  // file is then forgotten. KeepGameInProgress writes the game on the board there when it
+  // is under way and forgets the file otherwise.
+  using AskToResume = std::function<bool()>;
+  void UseKeptGameFile(const QString& path) { keptGamePath_ = path; }
+  bool ResumeKeptGame(const AskToResume& ask);
+  void KeepGameInProgress();
   void SetRememberSettings(bool remember);
   bool RememberSettings() const { return remember_; }
   // The settings as the menus and the window show them now; the place only once shown.
@@ -202,6 +212,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   settings::Settings lastSaved_;
   // The window's place and size as last seen shown, or as remembered before it was shown.
   std::optional<QRect> place_;
+  QString keptGamePath_;
 
   std::unique_ptr<GameMenus> menus_;
   QTimer* computerReplyTimer_ = nullptr;

@@ -140,6 +140,7 @@ void GameWindow::SaveSettings(const settings::Settings& s) {
 void GameWindow::closeEvent(QCloseEvent* event) {
   // The place is kept while the window still has it.
   SaveSettingsIfChanged();
+  KeepGameInProgress();
   QMainWindow::closeEvent(event);
 }
 
