@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: one application, one game window.
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <memory>
 
 #include "app/CommandLine.h"
 #include "sound/ClipPlayer.h"
 #include "ui/GameWindow.h"
+#include "ui/settings/GameInProgressFile.h"
+#include "ui/settings/SettingsStore.h"
 
 int main(int argc, char* argv[]) {
   const app::CommandLine command = app::ReadCommandLine(argc, argv);
@@ -24,6 +27,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tavolen"));
   // The player lives inside the window, so it goes before the application object does.
   ui::GameWindow window(std::make_unique<sound::ClipPlayer>());
+  // The remembered settings, if "Remember Settings" was left on, before the window shows.
+  window.UseSettingsStore(std::make_unique<settings::SettingsStore>(QStringLiteral("Tavolen"),
+                                                                    QStringLiteral("tavolen")));
   QApplication::setWindowIcon(window.windowIcon());
   window.show();
   return QApplication::exec();

@@ -22,6 +22,16 @@
 
 namespace engine {
 
+// One turn made in a game, by either side: a disc placed at (row, col) of the board array
+// (1 to BoardSize each way) or a pass, and the disc letter of the side that made it.
+struct TurnMade {
+  bool pass = false;
+  int16_t row = 0;
+  int16_t col = 0;
+  char disc = EmptyMark;
+  bool operator==(const TurnMade&) const = default;
+};
+
 // Owns every piece of game state for the whole run and tells its view what happened.
 // The view, the random source and the move source are borrowed and must outlive the game. Nothing
 // here draws or waits except through the view; every call runs to completion on the UI thread.
@@ -155,6 +165,14 @@ class Game {
   void ToggleMarkLastMove();
   // Unchecked, no cue plays; the strip's beep is not a cue and stays.
   void ToggleSound();
+
+  // The game's record (TurnLog.cpp), read from History(). Every move and pass made since the game
+  // on the board began, the computer's and the automatic passes included, the earliest first; after
+  // undo, only those that led to the position now on the board, and after redo those again. A new
+  // game, a new board size or opening and LoadPosition start it afresh.
+  std::vector<TurnMade> TurnsMade() const;
+  // The board the game began with: the opening's four discs, or the position loaded.
+  const Board& StartingBoard() const;
 
   // Test and tool support: replaces the board with `rows` (one string a row, '.', 'B', 'W'),
   // sets the board size to their count and books the scores from the discs. Turn, pass

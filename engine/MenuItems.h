@@ -11,16 +11,18 @@ namespace engine {
 
 // Every item of the window's menus, submenus included, in the order the menus show them.
 // The window's menu table gives each id its caption, its place and its command; the game
-// keeps the state of each, except the check marks of the window-size items, which are the
-// window's own (see ui::MenuRow::checkedIn): those items are never greyed, and the game
-// leaves their entries as they start. Adding an item: an id here (and its name below), a
-// row in the window's table, and its command.
+// keeps the state of each, except the marks and greying of the window's own items (the
+// window sizes, Fit to Window, Animate Moves, Remember Settings; see ui::MenuRow::checkedIn
+// and enabledIn): the game leaves their entries as they start. Adding an item: an id here (and its
+// name below), a row in the window's table, and its command.
 enum class MenuId : uint8_t {
   GameMenu,
   NewGame,
   UndoMove,
   RedoMove,
   Hint,
+  SaveGame,
+  OpenGame,
   ModernOpening,
   RandomOpening,
   Board8x8,
@@ -43,15 +45,21 @@ enum class MenuId : uint8_t {
   ShowLegalMoves,
   MarkLastMove,
   Sound,
+  AnimateMoves,
+  ShowMoveList,
   WindowSizeMenu,
   WindowNormal,
   WindowLarge,
   WindowLargest,
+  FitToWindow,
+  RememberSettings,
   About,
   Pass,
+  HelpMenu,
+  HowToPlay,
 };
 
-inline constexpr size_t MenuIdCount = static_cast<size_t>(MenuId::Pass) + 1;
+inline constexpr size_t MenuIdCount = static_cast<size_t>(MenuId::HowToPlay) + 1;
 
 // The id's name as written above, for messages.
 const char* MenuIdName(MenuId id);

@@ -62,7 +62,7 @@ void GameMenus::Refresh(const engine::MenuState& state, const QWidget& window) c
     const engine::MenuItem& item = state[row.id];
     // A checkable action flips its own mark when triggered; only the game may decide it.
     if (row.checkable) action->setChecked(row.checkedIn ? row.checkedIn(window) : item.Checked);
-    action->setEnabled(item.Enabled);
+    action->setEnabled(row.enabledIn ? row.enabledIn(window) : item.Enabled);
   }
 }
 

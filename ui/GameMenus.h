@@ -30,8 +30,8 @@ class GameMenus {
   // The menu itself, or nullptr for an item.
   QMenu* Menu(engine::MenuId id) const { return menus_[static_cast<size_t>(id)]; }
 
-  // Sets every check mark and enabled state as the game has them, but the marks of the rows
-  // that read theirs from `window` (MenuRow::checkedIn).
+  // Sets every check mark and enabled state as the game has them, but the marks and states
+  // of the rows that read theirs from `window` (MenuRow::checkedIn, MenuRow::enabledIn).
   void Refresh(const engine::MenuState& state, const QWidget& window) const;
 
  private:

@@ -25,6 +25,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowSizeShortcuts.h"
+#include "ui/settings/SettingsStore.h"
 
 namespace ui {
 
@@ -59,6 +60,8 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
 }
 
 GameWindow::~GameWindow() {
+  SaveSettingsIfChanged();  // a quit from the menu or the keys closes no window first
+  KeepGameInProgress();
   computerReplyTimer_->stop();
   // Quit while Master thinks: the search is stopped and its thread joined here.
   game_.SetComputerMoveSource(nullptr);
@@ -101,6 +104,15 @@ void GameWindow::RepaintBoard() {
   board_->Refresh();
 }
 
+void GameWindow::SetAnimateMoves(bool animate) {
+  board_->SetAnimateMoves(animate);
+  RefreshMenus();
+}
+
+bool GameWindow::AnimateMoves() const {
+  return board_->AnimateMoves();
+}
+
 void GameWindow::ShowHint() {
   const engine::ComputerChoice hint = game_.Hint();
   if (hint.found) board_->ShowHint({hint.row, hint.col});
@@ -108,6 +120,7 @@ void GameWindow::ShowHint() {
 
 void GameWindow::RepaintStatus() {
   statusPanel_->update();
+  RefreshMoveList();  // every turn, undo and new game changes the status
 }
 
 void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
@@ -119,6 +132,9 @@ void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
 void GameWindow::RefreshMenus() {
   const engine::MenuState& state = game_.State().Menus;
   menus_->Refresh(state, *this);
+  RefreshMoveList();
+  // Every change of a setting, the game's or the window's, ends in a refresh of the menus.
+  SaveSettingsIfChanged();
   const QString player2 = QString::fromStdString(state.Player2Label);
   if (player2 != player2Caption_->text()) {
     player2Caption_->setText(player2);

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,23 @@
 #include "ui/ScoreFit.h"
 #include "ui/ThreadedMoveSource.h"
 #include "ui/WindowScale.h"
+#include "ui/settings/GameSettings.h"
 
 class QLabel;
 class QTimer;
+
+namespace record {
+struct GameRecord;
+}
+namespace settings {
+class SettingsStore;
+}
 
 namespace ui {
 
 class BoardView;
 class FormSurface;
+class MoveListWindow;
 class StatusPanel;
 
 // Owns the game for the whole run and shows it: the window holds no rule of its own, turns
@@ -86,6 +96,59 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // false are the ones a menu greys.
   bool SizeFitsScreen(WindowSize size) const;
 
+  // "Animate Moves": off by default; BoardView::SetAnimateMoves.
+  void SetAnimateMoves(bool animate);
+  bool AnimateMoves() const;
+
+  // "Remember Settings" (GameWindowSettings.cpp). Without a store, as in tests and tools
+  // that make windows of their own, the switch is only a mark and nothing is read or kept.
+  // UseSettingsStore reads the store once: with its switch on, every setting it holds is
+  // applied through the game's own setters and the window's size, mode and place; its
+  // one line about a bad file, if any, goes to standard error and is returned. From then
+  // on, while the switch is on, every change of a setting and the window's place at quit
+  // are kept in it; switching it off makes the next start use the defaults.
+  QString UseSettingsStore(std::unique_ptr<settings::SettingsStore> store);
+  // The game in progress kept at quit while "Remember Settings" is on
+  // (GameWindowKeptGame.cpp): `path` is its file (settings::GameInProgressFile); none, as
+  // by default, keeps nothing. ResumeKeptGame, called once at start after the settings,
+  // offers a kept game through `ask` (true: take it up) and plays it back; either way the
+  // file is then forgotten. KeepGameInProgress writes the game on the board there when it
+  // is under way and forgets the file otherwise.
+  using AskToResume = std::function<bool()>;
+  void UseKeptGameFile(const QString& path) { keptGamePath_ = path; }
+  bool ResumeKeptGame(const AskToResume& ask);
+  void KeepGameInProgress();
+  void SetRememberSettings(bool remember);
+  bool RememberSettings() const { return remember_; }
+  // The settings as the menus and the window show them now; the place only once shown.
+  settings::Settings CurrentSettings() const;
+  void ApplySettings(const settings::Settings& s);
+
+  // Saved games (GameWindowSavedGames.cpp). "Save Game…" and "Open Game…" ask for a file
+  // with the desktop's dialog, then call these.
+  // Writes the game on the board, every turn since its start, to `path` in the saved-game
+  // format (docs/SAVED-GAMES.md), replacing the file whole. False with `problem` set when it
+  // could not be written.
+  bool SaveGameTo(const QString& path, QString& problem) const;
+  // Reads `path` and checks it whole against the rules; a file at fault gets a message box
+  // naming the line, and the game on the board is kept. A good one is played onto a new
+  // game with its settings and seats. True when the game was opened.
+  bool OpenGameFrom(const QString& path);
+  // Plays a checked record onto a new game through the game's own entry points.
+  void PlayRecord(const record::GameRecord& game);
+  void ChooseFileAndSave();
+  void ChooseFileAndOpen();
+
+  // "Show Move List" (GameWindowMoveList.cpp): a side window listing the turns, the present
+  // one highlighted; off at start. Closing the side window switches it off.
+  void SetShowMoveList(bool show);
+  bool ShowMoveList() const;
+  MoveListWindow* MoveList() const { return moveList_; }
+  // Goes back or forward to the position after `turnsPlayed` turns, by undo or redo: to the
+  // nearest one they reach, as the undo records hold only the positions before a person's
+  // moves.
+  void GoToTurn(size_t turnsPlayed);
+
   // "Hint": rings the square the game suggests to the person to move, for two seconds.
   void ShowHint();
 
@@ -103,6 +166,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -127,6 +191,10 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void FitToSurface();
   void LimitToScreen();
   void SetWindowFlagsKeepingItShown(Qt::WindowFlags flags);
+  // Remembered settings (GameWindowSettings.cpp).
+  void SaveSettingsIfChanged();
+  void RefreshMoveList();
+  void SaveSettings(const settings::Settings& s);
 
   std::unique_ptr<sound::CuePlayer> cues_;
   BeepFunction beep_;
@@ -138,6 +206,13 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   QSize fixedSize_;
   bool holdPending_ = false;
   bool fit_ = false;
+  std::unique_ptr<settings::SettingsStore> store_;
+  bool remember_ = false;
+  bool applyingSettings_ = false;
+  settings::Settings lastSaved_;
+  // The window's place and size as last seen shown, or as remembered before it was shown.
+  std::optional<QRect> place_;
+  QString keptGamePath_;
 
   std::unique_ptr<GameMenus> menus_;
   QTimer* computerReplyTimer_ = nullptr;
@@ -149,6 +224,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   QLabel* feedbackStrip_ = nullptr;
   StatusPanel* statusPanel_ = nullptr;
   BoardView* board_ = nullptr;
+  MoveListWindow* moveList_ = nullptr;
 };
 
 }  // namespace ui

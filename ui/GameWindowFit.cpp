@@ -42,6 +42,7 @@ void GameWindow::SetFitToWindow(bool fit) {
   // The window keeps its size, and so its layout, until it is resized.
   FitToSurface();
   KeepOnScreen();
+  RefreshMenus();  // the Window Size marks follow the mode, whichever way it was changed
 }
 
 void GameWindow::LeaveFitToWindow() {

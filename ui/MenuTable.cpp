@@ -7,6 +7,7 @@
 #include "engine/Game.h"
 #include "ui/GameWindow.h"
 #include "ui/about/AboutBox.h"
+#include "ui/help/HowToPlay.h"
 
 namespace ui {
 
@@ -42,7 +43,9 @@ MenuRow WithShortcut(MenuRow row, const char* keys) {
 }
 
 // An item of the Window Size menu: choosing it sets that size, and its mark is on exactly
-// when the window has that size, so the three marks behave as radio items.
+// when the window has that size and is not fitted, so the four marks behave as radio items.
+// A size whose window would not lie wholly on the screen at the present desktop scale is
+// greyed.
 template <WindowSize size>
 MenuRow WindowSizeItem(MenuId id, const char* caption, const char* name) {
   MenuRow row = Check(id, MenuId::WindowSizeMenu, caption, name, [](Game&, QWidget& w) {
@@ -50,7 +53,24 @@ MenuRow WindowSizeItem(MenuId id, const char* caption, const char* name) {
   });
   row.checkedIn = [](const QWidget& w) {
     const auto* window = qobject_cast<const GameWindow*>(&w);
-    return window != nullptr && window->CurrentWindowSize() == size;
+    return window != nullptr && !window->FitToWindow() && window->CurrentWindowSize() == size;
+  };
+  row.enabledIn = [](const QWidget& w) {
+    const auto* window = qobject_cast<const GameWindow*>(&w);
+    return window == nullptr || window->SizeFitsScreen(size);
+  };
+  return row;
+}
+
+// A switch the window holds itself: choosing the item flips it, and its mark reads it.
+template <bool (GameWindow::*get)() const, void (GameWindow::*set)(bool)>
+MenuRow WindowSwitch(MenuId id, MenuId parent, const char* caption, const char* name) {
+  MenuRow row = Check(id, parent, caption, name, [](Game&, QWidget& w) {
+    if (auto* window = qobject_cast<GameWindow*>(&w)) (window->*set)(!(window->*get)());
+  });
+  row.checkedIn = [](const QWidget& w) {
+    const auto* window = qobject_cast<const GameWindow*>(&w);
+    return window != nullptr && (window->*get)();
   };
   return row;
 }
@@ -78,6 +98,21 @@ const std::vector<MenuRow>& GameMenuTable() {
                           if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowHint();
                         }),
                    "Ctrl+H"),
+      Separator(MenuId::Hint, MenuId::GameMenu, "separatorBeforeSavedGames"),
+      WithShortcut(Item(MenuId::SaveGame, MenuId::GameMenu, "&Save Game…", "menuSaveGame",
+                        [](Game&, QWidget& w) {
+                          if (auto* window = qobject_cast<GameWindow*>(&w)) {
+                            window->ChooseFileAndSave();
+                          }
+                        }),
+                   "Ctrl+S"),
+      WithShortcut(Item(MenuId::OpenGame, MenuId::GameMenu, "&Open Game…", "menuOpenGame",
+                        [](Game&, QWidget& w) {
+                          if (auto* window = qobject_cast<GameWindow*>(&w)) {
+                            window->ChooseFileAndOpen();
+                          }
+                        }),
+                   "Ctrl+O"),
       Separator(MenuId::NewGame, MenuId::GameMenu, "separatorBeforeOpenings"),
       Check(MenuId::ModernOpening, MenuId::GameMenu, "&Modern Opening", "menuModernOpening",
             [](Game& g, QWidget&) { g.SetModernOpening(true); }),
@@ -93,8 +128,9 @@ const std::vector<MenuRow>& GameMenuTable() {
       Check(MenuId::Board20x20, MenuId::GameMenu, "&20 x 20 Board", "menuBoard20x20",
             [](Game& g, QWidget&) { g.SetBoardSize(20); }),
       Separator(MenuId::Board20x20, MenuId::GameMenu, "separatorBeforeQuit"),
-      Item(MenuId::Quit, MenuId::GameMenu, "&Quit", "menuQuit",
-           [](Game&, QWidget&) { QCoreApplication::quit(); }),
+      WithShortcut(Item(MenuId::Quit, MenuId::GameMenu, "&Quit", "menuQuit",
+                        [](Game&, QWidget&) { QCoreApplication::quit(); }),
+                   "Ctrl+Q"),
 
       Menu(MenuId::OptionsMenu, std::nullopt, "&Options", "menuOptions",
            [](Game& g, QWidget&) { g.LockOptionsMenuSettings(); }),
@@ -131,17 +167,35 @@ const std::vector<MenuRow>& GameMenuTable() {
                    "Ctrl+M"),
       Check(MenuId::Sound, MenuId::OptionsMenu, "&Sound", "menuSound",
             [](Game& g, QWidget&) { g.ToggleSound(); }),
+      WindowSwitch<&GameWindow::AnimateMoves, &GameWindow::SetAnimateMoves>(
+          MenuId::AnimateMoves, MenuId::OptionsMenu, "&Animate Moves", "menuAnimateMoves"),
+      WindowSwitch<&GameWindow::ShowMoveList, &GameWindow::SetShowMoveList>(
+          MenuId::ShowMoveList, MenuId::OptionsMenu, "Show Move Lis&t", "menuShowMoveList"),
       // Ctrl+0 always means Normal, so Normal shows it; Ctrl++ and Ctrl+- step from the size
       // there is, and belong to no one item (ui/WindowSizeShortcuts.h).
-      Menu(MenuId::WindowSizeMenu, MenuId::OptionsMenu, "&Window Size", "menuWindowSize"),
+      // Opening it refreshes the greying of the sizes, for the screen the window is on now.
+      Menu(MenuId::WindowSizeMenu, MenuId::OptionsMenu, "&Window Size", "menuWindowSize",
+           [](Game&, QWidget&) {}),
       WithShortcut(
           WindowSizeItem<WindowSize::Normal>(MenuId::WindowNormal, "&Normal", "menuWindowNormal"),
           "Ctrl+0"),
       WindowSizeItem<WindowSize::Large>(MenuId::WindowLarge, "&Large", "menuWindowLarge"),
       WindowSizeItem<WindowSize::Largest>(MenuId::WindowLargest, "Lar&gest", "menuWindowLargest"),
+      WindowSwitch<&GameWindow::FitToWindow, &GameWindow::SetFitToWindow>(
+          MenuId::FitToWindow, MenuId::WindowSizeMenu, "&Fit to Window", "menuFitToWindow"),
+      Separator(MenuId::WindowSizeMenu, MenuId::OptionsMenu, "separatorBeforeRemember"),
+      WindowSwitch<&GameWindow::RememberSettings, &GameWindow::SetRememberSettings>(
+          MenuId::RememberSettings, MenuId::OptionsMenu, "&Remember Settings",
+          "menuRememberSettings"),
 
       BarItem(MenuId::About, "&About", "menuAbout", [](Game&, QWidget& w) { ShowAboutBox(&w); }),
       BarItem(MenuId::Pass, "< Pass >", "menuPass", [](Game& g, QWidget&) { g.Pass(); }),
+
+      // Rightmost, as on every desktop.
+      Menu(MenuId::HelpMenu, std::nullopt, "&Help", "menuHelp"),
+      WithShortcut(Item(MenuId::HowToPlay, MenuId::HelpMenu, "How to &Play", "menuHowToPlay",
+                        [](Game&, QWidget& w) { help::ShowHowToPlay(&w); }),
+                   "F1"),
   };
   return table;
 }

@@ -44,6 +44,10 @@ struct MenuRow {
   // window, from holding a copy that undo, the position loader and the game's own tests
   // would all have to leave aside. None: the game's MenuState gives the mark.
   bool (*checkedIn)(const QWidget& window) = nullptr;
+  // For an item the window greys by its own state (a window size that cannot fit the
+  // screen): reads the enabled state from the window at every refresh, in place of
+  // engine::MenuState. None: the game's MenuState says.
+  bool (*enabledIn)(const QWidget& window) = nullptr;
 };
 
 // The table of the game window's menus.

@@ -8,6 +8,7 @@
 // seeds), and checks the window after every event. A failure prints the seed, the event,
 // what broke and the events before it, and exits with 1; the same seed repeats the run.
 #include <QApplication>
+#include <QStandardPaths>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const Options options = Parse(argc, argv);
   QApplication application(argc, argv);
+  // The windows made here keep no settings; the standard places are a test's own anyway.
+  QStandardPaths::setTestModeEnabled(true);
   window_driving::HideOffscreenNoise();
   // A run opens a new window after each Quit, as a user starting the program again would;
   // the closing of the old one must not post another quit into the new one's life.

@@ -12,6 +12,7 @@
 // judging memory. In the sanitizer build LeakSanitizer checks at exit, failing the run on
 // any leak.
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 #include <array>
 #include <chrono>
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const Options options = Parse(argc, argv);
   QApplication application(argc, argv);
+  // The windows made here keep no settings; the standard places are a test's own anyway.
+  QStandardPaths::setTestModeEnabled(true);
   window_driving::HideOffscreenNoise();
   const auto start = std::chrono::steady_clock::now();
 

@@ -37,11 +37,15 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
   ExpectItems(h.Window().menuBar()->actions(), {{"menuGame", "&Game"},
                                                 {"menuOptions", "&Options"},
                                                 {"menuAbout", "&About"},
-                                                {"menuPass", "< Pass >"}});
+                                                {"menuPass", "< Pass >"},
+                                                {"menuHelp", "&Help"}});
   ExpectItems(h.Menu("menuGame")->actions(), {{"menuNewGame", "&New Game"},
                                               {"menuUndoMove", "&Undo Move"},
                                               {"menuRedoMove", "Re&do Move"},
                                               {"menuHint", "&Hint"},
+                                              {"separatorBeforeSavedGames", "-"},
+                                              {"menuSaveGame", "&Save Game…"},
+                                              {"menuOpenGame", "&Open Game…"},
                                               {"separatorBeforeOpenings", "-"},
                                               {"menuModernOpening", "&Modern Opening"},
                                               {"menuRandomOpening", "&Random Opening"},
@@ -63,22 +67,30 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                  {"menuShowLegalMoves", "Show &Legal Moves"},
                                                  {"menuMarkLastMove", "Mark Last &Move"},
                                                  {"menuSound", "&Sound"},
-                                                 {"menuWindowSize", "&Window Size"}});
+                                                 {"menuAnimateMoves", "&Animate Moves"},
+                                                 {"menuShowMoveList", "Show Move Lis&t"},
+                                                 {"menuWindowSize", "&Window Size"},
+                                                 {"separatorBeforeRemember", "-"},
+                                                 {"menuRememberSettings", "&Remember Settings"}});
   ExpectItems(h.Menu("menuWindowSize")->actions(), {{"menuWindowNormal", "&Normal"},
                                                     {"menuWindowLarge", "&Large"},
-                                                    {"menuWindowLargest", "Lar&gest"}});
+                                                    {"menuWindowLargest", "Lar&gest"},
+                                                    {"menuFitToWindow", "&Fit to Window"}});
+  ExpectItems(h.Menu("menuHelp")->actions(), {{"menuHowToPlay", "How to &Play"}});
   ExpectItems(h.Menu("menuSkill")->actions(), {{"menuSkillMaster", "&Master Computer"},
                                                {"menuSkillExpert", "&Expert Computer"},
                                                {"menuSkillGood", "&Good Computer"},
                                                {"menuSkillFair", "&Fair Computer"},
                                                {"menuSkillPoor", "&Poor Computer"},
                                                {"menuSkillIdiot", "&Idiot Computer"}});
-  // Only undo, redo, the aids and Normal (the zoom keys' Ctrl+0) have keys; every other item keeps
-  // none.
+  // Only undo, redo, the aids, Normal (the zoom keys' Ctrl+0), Quit, How to Play and the saved
+  // games have keys; every other item keeps none.
   const std::map<QString, QString> keys{
       {"menuUndoMove", "Ctrl+Z"},     {"menuRedoMove", "Ctrl+Shift+Z"},
       {"menuHint", "Ctrl+H"},         {"menuShowLegalMoves", "Ctrl+L"},
-      {"menuMarkLastMove", "Ctrl+M"}, {"menuWindowNormal", "Ctrl+0"}};
+      {"menuMarkLastMove", "Ctrl+M"}, {"menuWindowNormal", "Ctrl+0"},
+      {"menuQuit", "Ctrl+Q"},         {"menuHowToPlay", "F1"},
+      {"menuSaveGame", "Ctrl+S"},     {"menuOpenGame", "Ctrl+O"}};
   for (QAction* action : h.Window().findChildren<QAction*>()) {
     SCOPED_TRACE(action->objectName().toStdString());
     const auto key = keys.find(action->objectName());

@@ -98,6 +98,19 @@ void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const engine::Gam
     case MenuId::WindowLarge:
     case MenuId::WindowLargest:
       windowSize_ = static_cast<int>(item) - static_cast<int>(MenuId::WindowNormal);
+      fitted_ = false;
+      break;
+    case MenuId::FitToWindow:
+      // Leaving the mode goes back to the largest size the fitted window was not smaller
+      // than; the window's size is not the model's to see, so only Normal is followed.
+      if (fitted_) windowSize_ = 0;
+      fitted_ = !fitted_;
+      break;
+    case MenuId::AnimateMoves:
+      animate_ = !animate_;
+      break;
+    case MenuId::RememberSettings:
+      remember_ = !remember_;
       break;
     default:  // commands and menus that set nothing the menus show
       break;
@@ -162,10 +175,15 @@ engine::MenuState MenuModel::Expected() const {
   m[MenuId::ShowLegalMoves] = {legalMoves_, true};
   m[MenuId::MarkLastMove] = {lastMove_, true};
   m[MenuId::Sound] = {sound_, true};
-  // The window's size: one mark, never greyed, by the lock or by two-person mode.
+  // The window's size: one mark, never greyed by the lock or by two-person mode (a size
+  // is greyed only on a screen too small for it, and the fuzzers' screen holds them all).
   for (int i = 0; i < 3; ++i) {
-    m[static_cast<MenuId>(static_cast<int>(MenuId::WindowNormal) + i)] = {i == windowSize_, true};
+    m[static_cast<MenuId>(static_cast<int>(MenuId::WindowNormal) + i)] = {
+        i == windowSize_ && !fitted_, true};
   }
+  m[MenuId::FitToWindow] = {fitted_, true};
+  m[MenuId::AnimateMoves] = {animate_, true};
+  m[MenuId::RememberSettings] = {remember_, true};
   m[MenuId::UndoMove] = {false, !recorded_.empty()};
   m[MenuId::RedoMove] = {false, !undone_.empty()};
   m.Player2Label = twoPerson_ ? "(Human)" : "(Computer)";

@@ -69,6 +69,9 @@ class MenuModel {
   bool legalMoves_ = false;
   bool lastMove_ = false;
   int windowSize_ = 0;                       // 0 Normal, 1 Large, 2 Largest: the item chosen last
+  bool fitted_ = false;                      // "Fit to Window"
+  bool animate_ = false;                     // "Animate Moves"
+  bool remember_ = false;                    // "Remember Settings"
   std::vector<engine::GameState> recorded_;  // before each person's move, the latest last
   std::vector<engine::GameState> undone_;    // before each undo still to redo, the latest last
   int turnSeen_ = 1;                         // the turn number and pass count after the last

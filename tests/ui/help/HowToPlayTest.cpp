@@ -133,6 +133,7 @@ TEST(HowToPlay, TellsWhatEveryKeyDoes) {
       {"Ctrl+H", "Hint"},
       {"Ctrl+L", "Show Legal Moves"},
       {"Ctrl+M", "Mark Last Move"},
+      {"Ctrl+S, Ctrl+O", "Save Game, Open Game"},
       {"F1", "this window"},
       {"Ctrl+Q", "Quit"},
       {"Alt and a letter", "open a menu by its underlined letter"},

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of "Remember Settings": what one window keeps, the next one starts with.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "WindowTestSupport.h"
+#include "ui/settings/SettingsStore.h"
+
+namespace {
+
+using window_tests::WindowHarness;
+
+std::unique_ptr<settings::SettingsStore> StoreAt(const QString& path) {
+  return std::make_unique<settings::SettingsStore>(path);
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every setting away from its default, chosen from the menus as a person would.
+const std::vector<const char*> EverySettingChanged{
+    "menuBoard10x10",     "menuRandomOpening", "menuBlackForPlayer1", "menuSkillMaster",
+    "menuShowLegalMoves", "menuMarkLastMove",  "menuSound",           "menuWindowLarge",
+    "menuTwoPerson",      "menuPlayer2First",
+};
+
+settings::Settings Changed() {
+  settings::Settings s;
+  s.skill = settings::Skill::Master;
+  s.boardSize = 10;
+  s.modernOpening = false;
+  s.player1First = false;
+  s.blackForPlayer1 = true;
+  s.twoPerson = true;
+  s.showLegalMoves = true;
+  s.markLastMove = true;
+  s.sound = false;
+  s.windowSize = settings::WindowSize::Large;
+  s.remember = true;
+  return s;
+}
+
+class RememberSettings : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  QString Path() const { return dir_.filePath(QStringLiteral("tavolen.conf")); }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(RememberSettings, EverySettingAndThePlaceComeBackInTheNextWindow) {
+  QPoint place;
+  {
+    WindowHarness h;
+    EXPECT_TRUE(h.Window().UseSettingsStore(StoreAt(Path())).isEmpty());
+    EXPECT_FALSE(h.Action("menuRememberSettings")->isChecked());
+    h.Trigger("menuRememberSettings");
+    EXPECT_TRUE(h.Action("menuRememberSettings")->isChecked());
+    for (const char* item : EverySettingChanged) {
+      h.OpenMenu("menuGame");  // the settings lock is applied as the menus open
+      h.OpenMenu("menuOptions");
+      h.Trigger(item);
+    }
+    settings::Settings shown = h.Window().CurrentSettings();
+    EXPECT_EQ(shown, Changed());
+    // Kept at every change: a crash now would lose nothing.
+    EXPECT_EQ(StoreAt(Path())->Load().settings, Changed());
+    h.Show();
+    h.Window().move(140, 90);
+    WindowHarness::Settle();
+    place = h.Window().pos();
+    h.Window().close();  // the place is kept as the window closes
+  }
+  WindowHarness next;
+  EXPECT_TRUE(next.Window().UseSettingsStore(StoreAt(Path())).isEmpty());
+  settings::Settings expected = Changed();
+  expected.geometry = QRect(place, next.Window().FixedWindowSize());
+  EXPECT_EQ(StoreAt(Path())->Load().settings, expected);
+  next.Show();
+  EXPECT_EQ(next.Window().CurrentSettings(), expected);
+  // What the game itself holds, not only the marks.
+  EXPECT_EQ(next.State().BoardSize(), 10);
+  EXPECT_FALSE(next.State().UseModern);
+  EXPECT_TRUE(next.State().Master());
+  EXPECT_TRUE(next.State().TwoPersonMode());
+  EXPECT_EQ(next.State().WhoseMove, engine::Player2);
+  EXPECT_EQ(next.State().PlayerDisc[engine::Player1], engine::BlackMark);
+  EXPECT_EQ(next.Window().CurrentWindowSize(), ui::WindowSize::Large);
+  EXPECT_TRUE(next.Action("menuRememberSettings")->isChecked());
+  EXPECT_TRUE(next.Action("menuSkillMaster")->isChecked());
+}
+
+TEST_F(RememberSettings, FitToWindowComesBackWithItsSize) {
+  QSize fitted;
+  {
+    WindowHarness h;
+    h.Window().UseSettingsStore(StoreAt(Path()));
+    h.Trigger("menuRememberSettings");
+    h.Show();
+    h.Trigger("menuFitToWindow");
+    h.Window().resize(h.Window().size() + QSize(60, 40));
+    WindowHarness::Settle();
+    fitted = h.Window().size();
+    h.Window().close();
+  }
+  WindowHarness next;
+  next.Window().UseSettingsStore(StoreAt(Path()));
+  EXPECT_TRUE(next.Window().FitToWindow());
+  EXPECT_TRUE(next.Action("menuFitToWindow")->isChecked());
+  EXPECT_EQ(next.Window().size(), fitted);
+}
+
+TEST_F(RememberSettings, WithTheSwitchOffNothingIsWrittenAndSwitchingItOffForgets) {
+  {
+    WindowHarness h;
+    h.Window().UseSettingsStore(StoreAt(Path()));
+    for (const char* item : {"menuBoard16x16", "menuSkillIdiot", "menuShowLegalMoves",
+                             "menuWindowLarge", "menuAnimateMoves"}) {
+      h.Trigger(item);
+    }
+    h.Show();
+    h.Window().close();
+  }
+  EXPECT_FALSE(QFile::exists(Path()));
+  {
+    WindowHarness h;
+    h.Window().UseSettingsStore(StoreAt(Path()));
+    h.Trigger("menuRememberSettings");
+    h.Trigger("menuBoard16x16");
+    ASSERT_EQ(StoreAt(Path())->Load().settings.boardSize, 16);
+    h.Trigger("menuRememberSettings");  // off again
+    h.Trigger("menuBoard20x20");
+  }
+  WindowHarness next;
+  next.Window().UseSettingsStore(StoreAt(Path()));
+  EXPECT_EQ(next.Window().CurrentSettings(), settings::Settings{});
+  EXPECT_EQ(next.State().BoardSize(), 8);
+  EXPECT_FALSE(next.Action("menuRememberSettings")->isChecked());
+}
+
+TEST_F(RememberSettings, ABadFileStartsWithTheDefaultsForWhatIsWrongAndSaysSoOnce) {
+  // A good file to spoil: every setting changed.
+  {
+    WindowHarness h;
+    h.Window().UseSettingsStore(StoreAt(Path()));
+    h.Trigger("menuRememberSettings");
+    for (const char* item : {"menuBoard10x10", "menuSkillGood", "menuMarkLastMove"}) {
+      h.Trigger(item);
+    }
+  }
+  const QByteArray good = Contents(Path());
+  ASSERT_TRUE(good.contains("boardSize=10")) << good.toStdString();
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    int boardSize;  // what the game starts on
+    bool markLastMove;
+    bool saysSo;  // one line on standard error
+  };
+  QByteArray garbage(1024 * 1024, '\0');
+  for (int i = 0; i < garbage.size(); ++i) {
+    garbage[i] = static_cast<char>((static_cast<uint32_t>(i) * 7919U) % 251U);
+  }
+  QByteArray thirteen = good;
+  thirteen.replace("boardSize=10", "boardSize=13");
+  QByteArray huge = good;
+  huge.replace("boardSize=10", "boardSize=" + QByteArray(20000, '9'));
+  const std::vector<Case> cases{
+      {"out-of-range size", thirteen, 8, true, true},
+      {"a huge value", huge, 8, true, true},
+      {"1 MB of garbage", garbage, 8, false, true},
+      // Not a settings file at all, so nothing in it asks to be remembered.
+      {"binary bytes", QByteArray("\x00\x01\x02[game]\nboardSize=\x00", 20), 8, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(Path(), c.bytes);
+    WindowHarness h;
+    const QString line = h.Window().UseSettingsStore(StoreAt(Path()));
+    EXPECT_EQ(line.contains(Path()), c.saysSo) << line.toStdString();
+    EXPECT_EQ(h.State().BoardSize(), c.boardSize);
+    EXPECT_EQ(h.Action("menuMarkLastMove")->isChecked(), c.markLastMove);
+    // The game starts and plays.
+    h.Show();
+    h.ClickSquare(3, c.boardSize / 2);
+    EXPECT_EQ(h.State().TurnNo, 2);
+  }
+}
+
+TEST(SettingsIsolation, TestsNeverSeeTheUsersOwnSettings) {
+  // The test main switches the standard places to a test location of their own.
+  EXPECT_TRUE(QStandardPaths::isTestModeEnabled());
+  const settings::SettingsStore standard(QStringLiteral("Tavolen"), QStringLiteral("tavolen"));
+  EXPECT_TRUE(standard.FilePath().contains(QStringLiteral(".qttest")))
+      << standard.FilePath().toStdString();
+}
+
+}  // namespace

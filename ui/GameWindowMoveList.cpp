@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GameWindow's "Show Move List": the side window of the game's turns, and going to one of them.
+#include "ui/GameWindow.h"
+#include "ui/MoveListWindow.h"
+
+namespace ui {
+
+void GameWindow::SetShowMoveList(bool show) {
+  if (show == ShowMoveList()) return;
+  if (!show) {
+    moveList_->hide();
+  } else {
+    if (moveList_ == nullptr) {
+      moveList_ = new MoveListWindow(
+          game_, [this](size_t turns) { GoToTurn(turns); }, this);
+      // The side window is hidden only once its close event has been taken.
+      connect(
+          moveList_, &MoveListWindow::Closed, this, [this] { RefreshMenus(); },
+          Qt::QueuedConnection);
+    }
+    moveList_->Refresh();
+    moveList_->move(frameGeometry().topRight() + QPoint(8, 0));
+    moveList_->show();
+  }
+  RefreshMenus();
+}
+
+bool GameWindow::ShowMoveList() const {
+  return moveList_ != nullptr && moveList_->isVisible();
+}
+
+void GameWindow::RefreshMoveList() {
+  if (ShowMoveList()) moveList_->Refresh();
+}
+
+void GameWindow::GoToTurn(size_t turnsPlayed) {
+  while (game_.TurnsMade().size() > turnsPlayed && game_.UndoDepth() > 0) game_.UndoMove();
+  while (game_.TurnsMade().size() < turnsPlayed && game_.RedoDepth() > 0) game_.RedoMove();
+  RefreshMenus();
+}
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The move list: a side window listing the game's turns, the present one highlighted.
+#include "ui/MoveListWindow.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/record/RecordText.h"
+
+namespace ui {
+
+namespace {
+
+QString LineOf(size_t index, const engine::TurnMade& turn) {
+  const QString colour =
+      turn.disc == engine::BlackMark ? QStringLiteral("Black") : QStringLiteral("White");
+  const QString where = turn.pass ? QStringLiteral("pass")
+                                  : QString::fromStdString(record::SquareName(turn.row, turn.col));
+  return QStringLiteral("%1. %2 %3").arg(index + 1).arg(colour, where);
+}
+
+bool StartsWith(const std::vector<engine::TurnMade>& whole,
+                const std::vector<engine::TurnMade>& start) {
+  return start.size() <= whole.size() && std::equal(start.begin(), start.end(), whole.begin());
+}
+
+}  // namespace
+
+MoveListWindow::MoveListWindow(const engine::Game& game, GoTo goTo, QWidget* parent)
+    : QWidget(parent, Qt::Tool), game_(game), goTo_(std::move(goTo)) {
+  setObjectName(QStringLiteral("moveListWindow"));
+  setWindowTitle(QStringLiteral("Move List"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("moveList"));
+  list_->setAccessibleName(QStringLiteral("Moves"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(list_);
+  resize(180, 320);
+  connect(list_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ChooseLine(list_->row(item)); });
+  Refresh();
+}
+
+void MoveListWindow::Refresh() {
+  const std::vector<engine::TurnMade> present = game_.TurnsMade();
+  // With nothing to redo, nothing lies past the present; a new game or a move made after an
+  // undo replaces what was listed.
+  if (game_.RedoDepth() == 0 || !StartsWith(shown_, present)) shown_ = present;
+  QStringList lines;
+  for (size_t i = 0; i < shown_.size(); ++i) lines << LineOf(i, shown_[i]);
+  if (Lines() != lines) {
+    list_->clear();
+    list_->addItems(lines);
+  }
+  if (present.empty()) {
+    list_->setCurrentRow(-1);
+    list_->clearSelection();
+  } else {
+    list_->setCurrentRow(static_cast<int>(present.size()) - 1);
+    list_->scrollToItem(list_->currentItem());
+  }
+}
+
+QStringList MoveListWindow::Lines() const {
+  QStringList lines;
+  for (int i = 0; i < list_->count(); ++i) lines << list_->item(i)->text();
+  return lines;
+}
+
+int MoveListWindow::SelectedLine() const {
+  const QList<QListWidgetItem*> selected = list_->selectedItems();
+  return selected.isEmpty() ? -1 : list_->row(selected.front());
+}
+
+void MoveListWindow::ChooseLine(int line) {
+  if (line < 0 || line >= static_cast<int>(shown_.size())) return;
+  goTo_(static_cast<size_t>(line) + 1);
+  Refresh();
+}
+
+void MoveListWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit Closed();
+}
+
+}  // namespace ui

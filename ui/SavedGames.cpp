@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game on the board as a saved game's record, and the record's settings in the game's terms.
+#include "ui/SavedGames.h"
+
+#include <array>
+
+namespace ui {
+
+namespace {
+
+using record::Colour;
+using record::Seat;
+
+record::Colour ColourOf(char disc) {
+  return disc == engine::BlackMark ? Colour::Black : Colour::White;
+}
+
+char DiscOf(Colour colour) {
+  return colour == Colour::Black ? engine::BlackMark : engine::WhiteMark;
+}
+
+constexpr std::array<Seat, 6> SeatsBySkill{Seat::Expert, Seat::Good,  Seat::Fair,
+                                           Seat::Poor,   Seat::Idiot, Seat::MasterComputer};
+
+}  // namespace
+
+int16_t SkillOf(Seat seat) {
+  for (size_t i = 0; i < SeatsBySkill.size(); ++i) {
+    if (SeatsBySkill[i] == seat) return static_cast<int16_t>(i);
+  }
+  return -1;
+}
+
+record::GameRecord RecordOf(const engine::Game& game) {
+  const engine::GameState& s = game.State();
+  const std::vector<engine::TurnMade> turns = game.TurnsMade();
+  record::GameRecord r;
+  record::GameSettings& g = r.settings;
+  g.boardSize = s.BoardSize();
+  const engine::Board& start = game.StartingBoard();
+  const int low = s.BoardSize() / 2;  // the upper-left centre square, 1-based
+  const std::array<char, 4> centre{start(low, low), start(low, low + 1), start(low + 1, low),
+                                   start(low + 1, low + 1)};
+  for (size_t i = 0; i < centre.size(); ++i) g.centre[i] = ColourOf(centre[i]);
+  g.opening = g.centre == record::ModernCentre ? record::Opening::Modern : record::Opening::Random;
+  g.player1Colour = ColourOf(s.PlayerDisc[engine::Player1]);
+  const char opener = turns.empty() ? s.PlayerDisc[s.WhoseMove] : turns.front().disc;
+  g.firstPlayer =
+      opener == s.PlayerDisc[engine::Player1] ? record::Side::Player1 : record::Side::Player2;
+  g.player1 = Seat::Person;
+  if (s.TwoPersonMode()) {
+    g.player2 = Seat::Person;
+  } else {
+    g.player2 = SeatsBySkill[s.Master() ? engine::MasterSkill : s.SkillSpread() / 100];
+  }
+  for (const engine::TurnMade& turn : turns) {
+    r.moves.push_back(turn.pass ? record::Move::Pass() : record::Move::At(turn.row, turn.col));
+  }
+  return r;
+}
+
+std::vector<std::string> StartRows(const record::GameSettings& settings) {
+  const int size = settings.boardSize;
+  std::vector<std::string> rows(static_cast<size_t>(size), std::string(size, engine::EmptyMark));
+  const int low = size / 2 - 1;  // 0-based
+  rows[low][low] = DiscOf(settings.centre[0]);
+  rows[low][low + 1] = DiscOf(settings.centre[1]);
+  rows[low + 1][low] = DiscOf(settings.centre[2]);
+  rows[low + 1][low + 1] = DiscOf(settings.centre[3]);
+  return rows;
+}
+
+}  // namespace ui

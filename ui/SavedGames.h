@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game on the board as a saved game's record, and the record's settings in the game's terms.
+#pragma once
+
+#include "engine/Game.h"
+#include "engine/record/GameRecord.h"
+
+namespace ui {
+
+// The game as it stands: the settings it was started under, who plays each side and every
+// turn made since its start (engine::Game::TurnsMade), for record::WriteGame.
+record::GameRecord RecordOf(const engine::Game& game);
+
+// The skill index (engine::Game::SetSkill) of a computer's seat; a person's has none (-1).
+int16_t SkillOf(record::Seat seat);
+
+// The board of `settings`' start, as rows of text for engine::Game::LoadPosition.
+std::vector<std::string> StartRows(const record::GameSettings& settings);
+
+}  // namespace ui
