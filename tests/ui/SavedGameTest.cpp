@@ -194,7 +194,7 @@ TEST_F(SavedGames, ABadFileIsRefusedNamingItsLineAndTheGameIsKept) {
       {"an illegal move", replaced("2 Black C3", "2 Black A1"),
        "line 10: A1 is not a legal move for Black"},
       {"truncated", good.substr(0, good.find("2 Black")), "line 10: the file ends"},
-      {"binary", std::string("Tavolen saved game, version 1\nBoard: 8x8\n\0\1\2", 45),
+      {"binary", std::string("Tavolen saved game, version 1\nBoard: 8x8\n\0\1\2", 44),
        "line 3: the file holds a byte that is not text"},
       {"a board the game does not offer", replaced("Board: 8x8", "Board: 13x13"),
        "line 2: the board size"},
