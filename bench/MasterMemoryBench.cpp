@@ -33,6 +33,7 @@
 #include <memory>
 
 #include "ProcStatus.h"
+#include "bench/WindowPlay.h"
 #include "engine/Game.h"
 #include "sound/ClipPlayer.h"
 #include "ui/BoardView.h"
@@ -40,81 +41,11 @@
 
 namespace {
 
-// Sets a flag when the widget it watches is painted.
-class PaintWatcher final : public QObject {
- public:
-  explicit PaintWatcher(QObject* watched) { watched->installEventFilter(this); }
-  bool Painted() const { return painted_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted_ = true;
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  bool painted_ = false;
-};
-
-// Answers every message box with OK as soon as its own event loop runs.
-class BoxAnswerer final : public QObject {
- public:
-  BoxAnswerer() { QApplication::instance()->installEventFilter(this); }
-  int Answered() const { return answered_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-        ++answered_;
-        QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  int answered_ = 0;
-};
-
-void PrintMemory(const char* when) {
-  std::printf("%-24s VmHWM %7ld kB   VmRSS %7ld kB\n", when, bench::StatusKb("self", "VmHWM"),
-              bench::StatusKb("self", "VmRSS"));
-  std::fflush(stdout);
-}
-
-// The pixel of the board widget under the centre of square (row, col).
-QPoint SquareCentre(const ui::BoardView& board, const engine::Game& game, int row, int col) {
-  const QPointF pixel = board.ToPixels(engine::SquareCentre(row, col, game.State().BoardSize()));
-  return {static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y()))};
-}
-
-// One turn of Player 1: a press and release on the first legal square in reading order, or
-// on the first square when there is none, which passes. False if the game took no click.
-bool PlayerOneTurn(ui::BoardView& board, const engine::Game& game) {
-  const engine::GameState& s = game.State();
-  const int turn = s.TurnNo;
-  const int passes = s.PassCount;
-  const std::vector<engine::Square> legal = s.Cells.LegalSquares(s.PlayerDisc[engine::Player1]);
-  const engine::Square square = legal.empty() ? engine::Square{1, 1} : legal.front();
-  const QPoint pixel = SquareCentre(board, game, square.row, square.col);
-  QTest::mousePress(&board, Qt::LeftButton, Qt::NoModifier, pixel);
-  QTest::mouseRelease(&board, Qt::LeftButton, Qt::NoModifier, pixel);
-  return s.TurnNo != turn || s.PassCount != passes || s.GameOver;
-}
-
-// Runs the event loop until the computer has moved (or passed, or the game ended). Blocks
-// between events, unlike QTest::qWait, which sleeps 10 ms between its looks and would
-// stretch each of the computer's fifteen 1 ms ticks to 10 ms.
-bool ComputerMoved(const engine::GameState& s) {
-  QElapsedTimer waited;
-  waited.start();
-  while (s.WhoseMove != engine::Player1 && !s.GameOver) {
-    if (waited.elapsed() > 20000) return false;
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-  }
-  return true;
-}
+using bench::BoxAnswerer;
+using bench::ComputerMoved;
+using bench::PaintWatcher;
+using bench::PlayerOneTurn;
+using bench::PrintMemory;
 
 struct Options {
   int games = 20;

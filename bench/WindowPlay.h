@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing whole games through the real window, for the benchmarks that measure it.
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+
+#include "engine/Game.h"
+#include "ui/BoardView.h"
+
+namespace bench {
+
+// Sets a flag when the widget it watches is painted.
+class PaintWatcher final : public QObject {
+ public:
+  explicit PaintWatcher(QObject* watched) { watched->installEventFilter(this); }
+  bool Painted() const { return painted_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_ = true;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+// Answers every message box with OK as soon as its own event loop runs.
+class BoxAnswerer final : public QObject {
+ public:
+  BoxAnswerer() { QApplication::instance()->installEventFilter(this); }
+  int Answered() const { return answered_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        ++answered_;
+        QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  int answered_ = 0;
+};
+
+// Prints VmHWM and VmRSS of this process, labelled `when`.
+void PrintMemory(const char* when);
+
+// The pixel of the board widget under the centre of square (row, col).
+QPoint SquareCentre(const ui::BoardView& board, const engine::Game& game, int row, int col);
+
+// One turn of Player 1: a press and release on the first legal square in reading order, or
+// on the first square when there is none, which passes. False if the game took no click.
+bool PlayerOneTurn(ui::BoardView& board, const engine::Game& game);
+
+// Runs the event loop until the computer has moved (or passed, or the game ended). Blocks
+// between events, unlike QTest::qWait, which sleeps 10 ms between its looks and would
+// stretch each of the computer's fifteen 1 ms ticks to 10 ms.
+bool ComputerMoved(const engine::GameState& s);
+
+}  // namespace bench
