@@ -15,6 +15,9 @@ std::string UsageText() {
          "  --version  print the version and exit\n"
          "\n"
          "In the game, F1 opens How to Play: the rules, skills, aids and keys.\n"
+         "Game menu: Undo Move, Redo Move, Hint, Save Game and Open Game (Tavolen's\n"
+         "files, and move lists of 8x8 games). Options menu: Animate Moves,\n"
+         "Show Move List, Window Size with Fit to Window, and Remember Settings.\n"
          "More in the manual: man tavolen\n";
 }
 

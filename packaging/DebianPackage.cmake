@@ -31,8 +31,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tavolen is a small desktop Reversi game. One person plays the computer at
 six skill levels, from a searching Master to Idiot, or two people take
 turns at one mouse, on boards of 8, 10, 16 or 20 squares a side.
-Undo and redo, a hint, legal-move dots and a last-move mark help when
-wanted; the game plays from the keyboard too, screen readers read its
+Undo Move and Redo Move, a hint, legal-move dots, a last-move mark,
+Animate Moves and Show Move List help when wanted; Save Game and Open
+Game keep games in text files (8x8 games also as move lists); Fit to
+Window and Remember Settings suit the window and keep the settings.
+The game plays from the keyboard too, screen readers read its
 board square by square, and How to Play (F1) explains the rules and keys.
 Short sound cues mark moves, refusals, passes and results.")
 # dpkg-shlibdeps reads every program and library in the package, the private audio module

@@ -37,6 +37,9 @@ class FormSurface;
 class MoveListWindow;
 class StatusPanel;
 
+// The forms in which a game is saved: Tavolen's own file, or an 8x8 game's move list.
+enum class SavedGameForm : uint8_t { GameFile, MoveList };
+
 // Owns the game for the whole run and shows it: the window holds no rule of its own, turns
 // clicks, menu commands and timer ticks into calls on the game, and redraws everything from
 // Game::State() when the game reports a change through GameView. Construction runs the
@@ -127,12 +130,16 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // Saved games (GameWindowSavedGames.cpp). "Save Game…" and "Open Game…" ask for a file
   // with the desktop's dialog, then call these.
   // Writes the game on the board, every turn since its start, to `path` in the saved-game
-  // format (docs/SAVED-GAMES.md), replacing the file whole. False with `problem` set when it
-  // could not be written.
-  bool SaveGameTo(const QString& path, QString& problem) const;
-  // Reads `path` and checks it whole against the rules; a file at fault gets a message box
-  // naming the line, and the game on the board is kept. A good one is played onto a new
-  // game with its settings and seats. True when the game was opened.
+  // format or, for an 8x8 game whose start the form knows, as a move list ("f5d6c3...";
+  // docs/SAVED-GAMES.md), replacing the file whole. False with `problem` set when it could
+  // not be written; a game the move-list form cannot hold leaves no file.
+  bool SaveGameTo(const QString& path, QString& problem,
+                  SavedGameForm form = SavedGameForm::GameFile) const;
+  // Reads `path`, a saved game or a move list (told apart by their text), and checks it
+  // whole against the rules; a file at fault gets a message box naming the problem, and the
+  // game on the board is kept. A good saved game is played onto a new game with its
+  // settings and seats; a move list onto a new 8x8 game of the modern opening, with the
+  // colours, first player and seats of the game it replaces. True when the game was opened.
   bool OpenGameFrom(const QString& path);
   // Plays a checked record onto a new game through the game's own entry points.
   void PlayRecord(const record::GameRecord& game);

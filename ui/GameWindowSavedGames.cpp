@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GameWindow's saved games: the game written to a file, a file checked whole and replayed.
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QStringList>
 #include <filesystem>
 
+#include "engine/record/MoveList.h"
 #include "engine/record/SavedGameFormat.h"
 #include "ui/GameWindow.h"
 #include "ui/SavedGames.h"
@@ -13,28 +18,64 @@ namespace ui {
 
 namespace {
 
-const QString GameFiles = QStringLiteral("Tavolen games (*.txt);;All files (*)");
+const QString GameFilter = QStringLiteral("Tavolen games (*.txt)");
+const QString MoveListFilter = QStringLiteral("Move lists of 8x8 games (*.txt)");
+const QString AllFilesFilter = QStringLiteral("All files (*)");
+
+// A move list is one line of squares, a letter and its row's digits each, blanks allowed
+// between them; a saved game's first line is words. A line of squares off the board is
+// still taken for a move list, so that its reader names the square at fault.
+bool LooksLikeMoveList(const QByteArray& bytes) {
+  static const QRegularExpression squares(
+      QStringLiteral("^[ \\t]*([A-Za-z][0-9]+[ \\t]*)+(\\r?\\n)?$"));
+  return squares.match(QString::fromLatin1(bytes)).hasMatch();
+}
+
+// The start of the file at `path`, enough to hold any move list and one byte more; empty
+// when it cannot be read (the saved game's reader then says why).
+QByteArray FileStart(const QString& path) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
+  return file.read(static_cast<qint64>(record::MaxMoveListBytes) + 1);
+}
 
 }  // namespace
 
-bool GameWindow::SaveGameTo(const QString& path, QString& problem) const {
-  const record::Checked<std::string> text = record::WriteGame(RecordOf(game_));
+bool GameWindow::SaveGameTo(const QString& path, QString& problem, SavedGameForm form) const {
+  const record::GameRecord game = RecordOf(game_);
+  record::Checked<std::string> text =
+      form == SavedGameForm::MoveList ? record::WriteMoveList(game) : record::WriteGame(game);
   if (!text) {
     problem = QString::fromStdString(text.Error().Text());
     return false;
   }
-  return settings::WriteWholeFile(path, QByteArray::fromStdString(text.Value()), problem);
+  QByteArray bytes = QByteArray::fromStdString(text.Value());
+  if (form == SavedGameForm::MoveList) bytes += '\n';
+  return settings::WriteWholeFile(path, bytes, problem);
 }
 
 bool GameWindow::OpenGameFrom(const QString& path) {
   // The whole file is read and every turn checked against the rules before the game on
   // the board is touched.
-  const record::Checked<record::GameRecord> game =
-      record::ReadGameFile(std::filesystem::path(path.toStdString()));
+  const QByteArray start = FileStart(path);
+  const bool moveList =
+      start.size() <= static_cast<qsizetype>(record::MaxMoveListBytes) && LooksLikeMoveList(start);
+  record::Checked<record::GameRecord> game = record::RecordError{};
+  if (moveList) {
+    record::GameSettings settings = RecordOf(game_).settings;
+    settings.boardSize = 8;
+    settings.opening = record::Opening::Modern;
+    settings.centre = record::ModernCentre;
+    game = record::ReadMoveList(start.toStdString(), settings);
+  } else {
+    game = record::ReadGameFile(std::filesystem::path(path.toStdString()));
+  }
   if (!game) {
-    QMessageBox::warning(this, QStringLiteral("Open Game"),
-                         QStringLiteral("%1 is not a game Tavolen can open:\n%2")
-                             .arg(path, QString::fromStdString(game.Error().Text())));
+    QMessageBox::warning(
+        this, QStringLiteral("Open Game"),
+        QStringLiteral("%1 is not a %2 Tavolen can open:\n%3")
+            .arg(path, moveList ? QStringLiteral("move list") : QStringLiteral("game"),
+                 QString::fromStdString(game.Error().Text())));
     return false;
   }
   PlayRecord(game.Value());
@@ -75,19 +116,29 @@ void GameWindow::PlayRecord(const record::GameRecord& game) {
 }
 
 void GameWindow::ChooseFileAndSave() {
+  // The move-list form is offered for the boards it knows.
+  const bool eightByEight = RecordOf(game_).settings.boardSize == 8;
+  const QString filters = (eightByEight ? QStringList{GameFilter, MoveListFilter, AllFilesFilter}
+                                        : QStringList{GameFilter, AllFilesFilter})
+                              .join(QStringLiteral(";;"));
+  QString chosen = GameFilter;
   const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Save Game"), QString(), GameFiles);
+      QFileDialog::getSaveFileName(this, QStringLiteral("Save Game"), QString(), filters, &chosen);
   if (path.isEmpty()) return;
   QString problem;
-  if (!SaveGameTo(path, problem)) {
+  const SavedGameForm form =
+      chosen == MoveListFilter ? SavedGameForm::MoveList : SavedGameForm::GameFile;
+  if (!SaveGameTo(path, problem, form)) {
     QMessageBox::warning(this, QStringLiteral("Save Game"),
                          QStringLiteral("The game could not be saved:\n%1").arg(problem));
   }
 }
 
 void GameWindow::ChooseFileAndOpen() {
+  const QString filters =
+      QStringList{GameFilter, MoveListFilter, AllFilesFilter}.join(QStringLiteral(";;"));
   const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Open Game"), QString(), GameFiles);
+      QFileDialog::getOpenFileName(this, QStringLiteral("Open Game"), QString(), filters);
   if (!path.isEmpty()) OpenGameFrom(path);
 }
 

@@ -88,6 +88,7 @@ settings::Settings GameWindow::CurrentSettings() const {
   s.showLegalMoves = m[MenuId::ShowLegalMoves].Checked;
   s.markLastMove = m[MenuId::MarkLastMove].Checked;
   s.sound = m[MenuId::Sound].Checked;
+  s.animateMoves = AnimateMoves();
   s.windowSize = StoredSize(CurrentWindowSize(), fit_);
   // The frame's corner, where move() puts it back, and the client's size.
   s.geometry = isVisible() ? std::optional<QRect>(QRect(pos(), size())) : place_;
@@ -111,6 +112,7 @@ void GameWindow::ApplySettings(const settings::Settings& s) {
   if (m[MenuId::ShowLegalMoves].Checked != s.showLegalMoves) game_.ToggleShowLegalMoves();
   if (m[MenuId::MarkLastMove].Checked != s.markLastMove) game_.ToggleMarkLastMove();
   if (m[MenuId::Sound].Checked != s.sound) game_.ToggleSound();
+  board_->SetAnimateMoves(s.animateMoves);
   if (s.windowSize == settings::WindowSize::FitToWindow) {
     SetFitToWindow(true);
     if (s.geometry) resize(s.geometry->size());

@@ -3,9 +3,11 @@
 // pictures.
 //
 // usage: window_options_probe [--fit] [--animate] [--size normal|large|largest]
-//                             [--report-fits]
+//                             [--report-fits] [--open FILE] [--move-list]
 //   --fit          Fit to Window: the window resizes and its layout scales with it
 //   --animate      Animate Moves
+//   --open         plays the saved game or move list FILE onto the board, as Open Game does
+//   --move-list    Show Move List, once the window is shown
 //   --size         the fixed size to start from (before --fit, which keeps it)
 //   --report-fits  once the window is on the screen, prints one line: which of the three fixed
 //                  sizes fit the screen, as "fits Normal=yes Large=yes Largest=no"
@@ -24,7 +26,7 @@ namespace {
 int Usage() {
   std::fputs(
       "usage: window_options_probe [--fit] [--animate] [--size normal|large|largest] "
-      "[--report-fits]\n",
+      "[--report-fits] [--open FILE] [--move-list]\n",
       stderr);
   return 2;
 }
@@ -35,6 +37,8 @@ int main(int argc, char* argv[]) {
   bool fit = false;
   bool animate = false;
   bool reportFits = false;
+  bool moveList = false;
+  const char* open = nullptr;
   ui::WindowSize size = ui::WindowSize::Normal;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--fit") == 0) {
@@ -43,6 +47,10 @@ int main(int argc, char* argv[]) {
       animate = true;
     } else if (std::strcmp(argv[i], "--report-fits") == 0) {
       reportFits = true;
+    } else if (std::strcmp(argv[i], "--move-list") == 0) {
+      moveList = true;
+    } else if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc) {
+      open = argv[++i];
     } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
       const char* name = argv[++i];
       if (std::strcmp(name, "normal") == 0) {
@@ -69,6 +77,9 @@ int main(int argc, char* argv[]) {
   if (fit) window.SetFitToWindow(true);
   window.findChild<ui::BoardView*>()->SetAnimateMoves(animate);
   window.show();
+  if (open != nullptr && !window.OpenGameFrom(QString::fromLocal8Bit(open))) return 1;
+  // The list stands beside the window's frame, which is known once the window is shown.
+  if (moveList) QTimer::singleShot(500, &window, [&window] { window.SetShowMoveList(true); });
   if (reportFits) {
     // The window manager frames the window as it maps it; the frame counts in what must fit.
     QTimer::singleShot(1500, &window, [&window] {

@@ -86,8 +86,9 @@ TEST(CommandLine, UsageNamesBothOptions) {
 
 TEST(CommandLine, UsageTellsTheSkillsAndWhereHelpIsOnATerminalsWidth) {
   const std::string usage = app::UsageText();
-  for (const char* words :
-       {"six skills", "from Master to Idiot", "F1 opens How to Play", "man tavolen"}) {
+  for (const char* words : {"six skills", "from Master to Idiot", "F1 opens How to Play",
+                            "man tavolen", "Redo Move", "Save Game", "Open Game", "Animate Moves",
+                            "Show Move List", "Fit to Window", "Remember Settings"}) {
     EXPECT_NE(usage.find(words), std::string::npos) << words;
   }
   EXPECT_EQ(usage.find("five"), std::string::npos);

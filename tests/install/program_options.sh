@@ -41,6 +41,9 @@ or a second person, on boards of 8, 10, 16 or 20 squares a side.
   --version  print the version and exit
 
 In the game, F1 opens How to Play: the rules, skills, aids and keys.
+Game menu: Undo Move, Redo Move, Hint, Save Game and Open Game (Tavolen's
+files, and move lists of 8x8 games). Options menu: Animate Moves,
+Show Move List, Window Size with Fit to Window, and Remember Settings.
 More in the manual: man tavolen
 USAGE
 {

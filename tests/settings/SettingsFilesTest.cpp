@@ -29,6 +29,7 @@ Settings AllChanged() {
   s.showLegalMoves = true;
   s.markLastMove = true;
   s.sound = false;
+  s.animateMoves = true;
   s.windowSize = WindowSize::Largest;
   s.geometry = QRect(-40, 25, 375, 581);
   s.remember = true;
@@ -51,6 +52,7 @@ const QByteArray AllChangedText =
     "showLegalMoves=true\n"
     "markLastMove=true\n"
     "sound=false\n"
+    "animateMoves=true\n"
     "\n"
     "[window]\n"
     "size=Largest\n"
@@ -103,7 +105,7 @@ TEST(SettingsFiles, EachFileGivesTheGameItsStart) {
        "game/boardSize = \"13\" is not 8, 10, 16 or 20"},
       {"wrong types",
        text("[General]\nremember=true\n[game]\nskill=3\nboardSize=ten\nfirstPlayer=one\n"
-            "twoPerson=true\nblackForPlayer1=@Rect(1 2 3 4)\n[aids]\nsound=1\n"
+            "twoPerson=true\nblackForPlayer1=@Rect(1 2 3 4)\n[aids]\nsound=1\nanimateMoves=yes\n"
             "markLastMove=\"a, b\"\n[window]\nsize=large\n"),
        rememberedWith([](Settings& s) { s.twoPerson = true; }),
        "game/skill = \"3\" is not Master, Expert, Good, Fair, Poor or Idiot; "
@@ -112,6 +114,7 @@ TEST(SettingsFiles, EachFileGivesTheGameItsStart) {
        "game/blackForPlayer1 holds no plain value; "
        "aids/markLastMove = \"a, b\" is not true or false; "
        "aids/sound = \"1\" is not true or false; "
+       "aids/animateMoves = \"yes\" is not true or false; "
        "window/size = \"large\" is not Normal, Large, Largest or FitToWindow"},
       {"a list where a word belongs", text("[General]\nremember=true\n[aids]\nsound=a,b\n"),
        rememberedWith([](Settings&) {}), "aids/sound holds no plain value"},

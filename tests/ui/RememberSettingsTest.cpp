@@ -33,7 +33,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 const std::vector<const char*> EverySettingChanged{
     "menuBoard10x10",     "menuRandomOpening", "menuBlackForPlayer1", "menuSkillMaster",
     "menuShowLegalMoves", "menuMarkLastMove",  "menuSound",           "menuWindowLarge",
-    "menuTwoPerson",      "menuPlayer2First",
+    "menuTwoPerson",      "menuPlayer2First",  "menuAnimateMoves",
 };
 
 settings::Settings Changed() {
@@ -47,6 +47,7 @@ settings::Settings Changed() {
   s.showLegalMoves = true;
   s.markLastMove = true;
   s.sound = false;
+  s.animateMoves = true;
   s.windowSize = settings::WindowSize::Large;
   s.remember = true;
   return s;
@@ -98,6 +99,8 @@ TEST_F(RememberSettings, EverySettingAndThePlaceComeBackInTheNextWindow) {
   EXPECT_EQ(next.State().WhoseMove, engine::Player2);
   EXPECT_EQ(next.State().PlayerDisc[engine::Player1], engine::BlackMark);
   EXPECT_EQ(next.Window().CurrentWindowSize(), ui::WindowSize::Large);
+  EXPECT_TRUE(next.Window().AnimateMoves());
+  EXPECT_TRUE(next.Action("menuAnimateMoves")->isChecked());
   EXPECT_TRUE(next.Action("menuRememberSettings")->isChecked());
   EXPECT_TRUE(next.Action("menuSkillMaster")->isChecked());
 }

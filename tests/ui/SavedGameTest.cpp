@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <random>
@@ -215,6 +217,114 @@ TEST_F(SavedGames, ABadFileIsRefusedNamingItsLineAndTheGameIsKept) {
     ModalCloser closer;
     EXPECT_FALSE(h.Window().OpenGameFrom(Path("bad.txt")));
     ASSERT_EQ(closer.Boxes().size(), 1U);
+    EXPECT_TRUE(closer.Boxes()[0].text.contains(QString::fromLatin1(c.message)))
+        << closer.Boxes()[0].text.toStdString();
+    EXPECT_TRUE(h.State() == before);
+    EXPECT_EQ(h.Window().game().TurnsMade(), turns);
+  }
+}
+
+TEST_F(SavedGames, An8x8GameComesBackFromItsMoveListTurnByTurn) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> setup;  // chosen before the first move, in both windows
+    int turns;
+  };
+  const std::vector<Case> cases{
+      {"White opens, to the end", {}, 1000},
+      {"Black opens: written mirrored", {"menuBlackForPlayer1"}, 1000},
+      {"Player 2 first, unfinished", {"menuPlayer2First"}, 23},
+  };
+  uint32_t seed = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModalCloser closer;  // the result box of a finished game
+    WindowHarness h;
+    h.Show();
+    for (const char* item : c.setup) h.Trigger(item);
+    h.Trigger("menuTwoPerson");
+    const record::GameRecord start = ui::RecordOf(h.Window().game());
+    const std::vector<record::Move> made = PlayByClicks(h, start.settings, c.turns, seed++);
+    ASSERT_FALSE(made.empty());
+
+    QString problem;
+    ASSERT_TRUE(h.Window().SaveGameTo(Path("game.txt"), problem, ui::SavedGameForm::MoveList))
+        << problem.toStdString();
+    QFile file(Path("game.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^([a-h][1-8])+\n$"))
+                    .match(QString::fromLatin1(text))
+                    .hasMatch())
+        << text.toStdString();
+
+    WindowHarness opened;
+    opened.Show();
+    for (const char* item : c.setup) opened.Trigger(item);
+    opened.Trigger("menuTwoPerson");
+    ASSERT_TRUE(opened.Window().OpenGameFrom(Path("game.txt")));
+    for (const ModalCloser::Box& box : closer.Boxes()) {
+      EXPECT_NE(box.title, QStringLiteral("Open Game")) << box.text.toStdString();
+    }
+    // Move by move: every position of the opened game is the played one's.
+    const auto played = record::ReplayPositions(ui::RecordOf(h.Window().game()));
+    const auto reopened = record::ReplayPositions(ui::RecordOf(opened.Window().game()));
+    ASSERT_TRUE(played.Ok() && reopened.Ok());
+    EXPECT_EQ(reopened.Value(), played.Value());
+    EXPECT_EQ(opened.Window().game().TurnsMade(), h.Window().game().TurnsMade());
+    EXPECT_EQ(opened.State().Cells.Rows(), h.State().Cells.Rows());
+    EXPECT_EQ(opened.State().WhoseMove, h.State().WhoseMove);
+    EXPECT_EQ(opened.State().GameOver, h.State().GameOver);
+  }
+}
+
+TEST_F(SavedGames, AGameTheMoveListCannotHoldIsRefusedAndLeavesNoFile) {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> cases{
+      {"10 x 10", {"menuBoard10x10"}},
+      {"20 x 20", {"menuBoard20x20"}},
+  };
+  for (const auto& [name, setup] : cases) {
+    SCOPED_TRACE(name);
+    WindowHarness h;
+    for (const char* item : setup) h.Trigger(item);
+    h.Trigger("menuTwoPerson");
+    h.ClickSquare(4, 5);
+    QString problem;
+    EXPECT_FALSE(h.Window().SaveGameTo(Path("list.txt"), problem, ui::SavedGameForm::MoveList));
+    EXPECT_TRUE(problem.contains(QStringLiteral("8x8 games only"))) << problem.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("list.txt")));
+  }
+}
+
+TEST_F(SavedGames, ABadMoveListIsRefusedNamingItsMoveAndTheGameIsKept) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* message;
+  };
+  const std::vector<Case> cases{
+      {"an illegal move", "f5d6a1\n", "move 3: a1 is not a legal move"},
+      {"a square off the board", "f5 d6 z9", "move 3: \"z9\" is not a square of the 8x8 board"},
+      {"a square played twice", "F5F5", "move 2:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      QFile file(Path("bad.txt"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(c.text);
+    }
+    WindowHarness h;
+    h.Show();
+    h.Trigger("menuBoard10x10");
+    h.ClickSquare(4, 5);
+    const engine::GameState before = h.State();
+    const std::vector<engine::TurnMade> turns = h.Window().game().TurnsMade();
+    ModalCloser closer;
+    EXPECT_FALSE(h.Window().OpenGameFrom(Path("bad.txt")));
+    ASSERT_EQ(closer.Boxes().size(), 1U);
+    EXPECT_TRUE(closer.Boxes()[0].text.contains(QStringLiteral("is not a move list")))
+        << closer.Boxes()[0].text.toStdString();
     EXPECT_TRUE(closer.Boxes()[0].text.contains(QString::fromLatin1(c.message)))
         << closer.Boxes()[0].text.toStdString();
     EXPECT_TRUE(h.State() == before);

@@ -27,6 +27,7 @@ struct Settings {
   bool showLegalMoves = false;
   bool markLastMove = false;
   bool sound = true;
+  bool animateMoves = false;  // "Animate Moves"
   WindowSize windowSize = WindowSize::Normal;
   // The window's place and size on the desktop, in device-independent pixels; none until
   // a window has been shown and remembered. Placing it on a screen is the window's job.

@@ -103,6 +103,7 @@ const std::vector<SettingsField>& SettingsFields() {
       Switch("aids/showLegalMoves", &Settings::showLegalMoves),
       Switch("aids/markLastMove", &Settings::markLastMove),
       Switch("aids/sound", &Settings::sound),
+      Switch("aids/animateMoves", &Settings::animateMoves),
       {"window/size", "Normal, Large, Largest or FitToWindow",
        [](const QString& text, Settings& s) {
          return ReadName(WindowSizeNames, text, s.windowSize);
