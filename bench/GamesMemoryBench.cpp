@@ -88,43 +88,6 @@ int main(int argc, char* argv[]) {
   PrintMemory("after the first frame");
 
   timer->setInterval(1);
-  const BoxAnswerer answerer;
-  const engine::Game& game = window.game();
-  const engine::GameState& s = game.State();
-  int wins = 0;
-  int losses = 0;
-  int moves = 0;
-  clock.restart();
-  for (int played = 0; played < games; ++played) {
-    if (played > 0) newGame->trigger();
-    while (!s.GameOver) {
-      if (s.WhoseMove == engine::Player1) {
-        if (!PlayerOneTurn(*board, game)) {
-          std::fprintf(stderr, "games_memory_bench: no click was taken in game %d\n", played + 1);
-          return 1;
-        }
-      } else if (!ComputerMoved(s)) {
-        std::fprintf(stderr, "games_memory_bench: the computer did not move in game %d\n",
-                     played + 1);
-        return 1;
-      }
-      ++moves;
-      QApplication::processEvents();  // the repaints a person would see
-    }
-    if (s.Score[engine::Player1] > s.Score[engine::Player2]) ++wins;
-    if (s.Score[engine::Player1] < s.Score[engine::Player2]) ++losses;
-    if ((played + 1) % 10 == 0 || played + 1 == games) {
-      QApplication::processEvents();
-      char when[40];
-      std::snprintf(when, sizeof when, "after %d games", played + 1);
-      PrintMemory(when);
-    }
-  }
-  std::printf(
-      "%d games (%d won by Player 1, %d by the computer, %d tied), %d turns, "
-      "%d result boxes answered, %.1f s\n",
-      games, wins, losses, games - wins - losses, moves, answerer.Answered(),
-      static_cast<double>(clock.elapsed()) / 1000.0);
-  timer->stop();
-  return answerer.Answered() == games ? 0 : 1;
+  return bench::PlayGamesPrintingMemory("games_memory_bench", window, *board, *timer, *newGame,
+                                        games);
 }

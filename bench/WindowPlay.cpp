@@ -2,6 +2,7 @@
 // Playing whole games through the real window: clicks on the board, waiting for the reply.
 #include "bench/WindowPlay.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QTest>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "ProcStatus.h"
+#include "ui/GameWindow.h"
 
 namespace bench {
 
@@ -43,6 +45,49 @@ bool ComputerMoved(const engine::GameState& s) {
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
   }
   return true;
+}
+
+int PlayGamesPrintingMemory(const char* program, const ui::GameWindow& window, ui::BoardView& board,
+                            QTimer& timer, QAction& newGame, int games) {
+  const BoxAnswerer answerer;
+  const engine::Game& game = window.game();
+  const engine::GameState& s = game.State();
+  int wins = 0;
+  int losses = 0;
+  int moves = 0;
+  QElapsedTimer clock;
+  clock.start();
+  for (int played = 0; played < games; ++played) {
+    if (played > 0) newGame.trigger();
+    while (!s.GameOver) {
+      if (s.WhoseMove == engine::Player1) {
+        if (!PlayerOneTurn(board, game)) {
+          std::fprintf(stderr, "%s: no click was taken in game %d\n", program, played + 1);
+          return 1;
+        }
+      } else if (!ComputerMoved(s)) {
+        std::fprintf(stderr, "%s: the computer did not move in game %d\n", program, played + 1);
+        return 1;
+      }
+      ++moves;
+      QApplication::processEvents();  // the repaints a person would see
+    }
+    if (s.Score[engine::Player1] > s.Score[engine::Player2]) ++wins;
+    if (s.Score[engine::Player1] < s.Score[engine::Player2]) ++losses;
+    if ((played + 1) % 10 == 0 || played + 1 == games) {
+      QApplication::processEvents();
+      char when[40];
+      std::snprintf(when, sizeof when, "after %d games", played + 1);
+      PrintMemory(when);
+    }
+  }
+  std::printf(
+      "%d games (%d won by Player 1, %d by the computer, %d tied), %d turns, "
+      "%d result boxes answered, %.1f s\n",
+      games, wins, losses, games - wins - losses, moves, answerer.Answered(),
+      static_cast<double>(clock.elapsed()) / 1000.0);
+  timer.stop();
+  return answerer.Answered() == games ? 0 : 1;
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 // Playing whole games through the real window, for the benchmarks that measure it.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 
 #include "engine/Game.h"
 #include "ui/BoardView.h"
+#include "ui/GameWindow.h"
 
 namespace bench {
 
@@ -65,5 +67,12 @@ bool PlayerOneTurn(ui::BoardView& board, const engine::Game& game);
 // between events, unlike QTest::qWait, which sleeps 10 ms between its looks and would
 // stretch each of the computer's fifteen 1 ms ticks to 10 ms.
 bool ComputerMoved(const engine::GameState& s);
+
+// Plays `games` whole games through `window` (Player 1 by clicks on `board`, the computer on
+// `timer`, each result box answered with OK, `newGame` between games), printing memory every
+// tenth game and at the end, and a summary. Returns the program's exit status: 0 when every
+// game reached its result box; `program` names it in the messages of a failure.
+int PlayGamesPrintingMemory(const char* program, const ui::GameWindow& window, ui::BoardView& board,
+                            QTimer& timer, QAction& newGame, int games);
 
 }  // namespace bench
