@@ -16,7 +16,6 @@
 // same private Xvfb as the start-up probe); offscreen if none is set.
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QMessageBox>
 #include <QTest>
@@ -38,9 +37,7 @@ namespace {
 
 using bench::BoxAnswerer;
 using bench::ComputerMoved;
-using bench::PaintWatcher;
 using bench::PlayerOneTurn;
-using bench::PrintMemory;
 
 int GamesWanted(int argc, char** argv) {
   if (argc == 1) return 100;
@@ -72,20 +69,7 @@ int main(int argc, char* argv[]) {
                  "games_memory_bench: the window has no Board, computerReplyTimer or New Game\n");
     return 1;
   }
-  const PaintWatcher watcher(board);
-  window.show();
-  QElapsedTimer clock;
-  clock.start();
-  while (!watcher.Painted()) {
-    if (clock.elapsed() > 20000) {
-      std::fprintf(stderr, "games_memory_bench: the board was never painted\n");
-      return 1;
-    }
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
-  QApplication::processEvents();
-  std::printf("platform %s\n", qPrintable(QApplication::platformName()));
-  PrintMemory("after the first frame");
+  if (!bench::ShowUntilPainted("games_memory_bench", window, *board)) return 1;
 
   timer->setInterval(1);
   return bench::PlayGamesPrintingMemory("games_memory_bench", window, *board, *timer, *newGame,

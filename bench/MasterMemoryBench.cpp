@@ -20,7 +20,6 @@
 // same private Xvfb as the start-up probe); offscreen if none is set.
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -43,9 +42,7 @@ namespace {
 
 using bench::BoxAnswerer;
 using bench::ComputerMoved;
-using bench::PaintWatcher;
 using bench::PlayerOneTurn;
-using bench::PrintMemory;
 
 struct Options {
   int games = 20;
@@ -99,20 +96,7 @@ int main(int argc, char* argv[]) {
   limits.seconds = options.seconds;
   limits.settledSeconds = 0;
   window.SetMasterLimits(limits);
-  const PaintWatcher watcher(board);
-  window.show();
-  QElapsedTimer clock;
-  clock.start();
-  while (!watcher.Painted()) {
-    if (clock.elapsed() > 20000) {
-      std::fprintf(stderr, "master_memory_bench: the board was never painted\n");
-      return 1;
-    }
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
-  QApplication::processEvents();
-  std::printf("platform %s\n", qPrintable(QApplication::platformName()));
-  PrintMemory("after the first frame");
+  if (!bench::ShowUntilPainted("master_memory_bench", window, *board)) return 1;
 
   timer->setInterval(1);
   master->trigger();

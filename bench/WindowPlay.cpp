@@ -47,6 +47,24 @@ bool ComputerMoved(const engine::GameState& s) {
   return true;
 }
 
+bool ShowUntilPainted(const char* program, ui::GameWindow& window, ui::BoardView& board) {
+  const PaintWatcher watcher(&board);
+  window.show();
+  QElapsedTimer clock;
+  clock.start();
+  while (!watcher.Painted()) {
+    if (clock.elapsed() > 20000) {
+      std::fprintf(stderr, "%s: the board was never painted\n", program);
+      return false;
+    }
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  QApplication::processEvents();
+  std::printf("platform %s\n", qPrintable(QApplication::platformName()));
+  PrintMemory("after the first frame");
+  return true;
+}
+
 int PlayGamesPrintingMemory(const char* program, const ui::GameWindow& window, ui::BoardView& board,
                             QTimer& timer, QAction& newGame, int games) {
   const BoxAnswerer answerer;

@@ -53,6 +53,11 @@ class BoxAnswerer final : public QObject {
   int answered_ = 0;
 };
 
+// Shows `window` and runs the event loop until `board` has been painted, then prints the
+// platform and the memory after the first frame. False, with a message naming `program`,
+// if no paint came within 20 s.
+bool ShowUntilPainted(const char* program, ui::GameWindow& window, ui::BoardView& board);
+
 // Prints VmHWM and VmRSS of this process, labelled `when`.
 void PrintMemory(const char* when);
 
