@@ -61,6 +61,31 @@ class SavedGames : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
   QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+  // Writes `bytes` to a file, opens it over a 10x10 game under way and expects it refused:
+  // one message box holding every one of `said`, and the game exactly as it was.
+  void ExpectRefusedAndGameKept(const QByteArray& bytes, const std::vector<QString>& said) {
+    {
+      QFile file(Path("bad.txt"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(bytes);
+    }
+    WindowHarness h;
+    h.Show();
+    h.Trigger("menuBoard10x10");
+    h.ClickSquare(4, 5);
+    const engine::GameState before = h.State();
+    const std::vector<engine::TurnMade> turns = h.Window().game().TurnsMade();
+    ModalCloser closer;
+    EXPECT_FALSE(h.Window().OpenGameFrom(Path("bad.txt")));
+    ASSERT_EQ(closer.Boxes().size(), 1U);
+    for (const QString& part : said) {
+      EXPECT_TRUE(closer.Boxes()[0].text.contains(part)) << closer.Boxes()[0].text.toStdString();
+    }
+    EXPECT_TRUE(h.State() == before);
+    EXPECT_EQ(h.Window().game().TurnsMade(), turns);
+  }
+
   QTemporaryDir dir_;
 };
 
@@ -203,24 +228,8 @@ TEST_F(SavedGames, ABadFileIsRefusedNamingItsLineAndTheGameIsKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    {
-      QFile file(Path("bad.txt"));
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      file.write(c.text.data(), static_cast<qint64>(c.text.size()));
-    }
-    WindowHarness h;
-    h.Show();
-    h.Trigger("menuBoard10x10");
-    h.ClickSquare(4, 5);
-    const engine::GameState before = h.State();
-    const std::vector<engine::TurnMade> turns = h.Window().game().TurnsMade();
-    ModalCloser closer;
-    EXPECT_FALSE(h.Window().OpenGameFrom(Path("bad.txt")));
-    ASSERT_EQ(closer.Boxes().size(), 1U);
-    EXPECT_TRUE(closer.Boxes()[0].text.contains(QString::fromLatin1(c.message)))
-        << closer.Boxes()[0].text.toStdString();
-    EXPECT_TRUE(h.State() == before);
-    EXPECT_EQ(h.Window().game().TurnsMade(), turns);
+    ExpectRefusedAndGameKept(QByteArray(c.text.data(), static_cast<qsizetype>(c.text.size())),
+                             {QString::fromLatin1(c.message)});
   }
 }
 
@@ -309,26 +318,8 @@ TEST_F(SavedGames, ABadMoveListIsRefusedNamingItsMoveAndTheGameIsKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    {
-      QFile file(Path("bad.txt"));
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      file.write(c.text);
-    }
-    WindowHarness h;
-    h.Show();
-    h.Trigger("menuBoard10x10");
-    h.ClickSquare(4, 5);
-    const engine::GameState before = h.State();
-    const std::vector<engine::TurnMade> turns = h.Window().game().TurnsMade();
-    ModalCloser closer;
-    EXPECT_FALSE(h.Window().OpenGameFrom(Path("bad.txt")));
-    ASSERT_EQ(closer.Boxes().size(), 1U);
-    EXPECT_TRUE(closer.Boxes()[0].text.contains(QStringLiteral("is not a move list")))
-        << closer.Boxes()[0].text.toStdString();
-    EXPECT_TRUE(closer.Boxes()[0].text.contains(QString::fromLatin1(c.message)))
-        << closer.Boxes()[0].text.toStdString();
-    EXPECT_TRUE(h.State() == before);
-    EXPECT_EQ(h.Window().game().TurnsMade(), turns);
+    ExpectRefusedAndGameKept(
+        QByteArray(c.text), {QStringLiteral("is not a move list"), QString::fromLatin1(c.message)});
   }
 }
 
