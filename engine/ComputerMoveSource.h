@@ -8,7 +8,7 @@
 namespace engine {
 
 // Implemented outside the engine (a search on a worker thread for the window, a
-// synchronous search with a node budget for tools and tests), injected into the Game, which
+// synchronous search with a node budget for tools and tests), injected into the Match, which
 // calls it only from its own thread. The game tags every search with the position it was
 // started on and takes a result only for that position, so an implementation never needs to
 // know what the game did meanwhile.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the game needs of its window: the engine reports every visible effect through here.
+// What the presenter needs of its window: every visible effect of a match comes through here.
 #pragma once
 
 #include <string>
@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// Implemented by the Qt window and, in tests, by a fake that records each call. The engine
+// Implemented by the Qt window and, in tests, by a fake that records each call. The presenter
 // calls these synchronously on the one UI thread; an implementation must not call back into
-// the game from inside them, except ShowResult, whose modal loop may deliver paint events.
+// the match from inside them, except ShowResult, whose modal loop may deliver paint events.
 class GameView {
  public:
   virtual ~GameView() = default;
@@ -19,17 +19,17 @@ class GameView {
   virtual void ShowFeedback(const std::string& text) = 0;
   // The system beep that goes with every non-empty feedback text.
   virtual void Beep() = 0;
-  // One disc changed; the board redraws it from the game's cells.
+  // One disc changed; the board redraws it from the match's position.
   virtual void DrawDisc(char colour, int16_t row, int16_t col) = 0;
   // Full redraw of the board: grid and every disc.
   virtual void RepaintBoard() = 0;
-  // The status panel's text changed; it reads Game::StatusLines() when it repaints. The
+  // The status panel's text changed; it reads Presenter::StatusLines() when it repaints. The
   // window reports each repaint of the panel, the system's included, with
-  // Game::StatusPanelRepainted().
+  // Presenter::StatusPanelRepainted().
   virtual void RepaintStatus() = 0;
   // One player's score label shows `caption`.
   virtual void ShowScore(Player p, const std::string& caption) = 0;
-  // Check marks, enabled states or the Player 2 label changed; read them from GameState::Menus.
+  // Check marks, enabled states or the Player 2 label changed; read them from Presenter::Menus().
   virtual void RefreshMenus() = 0;
   // Starts or stops the 100 ms timer. Starting a running timer must not restart it.
   virtual void SetTimerEnabled(bool enabled) = 0;

@@ -15,7 +15,7 @@ namespace engine {
 using HintChooser = ComputerChoice (*)(const Position& position);
 
 // The strongest skill there is: the Expert computer's choice, with no noise at all. The
-// game's hint points here unless told otherwise (Game::SetHintChooser).
+// game's hint points here unless told otherwise (Match::SetHintChooser).
 ComputerChoice ExpertChoiceWithoutNoise(const Position& position);
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuItems.h"
+#include "MatchListener.h"
 #include "Position.h"
 #include "Types.h"
 
@@ -22,25 +22,19 @@ enum class MoveBy : uint8_t {
   Game,
 };
 
-// What a position alone does not tell of the game as a person was about to move from it,
-// kept so that undo brings that moment back exactly. The turn number, the last move's
-// square and the discs each side holds follow from the history and the board instead.
+// What a position alone does not tell of the match as a person was about to move from it,
+// kept so that undo brings that moment back exactly. The turn number, the last move's square
+// and the discs each side holds follow from the history and the board instead.
 struct TurnContext {
-  // What the feedback strip showed.
-  std::string FeedbackText;
-  // The square the second person last released on, and whether the computer's timer ran.
-  int16_t PendingRow = 0;
-  int16_t PendingCol = 0;
-  bool TimerEnabled = false;
-  bool GameOver = false;
-  // The colours: who owns which disc, with the "Black for Player 1" item. They can change
-  // only before the first release on the board, so they go with the position.
-  PerPlayer<char> PlayerDisc;
-  PerPlayer<std::string> PlayerColor;
-  MenuItem Colour;
-  // The settings lock: the enabled state of every item it greys.
-  std::array<bool, LockedInGameMenu.size()> GameMenuEnabled{};
-  std::array<bool, LockedInOptionsMenu.size()> OptionsMenuEnabled{};
+  // Whether the computer's reply timer ran (in two-person mode it idles, and undo keeps it).
+  bool replyTimerRunning = false;
+  bool over = false;
+  // The colours, and whether they could still change: they can change only before the first
+  // click of a game, so they go with the position.
+  char player1Disc = EmptyMark;
+  bool colourChangeable = true;
+  // What the window showed, kept for it unread.
+  ShownContext shown;
 
   bool operator==(const TurnContext&) const = default;
 };
@@ -50,7 +44,7 @@ struct MatchEntry {
   Position position;
   MoveMade move;
   MoveBy by = MoveBy::Game;
-  // For a person's move, the game as it stood just before it; none otherwise.
+  // For a person's move, the match as it stood just before it; none otherwise.
   std::optional<TurnContext> context;
 
   bool operator==(const MatchEntry&) const = default;

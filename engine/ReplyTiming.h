@@ -9,6 +9,12 @@ namespace engine {
 // The computer replies on the fifteenth tick of its timer (1.5 s) after its turn began.
 inline constexpr uint8_t TicksPerComputerMove = 15;
 
+// The computer's reply timer as the match keeps it: whether it runs, and the ticks counted.
+struct ReplyClock {
+  bool running = false;
+  uint8_t ticks = 0;
+};
+
 // Counts one tick of the computer's reply in `ticks` and says whether the reply is due on it.
 // `searching` is true while Master's search for the present position runs; `ready()` is then
 // asked, from the fifteenth tick on only, whether it has its answer. While it has not, the

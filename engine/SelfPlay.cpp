@@ -15,30 +15,29 @@ void SelfPlay::SetSkills(int16_t player1Skill, int16_t player2Skill) {
 }
 
 bool SelfPlay::PlayTurn() {
-  const GameState& s = game_.State();
-  if (s.GameOver) return false;
-  if (!s.TwoPersonMode()) game_.ToggleTwoPersonMode();
+  if (match_.Over()) return false;
+  if (!match_.Settings().twoPerson) match_.ToggleTwoPersonMode();
   // The choice judges squares for the side to move, so it serves either player.
-  const int16_t skill = skills_[s.WhoseMove];
-  game_.SetSkill(skill);
+  const int16_t skill = skills_[match_.ToMove()];
+  match_.SetSkill(skill);
   ComputerChoice choice;
   if (skill == MasterSkill) {
-    master_->Start(Position(s.Cells, s.PlayerDisc[s.WhoseMove], s.PassCount));
+    master_->Start(match_.Now());
     choice = master_->Take();
   } else {
-    choice = game_.ChooseComputerMove();
+    choice = match_.ChooseComputerMove();
   }
   if (choice.found) {
-    game_.PlaySquare(choice.row, choice.col);
+    match_.PlaySquare(choice.row, choice.col);
   } else {
-    game_.PlaySquare(1, 1);  // any square passes
+    match_.PlaySquare(1, 1);  // any square passes
   }
-  return !s.GameOver;
+  return !match_.Over();
 }
 
 int SelfPlay::PlayToEnd() {
   int turns = 0;
-  while (!game_.State().GameOver) {
+  while (!match_.Over()) {
     PlayTurn();
     ++turns;
   }

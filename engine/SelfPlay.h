@@ -6,18 +6,18 @@
 #include <cstdint>
 
 #include "ComputerMoveSource.h"
-#include "Game.h"
+#include "Match.h"
 
 namespace engine {
 
-// Drives a game in two-person mode, each side's release being the square the computer's
+// Drives a match in two-person mode, each side's release being the square the computer's
 // choice picks for it at that side's skill (or any square, which passes, when it has none).
-// For benchmarks, soak runs and strength tables; the game must have been started. A side
+// For benchmarks, soak runs and strength tables; the match must have been started. A side
 // at MasterSkill gets its squares from `master`, which then must be given (and outlive this).
 class SelfPlay {
  public:
-  explicit SelfPlay(Game& game, ComputerMoveSource* master = nullptr)
-      : game_(game), master_(master) {}
+  explicit SelfPlay(Match& match, ComputerMoveSource* master = nullptr)
+      : match_(match), master_(master) {}
 
   // Skill index 0..4 or MasterSkill for each side, indexed by player code. Throws
   // std::invalid_argument for Master without a source.
@@ -30,7 +30,7 @@ class SelfPlay {
   int PlayToEnd();
 
  private:
-  Game& game_;
+  Match& match_;
   ComputerMoveSource* master_;
   PerPlayer<int16_t> skills_;
 };

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "ClockRandom.h"
-#include "Game.h"
+#include "Match.h"
 #include "SelfPlay.h"
-#include "SilentView.h"
 
 namespace engine {
 
@@ -37,22 +36,20 @@ uint64_t SelfPlaySignature() {
   Fnv1a hash;
   for (const int16_t size : engine::SupportedSizes) {
     for (int16_t skill = 0; skill < SkillCount; ++skill) {
-      SilentView view;
       ClockRandom random;
-      Game game(view, random);
-      game.StartUp();
+      Match match(random);
+      match.StartUp();
       random.Seed(static_cast<uint32_t>(1000 * size + skill));
-      game.SetBoardSize(size);
-      SelfPlay play(game);
+      match.SetBoardSize(size);
+      SelfPlay play(match);
       play.SetSkills(skill, skill);
-      const GameState& s = game.State();
-      while (!s.GameOver) {
-        for (const Square& square : s.Cells.LegalSquares(s.PlayerDisc[s.WhoseMove])) {
-          hash.Add(game.EvaluateMove(square.row, square.col).value);
+      while (!match.Over()) {
+        for (const Square& square : match.Now().LegalSquares()) {
+          hash.Add(match.Judge(square).value);
         }
         play.PlayTurn();
       }
-      for (const std::string& row : s.Cells.Rows()) hash.Add(row);
+      for (const std::string& row : match.Cells().Rows()) hash.Add(row);
     }
   }
   return hash.Value();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the status panel and the result box say: the turn, the score difference, the result.
+// What the status panel, the strip and the result box say: the turn, the score, the result.
 #include "StatusText.h"
 
 #include <cstdlib>
@@ -13,32 +13,70 @@ std::string PrintedNumber(int value) {
   return printed;
 }
 
-std::vector<std::string> TurnLines(const GameState& s) {
-  std::vector<std::string> lines{"Turn # " + PrintedNumber(s.TurnNo), ""};
-  if (s.WhoseMove == Player1) {
-    lines.push_back(" Your move for " + s.PlayerColor[Player1]);
+std::vector<std::string> TurnLines(const Match& match) {
+  std::vector<std::string> lines{"Turn # " + PrintedNumber(match.TurnNumber()), ""};
+  if (match.ToMove() == Player1) {
+    lines.push_back(" Your move for " + match.ColourName(Player1));
     lines.push_back(" (point and click on desired square)");
   } else {
-    lines.push_back(" Computer's move for " + s.PlayerColor[Player2]);
+    lines.push_back(" Computer's move for " + match.ColourName(Player2));
   }
   return lines;
 }
 
-std::vector<std::string> ScoreDifferenceLines(const GameState& s) {
-  const int difference = std::abs(s.Score[Player1] - s.Score[Player2]);
+std::vector<std::string> ScoreDifferenceLines(const Match& match) {
+  const int difference = std::abs(match.Score(Player1) - match.Score(Player2));
   return {"", "", " Score Difference = " + PrintedNumber(difference)};
 }
 
-std::string EndTitle(const GameState& s) {
-  if (s.DiscsOnBoard == s.BoardSquares()) return "Board Full";
-  if (s.PassCount > 1) return "Double Forfeit";
-  return "";
+std::string EndTitle(const EndOfGame& end) {
+  return end.reason == EndReason::BoardFull ? "Board Full" : "Double Forfeit";
 }
 
-std::string ResultText(const GameState& s) {
-  if (s.Score[Player1] > s.Score[Player2]) return s.TwoPersonMode() ? "Player1 Won!" : "You Won!";
-  if (s.Score[Player1] == s.Score[Player2]) return "Tie Game";
-  return s.TwoPersonMode() ? "Player2 Won!" : "The Computer is the Winner";
+std::string ResultText(const EndOfGame& end) {
+  switch (end.outcome) {
+    case Outcome::Player1Won:
+      return end.secondPerson ? "Player1 Won!" : "You Won!";
+    case Outcome::Tie:
+      return "Tie Game";
+    case Outcome::Player2Won:
+      break;
+  }
+  return end.secondPerson ? "Player2 Won!" : "The Computer is the Winner";
+}
+
+std::string NoticeText(Notice notice) {
+  switch (notice) {
+    case Notice::Cleared:
+      return "";
+    case Notice::IllegalSquare:
+      return "Invalid move!\nTry another square";
+    case Notice::ClickAfterEnd:
+      return "Game Already Over\nSelect Game, New Game";
+    case Notice::PassAfterEnd:
+      return "Game Already Over\n Select Game, New Game";
+    case Notice::Player2ToMove:
+      return "Player2's Move";
+    case Notice::Player1ToMove:
+      return "It's Player1 turn";
+    case Notice::PersonPassed:
+      return "Pass !\nYou have no legal move";
+    case Notice::Player2Passes:
+      return "Player2 pass !\nMove again";
+    case Notice::Player1Passes:
+      return "Player1 pass !\nPlayer2 move again";
+    case Notice::ComputerPassed:
+      return "Player2 pass !\n Move again";
+    case Notice::PersonHasMove:
+      return "You have a valid move";
+    case Notice::ComputerToMove:
+      return "Computer's Move";
+    case Notice::AlreadyOver:
+      return "(Game already over)";
+    case Notice::GameOver:
+      break;
+  }
+  return "Game Over";
 }
 
 }  // namespace engine

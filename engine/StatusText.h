@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the status panel and the result box say, as functions of the game's state.
+// What the status panel, the strip and the result box say, as functions of the match.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "GameState.h"
+#include "Match.h"
+#include "MatchListener.h"
 
 namespace engine {
 
@@ -14,15 +15,18 @@ namespace engine {
 std::string PrintedNumber(int value);
 
 // The status panel during a game: the turn number, and whose move it is for which colour.
-std::vector<std::string> TurnLines(const GameState& state);
+std::vector<std::string> TurnLines(const Match& match);
 // The status panel after a game: the score difference.
-std::vector<std::string> ScoreDifferenceLines(const GameState& state);
+std::vector<std::string> ScoreDifferenceLines(const Match& match);
 
-// Why the game ends now, as the result box's title: "Double Forfeit" after two passes in a
-// row, "Board Full" on a full board (the title when both hold); "" while it goes on.
-std::string EndTitle(const GameState& state);
+// The result box's title: "Board Full" on a full board (also when two passes came with it),
+// "Double Forfeit" after two passes in a row.
+std::string EndTitle(const EndOfGame& end);
 // What the result box says of the game just ended: who won, or a tie. The second person
 // is named as a player; the computer as the computer.
-std::string ResultText(const GameState& state);
+std::string ResultText(const EndOfGame& end);
+
+// The strip's words for a notice; "" for Notice::Cleared.
+std::string NoticeText(Notice notice);
 
 }  // namespace engine

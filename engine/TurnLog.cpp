@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's record: every turn since the game began, read from the history.
-#include "Game.h"
+#include "Match.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ TurnMade TurnOf(const MatchEntry& entry) {
 
 }  // namespace
 
-std::vector<TurnMade> Game::TurnsMade() const {
+std::vector<TurnMade> Match::TurnsMade() const {
   // A person's action is booked into the history when it ends; while it runs, what it has
   // made so far is its own.
   std::vector<TurnMade> made;
@@ -22,10 +22,25 @@ std::vector<TurnMade> Game::TurnsMade() const {
   return made;
 }
 
-const Board& Game::StartingBoard() const {
+const Board& Match::StartingBoard() const {
   if (!history_.Entries().empty()) return history_.Entries().front().position.Cells();
   if (!personsAction_.empty()) return personsAction_.front().position.Cells();
-  return s_.Cells;
+  return Cells();
+}
+
+int16_t Match::TurnNumber() const {
+  int16_t turn = history_.TurnAfter(history_.Entries().size());
+  for (const MatchEntry& entry : personsAction_) {
+    if (!entry.move.pass) ++turn;
+  }
+  return turn;
+}
+
+Square Match::LastMove() const {
+  for (auto entry = personsAction_.rbegin(); entry != personsAction_.rend(); ++entry) {
+    if (!entry->move.pass) return entry->move.square;
+  }
+  return history_.LastMoveAfter(history_.Entries().size());
 }
 
 }  // namespace engine

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up, new games, the settings and what the match tells of itself.
+#include "Match.h"
+
+namespace engine {
+
+Match::Match(RandomSource& random) : random_(random) {}
+
+void Match::SetListener(MatchListener* listener) {
+  listener_ = listener != nullptr ? listener : &defaultListener_;
+}
+
+void Match::StartUp() {
+  random_.SeedFromClock();
+  // A size of 1 makes the last step below see a change and start the first real game.
+  position_ = Position(Board(1), position_.Mover(), 0);
+  listener_->Noticed(Notice::Cleared);
+  SetPlayer1Colour(WhiteMark);
+  SetFirstPlayer(Player1);
+  // Starts a throw-away game on the one-square board; its array runs 0..2, so the fixed
+  // opening written around the middle square 0 stays inside it.
+  SetModernOpening(true);
+  SetSkill(0);
+  SetSkill(3);
+  SetBoardSize(8);
+}
+
+void Match::StartGame(int16_t size) {
+  listener_->Noticed(Notice::Cleared);
+  // The game about to start counts its turns from 1.
+  history_.Clear(1);
+  Board board(size);
+  if (settings_.modernOpening) {
+    const int m = size / 2;
+    board(m, m) = BlackMark;
+    board(m + 1, m + 1) = BlackMark;
+    board(m, m + 1) = WhiteMark;
+    board(m + 1, m) = WhiteMark;
+  } else {
+    board = RandomOpening(size);
+  }
+  SetPosition(Position(std::move(board), position_.Mover(), 0));
+  listener_->ScoreChanged(Player1);
+  listener_->ScoreChanged(Player2);
+  over_ = false;
+  StatusChanged();
+  colourChangeable_ = true;
+  listener_->ColourLockChanged();
+  listener_->BoardChanged();
+}
+
+Board Match::RandomOpening(int16_t size) {
+  Board board(size);
+  const int m = size / 2;
+  char& topLeft = board(m, m);
+  char& topRight = board(m, m + 1);
+  char& bottomLeft = board(m + 1, m);
+  char& bottomRight = board(m + 1, m + 1);
+  const bool whiteFirst = random_.Draw() > 0.5f;
+  const char x = whiteFirst ? WhiteMark : BlackMark;
+  const char y = whiteFirst ? BlackMark : WhiteMark;
+  topLeft = x;
+  if (random_.Draw() > 0.5f) {  // rows: the top pair one colour, the bottom pair the other
+    topRight = x;
+    bottomLeft = y;
+    bottomRight = y;
+  } else {
+    topRight = y;
+    if (random_.Draw() > 0.5f) {  // columns
+      bottomLeft = x;
+      bottomRight = y;
+    } else {  // diagonals
+      bottomLeft = y;
+      bottomRight = x;
+    }
+  }
+  return board;
+}
+
+void Match::SetBoardSize(int16_t size) {
+  settings_.boardSize = size;
+  Changed(Setting::BoardSize);
+  if (size != BoardSize()) StartGame(size);
+}
+
+void Match::SetFirstPlayer(Player p) {
+  settings_.firstPlayer = p;
+  Changed(Setting::FirstPlayer);
+  HandMoveTo(p);
+  StatusChanged();
+}
+
+void Match::SetModernOpening(bool modern) {
+  settings_.modernOpening = modern;
+  Changed(Setting::Opening);
+  StartGame(BoardSize());
+}
+
+void Match::SetSkill(int16_t index) {
+  StopThinking();
+  settings_.skill = index;
+  Changed(Setting::Skill);
+  noiseSkill_.SetSpread(settings_.SkillSpread());
+}
+
+void Match::SetPlayer1Colour(char colour) {
+  if (colour == Disc(Player1)) return;
+  // The colour to move keeps the move; it now belongs to the other player, and so does every
+  // disc of that colour on the board.
+  const Player next = Other(ToMove());
+  settings_.player1Disc = colour == BlackMark ? BlackMark : WhiteMark;
+  HandMoveTo(next);
+  listener_->ScoreChanged(Player1);
+  listener_->ScoreChanged(Player2);
+  if (TurnNumber() == 1) SetFirstPlayer(ToMove());
+  StatusChanged();
+}
+
+void Match::TogglePlayer1Colour() {
+  SetPlayer1Colour(Disc(Player1) == BlackMark ? WhiteMark : BlackMark);
+  Changed(Setting::Colour);
+}
+
+void Match::ToggleTwoPersonMode() {
+  StopThinking();
+  settings_.twoPerson = !settings_.twoPerson;
+  Changed(Setting::TwoPerson);
+}
+
+void Match::ToggleShowLegalMoves() {
+  settings_.showLegalMoves = !settings_.showLegalMoves;
+  Changed(Setting::ShowLegalMoves);
+}
+
+void Match::ToggleMarkLastMove() {
+  settings_.markLastMove = !settings_.markLastMove;
+  Changed(Setting::MarkLastMove);
+}
+
+void Match::ToggleSound() {
+  settings_.sound = !settings_.sound;
+  Changed(Setting::Sound);
+}
+
+void Match::SetHintChooser(HintChooser chooser) {
+  hintChooser_ = chooser;
+  listener_->CommandsChanged();
+}
+
+void Match::LoadPosition(const std::vector<std::string>& rows) {
+  const int16_t turn = TurnNumber();
+  SetPosition(Position(Board::FromRows(rows), position_.Mover(), position_.Passes()));
+  history_.Clear(turn);
+  listener_->ScoreChanged(Player1);
+  listener_->ScoreChanged(Player2);
+  listener_->BoardChanged();
+  listener_->CommandsChanged();
+}
+
+char Match::Disc(Player p) const {
+  if (p == Player1 || settings_.player1Disc == EmptyMark) return settings_.player1Disc;
+  return OpponentOf(settings_.player1Disc);
+}
+
+std::string Match::ColourName(Player p) const {
+  switch (Disc(p)) {
+    case BlackMark:
+      return "Black";
+    case WhiteMark:
+      return "White";
+    default:
+      return "";
+  }
+}
+
+ComputerChoice Match::ChooseComputerMove() const {
+  return engine::ChooseComputerMove(Cells(), position_.Mover(), settings_.SkillSpread(), random_);
+}
+
+ComputerChoice Match::Hint() const {
+  if (over_ || !PersonToMove()) return {};
+  return hintChooser_(position_);
+}
+
+void Match::Changed(Setting setting) {
+  listener_->SettingChanged(setting);
+}
+
+void Match::SetReplyTimer(bool running) {
+  reply_.running = running;
+  listener_->ReplyTimerChanged(running);
+  // The timer is armed as the computer's turn begins: Master starts thinking then.
+  if (running) UpdateThinking();
+}
+
+void Match::StatusShown() {
+  if (!over_ && ToMove() != Player1) SetReplyTimer(true);
+}
+
+void Match::StatusChanged() {
+  StatusShown();
+  listener_->StatusChanged();
+}
+
+void Match::SetPosition(Position position) {
+  // A new game or a loaded position: whatever Master was thinking about is gone.
+  StopThinking();
+  position_ = std::move(position);
+}
+
+void Match::HandMoveTo(Player p) {
+  position_ = Position(position_.Cells(), Disc(p), position_.Passes());
+}
+
+}  // namespace engine

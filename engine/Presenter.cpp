@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The presenter: the match's events worded and shown, and the menus' state.
+#include "Presenter.h"
+
+#include "ResultClips.h"
+#include "StatusText.h"
+
+namespace engine {
+
+namespace {
+
+// The note for a person with nothing to play; a click anywhere on the board passes.
+const std::string NoLegalMoveNote = "No legal move\nClick the board to pass";
+
+constexpr MenuId BoardItems[] = {MenuId::Board8x8, MenuId::Board10x10, MenuId::Board16x16,
+                                 MenuId::Board20x20};
+
+}  // namespace
+
+Presenter::Presenter(Match& match, GameView& view) : match_(match), view_(view) {
+  match_.SetListener(this);
+}
+
+Presenter::~Presenter() {
+  match_.SetListener(nullptr);
+}
+
+MenuState Presenter::Menus() const {
+  MenuState m = kept_;
+  const MatchSettings& s = match_.Settings();
+  m[MenuId::ModernOpening].Checked = s.modernOpening;
+  m[MenuId::RandomOpening].Checked = !s.modernOpening;
+  for (size_t i = 0; i < SupportedSizes.size(); ++i) {
+    m[BoardItems[i]].Checked = s.boardSize == SupportedSizes[i];
+  }
+  m[MenuId::Player1First].Checked = s.firstPlayer == Player1;
+  m[MenuId::Player2First].Checked = s.firstPlayer != Player1;
+  m[MenuId::TwoPerson].Checked = s.twoPerson;
+  m[MenuId::SkillMenu].Enabled = !s.twoPerson;
+  m.Player2Label = s.twoPerson ? "(Human)" : "(Computer)";
+  m[MenuId::BlackForPlayer1].Checked = s.player1Disc == BlackMark;
+  m[MenuId::BlackForPlayer1].Enabled = match_.ColourChangeable();
+  for (int16_t i = 0; i <= MasterSkill; ++i) m[SkillItem(i)].Checked = i == s.skill;
+  m[MenuId::ShowLegalMoves].Checked = s.showLegalMoves;
+  m[MenuId::MarkLastMove].Checked = s.markLastMove;
+  m[MenuId::Sound].Checked = s.sound;
+  return m;
+}
+
+std::vector<std::string> Presenter::StatusLines() const {
+  if (linesUnderResult_) return *linesUnderResult_;
+  if (match_.Over()) return ScoreDifferenceLines(match_);
+  return TurnLines(match_);
+}
+
+std::vector<Square> Presenter::LegalMoveMarks() const {
+  if (!match_.Settings().showLegalMoves || match_.Over() || !match_.PersonToMove()) return {};
+  return match_.Now().LegalSquares();
+}
+
+Square Presenter::LastMoveMark() const {
+  if (!match_.Settings().markLastMove) return {};
+  return match_.LastMove();
+}
+
+void Presenter::LockGameMenuSettings() {
+  const bool open = match_.Over() || match_.TurnNumber() == 1;
+  for (MenuId id : LockedInGameMenu) kept_[id].Enabled = open;
+  view_.RefreshMenus();
+}
+
+void Presenter::LockOptionsMenuSettings() {
+  const bool open = match_.Over() || match_.TurnNumber() == 1;
+  for (MenuId id : LockedInOptionsMenu) kept_[id].Enabled = open;
+  view_.RefreshMenus();
+}
+
+void Presenter::RedrawAll() {
+  view_.RepaintBoard();
+  match_.StatusShown();
+  StatusChanged();
+}
+
+void Presenter::Noticed(Notice notice) {
+  Feedback(NoticeText(notice));
+  // Told it is not their turn, a person who has nothing to play learns how to pass.
+  if (notice == Notice::Player1ToMove) NoteNoLegalMove();
+}
+
+void Presenter::CuePlayed(Cue cue) {
+  switch (cue) {
+    case Cue::Move:
+      PlayCue("move");
+      return;
+    case Cue::NoMove:
+      PlayCue("nomove");
+      return;
+    case Cue::Pass:
+      PlayCue("pass");
+      return;
+  }
+}
+
+void Presenter::ResultCuePlayed(bool victory, int clip) {
+  PlayCue(ResultCueName(victory ? VictoryCuePrefix : DefeatCuePrefix, clip));
+}
+
+void Presenter::DiscChanged(Square square) {
+  view_.DrawDisc(match_.Cells()(square.row, square.col), square.row, square.col);
+}
+
+void Presenter::ScoreChanged(Player p) {
+  view_.ShowScore(p, std::to_string(match_.Score(p)));
+}
+
+void Presenter::StatusChanged() {
+  view_.RepaintStatus();
+  UpdateCommandStates();
+  RedrawMarks();
+}
+
+void Presenter::GameEnding() {
+  // The status panel keeps the lines the turn left on it until the result box is closed.
+  linesUnderResult_ = TurnLines(match_);
+}
+
+void Presenter::GameEnded(const EndOfGame& end) {
+  view_.ShowResult(ResultText(end), EndTitle(end));
+  linesUnderResult_.reset();
+}
+
+void Presenter::SettingChanged(Setting setting) {
+  switch (setting) {
+    case Setting::TwoPerson:
+      view_.RefreshMenus();
+      // Whether Player 2 is a person decides what the hint and the legal-move note may say.
+      UpdateCommandStates();
+      NoteNoLegalMove();
+      RedrawMarks();
+      return;
+    case Setting::ShowLegalMoves:
+      // Turning the dots on for a person with nothing to play says so, without a beep;
+      // turning them off takes that note away.
+      if (match_.Settings().showLegalMoves) {
+        NoteNoLegalMove();
+      } else if (feedbackText_ == NoLegalMoveNote) {
+        ShowNote("");
+      }
+      view_.RefreshMenus();
+      view_.RepaintBoard();
+      return;
+    case Setting::MarkLastMove:
+      view_.RefreshMenus();
+      view_.RepaintBoard();
+      return;
+    default:
+      view_.RefreshMenus();
+      return;
+  }
+}
+
+ShownContext Presenter::CaptureShown() const {
+  ShownContext shown;
+  shown.feedbackText = feedbackText_;
+  for (size_t i = 0; i < LockedInGameMenu.size(); ++i)
+    shown.gameMenuEnabled[i] = kept_[LockedInGameMenu[i]].Enabled;
+  for (size_t i = 0; i < LockedInOptionsMenu.size(); ++i)
+    shown.optionsMenuEnabled[i] = kept_[LockedInOptionsMenu[i]].Enabled;
+  return shown;
+}
+
+void Presenter::ShownRestored(const ShownContext& shown) {
+  feedbackText_ = shown.feedbackText;
+  // Only the enabled state is the lock's; the opening's and first player's check marks are
+  // the player's settings.
+  for (size_t i = 0; i < LockedInGameMenu.size(); ++i)
+    kept_[LockedInGameMenu[i]].Enabled = shown.gameMenuEnabled[i];
+  for (size_t i = 0; i < LockedInOptionsMenu.size(); ++i)
+    kept_[LockedInOptionsMenu[i]].Enabled = shown.optionsMenuEnabled[i];
+  view_.ShowFeedback(feedbackText_);
+}
+
+void Presenter::MomentRestored() {
+  NoteNoLegalMove();
+  UpdateCommandStates();
+  view_.RefreshMenus();
+}
+
+void Presenter::Feedback(const std::string& text) {
+  feedbackText_ = text;
+  view_.ShowFeedback(text);
+  if (!text.empty()) view_.Beep();
+}
+
+void Presenter::ShowNote(const std::string& text) {
+  feedbackText_ = text;
+  view_.ShowFeedback(text);
+}
+
+void Presenter::PlayCue(const std::string& name) {
+  // Every cue goes through here, so that the sound switch silences them all; the strip's
+  // beep is not a cue and stays.
+  if (match_.Settings().sound) view_.PlayCue(name);
+}
+
+void Presenter::NoteNoLegalMove() {
+  if (!match_.Settings().showLegalMoves || match_.Over() || !match_.PersonToMove()) return;
+  if (match_.MustPass()) ShowNote(NoLegalMoveNote);
+}
+
+void Presenter::RedrawMarks() {
+  if (match_.Settings().showLegalMoves || match_.Settings().markLastMove) view_.RepaintBoard();
+}
+
+void Presenter::UpdateCommandStates() {
+  MenuItem& undo = kept_[MenuId::UndoMove];
+  MenuItem& redo = kept_[MenuId::RedoMove];
+  MenuItem& hint = kept_[MenuId::Hint];
+  const bool canUndo = match_.UndoDepth() > 0;
+  const bool canRedo = match_.RedoDepth() > 0;
+  const bool canHint = !match_.Over() && match_.PersonToMove() && !match_.MustPass();
+  if (undo.Enabled == canUndo && redo.Enabled == canRedo && hint.Enabled == canHint) return;
+  undo.Enabled = canUndo;
+  redo.Enabled = canRedo;
+  hint.Enabled = canHint;
+  view_.RefreshMenus();
+}
+
+}  // namespace engine
