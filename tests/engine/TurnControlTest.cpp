@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Turn flow: clicks, refusals, passes, the computer's timed reply and the end of a match.
+// Turn flow: clicks, refusals, passes, the computer's timed reply and the end of a game.
 #include <gtest/gtest.h>
 
 #include <cmath>
