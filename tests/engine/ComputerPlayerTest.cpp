@@ -19,28 +19,28 @@ class ComputerChoiceTest : public GameFixture {
  protected:
   // Black (the computer) has exactly two legal squares, (4,5) and then (6,7).
   void LoadTwoOrdinarySquares() {
-    game.LoadPosition({"........", "........", "........", "..BW....", "........", "....BW..",
-                       "........", "........"});
-    game.SetFirstPlayer(Player2);
+    match.LoadPosition({"........", "........", "........", "..BW....", "........", "....BW..",
+                        "........", "........"});
+    match.SetFirstPlayer(Player2);
   }
   // Black has exactly two legal squares, both beside a corner and worth -338: (2,2), (7,7).
   void LoadTwoCornerNeighbours() {
-    game.LoadPosition({"........", "........", "..W.....", "...B....", "....B...", ".....W..",
-                       "........", "........"});
-    game.SetFirstPlayer(Player2);
+    match.LoadPosition({"........", "........", "..W.....", "...B....", "....B...", ".....W..",
+                        "........", "........"});
+    match.SetFirstPlayer(Player2);
   }
   std::pair<int, int> Choose() {
-    const engine::ComputerChoice choice = game.ChooseComputerMove();
+    const engine::ComputerChoice choice = match.ChooseComputerMove();
     EXPECT_TRUE(choice.found);
     return {choice.row, choice.col};
   }
 };
 
 TEST_F(ComputerChoiceTest, ExpertChoiceDependsOnlyOnTheBoard) {
-  game.SetSkill(0);
-  game.LoadPosition({"........", "........", "...B....", "..WWW...", "..BWB...", "...W....",
-                     "........", "........"});
-  game.SetFirstPlayer(Player2);
+  match.SetSkill(0);
+  match.LoadPosition({"........", "........", "...B....", "..WWW...", "..BWB...", "...W....",
+                      "........", "........"});
+  match.SetFirstPlayer(Player2);
   random.script = std::deque<float>(64, 0.99f);
   const auto first = Choose();
   random.script = std::deque<float>(64, 0.0f);
@@ -50,11 +50,11 @@ TEST_F(ComputerChoiceTest, ExpertChoiceDependsOnlyOnTheBoard) {
 
 TEST_F(ComputerChoiceTest, LaterSquareWithinATenthOfTheBestReplacesIt) {
   LoadTwoOrdinarySquares();
-  const int v1 = game.MoveValue(4, 5, false);
-  const int v2 = game.MoveValue(6, 7, false);
+  const int v1 = match.Judge({4, 5}).value;
+  const int v2 = match.Judge({6, 7}).value;
   ASSERT_TRUE(v1 >= -200 && v1 <= 50) << v1;
   ASSERT_TRUE(v2 >= -200 && v2 <= 89) << v2;
-  game.SetSkill(4);  // noise 0..399
+  match.SetSkill(4);  // noise 0..399
   struct Case {
     int first, second;
     std::pair<int, int> chosen;
@@ -70,9 +70,9 @@ TEST_F(ComputerChoiceTest, LaterSquareWithinATenthOfTheBestReplacesIt) {
 
 TEST_F(ComputerChoiceTest, NegativeValuesRaiseTheThresholdAboveThemselves) {
   LoadTwoCornerNeighbours();
-  ASSERT_EQ(game.MoveValue(2, 2, false), -338);
-  ASSERT_EQ(game.MoveValue(7, 7, false), -338);
-  game.SetSkill(4);
+  ASSERT_EQ(match.Judge({2, 2}).value, -338);
+  ASSERT_EQ(match.Judge({7, 7}).value, -338);
+  match.SetSkill(4);
   // -15 leaves -13 (-1.5 rounds down to -2): -14 falls short, -13 reaches it.
   random.script = {DrawFor(323, 400), DrawFor(324, 400)};
   EXPECT_EQ(Choose(), std::make_pair(2, 2));
@@ -86,13 +86,13 @@ TEST_F(ComputerChoiceTest, NoiseSpansZeroToSpreadMinusOneAtEachSkill) {
   // allows, -338 + spread - 1, which reaches -304 from "Good" on.
   const std::array<std::pair<int, int>, 5> chosen{{{2, 2}, {7, 7}, {7, 7}, {7, 7}, {7, 7}}};
   for (int16_t skill = 0; skill < 5; ++skill) {
-    game.SetSkill(skill);
+    match.SetSkill(skill);
     random.script = {0.0f, 0.99999994f};
     EXPECT_EQ(Choose(), chosen[static_cast<size_t>(skill)]) << skill;
   }
   // At "Good" the second square's -239 is accepted after a first -272 (threshold -244), but
   // not after a first -239 (threshold -215).
-  game.SetSkill(1);
+  match.SetSkill(1);
   random.script = {DrawFor(66, 100), 0.99999994f};
   EXPECT_EQ(Choose(), std::make_pair(7, 7));
   random.script = {DrawFor(99, 100), 0.99999994f};
@@ -100,9 +100,9 @@ TEST_F(ComputerChoiceTest, NoiseSpansZeroToSpreadMinusOneAtEachSkill) {
 }
 
 TEST_F(ComputerChoiceTest, NothingFoundWithoutALegalSquare) {
-  game.LoadPosition(Rows(8, "WWWWWWW."));
-  game.SetFirstPlayer(Player2);
-  const engine::ComputerChoice choice = game.ChooseComputerMove();
+  match.LoadPosition(Rows(8, "WWWWWWW."));
+  match.SetFirstPlayer(Player2);
+  const engine::ComputerChoice choice = match.ChooseComputerMove();
   EXPECT_FALSE(choice.found);
   EXPECT_EQ(random.draws, 0);
 }

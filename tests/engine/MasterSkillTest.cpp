@@ -29,8 +29,8 @@ const Rows BlackFillsAndWins{"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
 class MasterTest : public GameFixture {
  protected:
   MasterTest() {
-    game.SetComputerMoveSource(&source);
-    game.SetSkill(MasterSkill);
+    match.SetComputerMoveSource(&source);
+    match.SetSkill(MasterSkill);
     view.Clear();
   }
   ScriptedMoveSource source;
@@ -39,18 +39,20 @@ class MasterTest : public GameFixture {
 TEST(MasterSetting, IsASkillLikeTheOthersWithNoNoise) {
   RecordingView view;
   ScriptedRandom random;
-  engine::Game game(view, random);
-  view.Attach(&game);
-  game.StartUp();
-  EXPECT_FALSE(game.State().Master());  // the default stays Poor
+  engine::Match match(random);
+  engine::Presenter presenter(match, view);
+  view.Attach(&presenter);
+  match.StartUp();
+  EXPECT_FALSE(match.Settings().Master());  // the default stays Poor
   for (const int16_t skill : {MasterSkill, int16_t{0}, int16_t{4}, MasterSkill, int16_t{3}}) {
     SCOPED_TRACE(skill);
-    game.SetSkill(skill);
-    const engine::GameState& s = game.State();
+    match.SetSkill(skill);
+    const engine::MatchSettings& s = match.Settings();
     EXPECT_EQ(s.Master(), skill == MasterSkill);
     EXPECT_EQ(s.SkillSpread(), skill == MasterSkill ? 0 : skill * 100);
+    const engine::MenuState menus = presenter.Menus();
     for (int16_t i = 0; i <= MasterSkill; ++i) {
-      EXPECT_EQ(s.Menus[engine::SkillItem(i)].Checked, i == skill) << i;
+      EXPECT_EQ(menus[engine::SkillItem(i)].Checked, i == skill) << i;
     }
   }
   EXPECT_EQ(engine::SkillItem(MasterSkill), MenuId::SkillMaster);
@@ -60,50 +62,50 @@ TEST(MasterSetting, IsASkillLikeTheOthersWithNoNoise) {
 TEST_F(MasterTest, ThinksFromTheStartOfItsTurnOnTheBoardAfterTheHumansMove) {
   ClickSquare(3, 4);
   ASSERT_EQ(source.starts.size(), 1u);
-  EXPECT_EQ(source.starts[0].board, S().Cells);
-  EXPECT_EQ(source.starts[0].mover, S().PlayerDisc[Player2]);
+  EXPECT_EQ(source.starts[0].board, match.Cells());
+  EXPECT_EQ(source.starts[0].mover, match.Disc(Player2));
   // Repaints of the status panel and the ticks keep the one search going.
-  game.StatusPanelRepainted();
-  game.RedrawAll();
+  presenter.StatusPanelRepainted();
+  presenter.RedrawAll();
   Tick(14);
   EXPECT_EQ(source.starts.size(), 1u);
   EXPECT_EQ(source.takes, 0);
-  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_EQ(match.ToMove(), Player2);
   Tick(1);
   EXPECT_EQ(source.takes, 1);
-  EXPECT_EQ(S().WhoseMove, Player1);
-  EXPECT_FALSE(game.ComputerThinking());
+  EXPECT_EQ(match.ToMove(), Player1);
+  EXPECT_FALSE(match.ComputerThinking());
 }
 
 TEST_F(MasterTest, ASearchNotDoneAtTheUsualMomentIsAwaitedTickByTick) {
   source.ready = false;
   ClickSquare(3, 4);
   Tick(40);
-  EXPECT_EQ(S().WhoseMove, Player2);
-  EXPECT_TRUE(S().TimerEnabled);
+  EXPECT_EQ(match.ToMove(), Player2);
+  EXPECT_TRUE(match.ReplyTimerRunning());
   EXPECT_EQ(source.takes, 0);
   EXPECT_EQ(source.starts.size(), 1u);
   source.ready = true;
   Tick(1);
-  EXPECT_EQ(S().WhoseMove, Player1);
+  EXPECT_EQ(match.ToMove(), Player1);
   EXPECT_EQ(source.takes, 1);
   // The count starts again from zero for the next turn.
-  EXPECT_EQ(S().Ticks, 0);
+  EXPECT_EQ(match.ReplyTicks(), 0);
 }
 
 TEST(MasterSearch, EveryChangeOfGameOrSettingCancelsIt) {
   struct Case {
     const char* what;
-    std::function<void(engine::Game&)> change;
+    std::function<void(engine::Match&)> change;
   };
   const std::vector<Case> cases{
-      {"New Game", [](engine::Game& g) { g.NewGame(); }},
-      {"another size", [](engine::Game& g) { g.SetBoardSize(10); }},
-      {"another opening", [](engine::Game& g) { g.SetModernOpening(false); }},
-      {"two-person mode", [](engine::Game& g) { g.ToggleTwoPersonMode(); }},
-      {"another skill", [](engine::Game& g) { g.SetSkill(0); }},
-      {"another position", [](engine::Game& g) { g.LoadPosition(BlackFillsAndWins); }},
-      {"undo", [](engine::Game& g) { g.UndoMove(); }},
+      {"New Game", [](engine::Match& g) { g.NewGame(); }},
+      {"another size", [](engine::Match& g) { g.SetBoardSize(10); }},
+      {"another opening", [](engine::Match& g) { g.SetModernOpening(false); }},
+      {"two-person mode", [](engine::Match& g) { g.ToggleTwoPersonMode(); }},
+      {"another skill", [](engine::Match& g) { g.SetSkill(0); }},
+      {"another position", [](engine::Match& g) { g.LoadPosition(BlackFillsAndWins); }},
+      {"undo", [](engine::Match& g) { g.UndoMove(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,21 +113,22 @@ TEST(MasterSearch, EveryChangeOfGameOrSettingCancelsIt) {
     ScriptedRandom r;
     r.ContinueWithSeed(3);
     ScriptedMoveSource src;
-    engine::Game g(v, r);
-    v.Attach(&g);
+    engine::Match g(r);
+    engine::Presenter p(g, v);
+    v.Attach(&p);
     g.StartUp();
     g.SetComputerMoveSource(&src);
     g.SetSkill(MasterSkill);
     src.ready = false;
     g.PlaySquare(3, 4);
     ASSERT_TRUE(g.ComputerThinking());
-    const engine::Board thoughtOn = g.State().Cells;
+    const engine::Board thoughtOn = g.Cells();
     c.change(g);
     EXPECT_EQ(src.cancels, 1);
     EXPECT_EQ(src.takes, 0);
     // Whatever search runs now was started on the present position, never the old one.
     src.ready = true;
-    for (int i = 0; i < 15 && g.State().TimerEnabled; ++i) g.ComputerReplyTick();
+    for (int i = 0; i < 15 && g.ReplyTimerRunning(); ++i) g.ComputerReplyTick();
     for (size_t i = 1; i < src.starts.size(); ++i) EXPECT_FALSE(src.starts[i].board == thoughtOn);
     EXPECT_EQ(src.takes, static_cast<int>(src.starts.size()) - 1);
   }
@@ -133,44 +136,45 @@ TEST(MasterSearch, EveryChangeOfGameOrSettingCancelsIt) {
 
 // A game with Master and one with Expert, the same square chosen: the player sees the same.
 struct Session {
-  explicit Session(bool master) : game(view, random) {
-    view.Attach(&game);
-    game.StartUp();
-    game.SetComputerMoveSource(&source);
-    game.SetSkill(master ? MasterSkill : int16_t{0});
+  explicit Session(bool master) : match(random), presenter(match, view) {
+    view.Attach(&presenter);
+    match.StartUp();
+    match.SetComputerMoveSource(&source);
+    match.SetSkill(master ? MasterSkill : int16_t{0});
   }
   std::vector<std::string> TicksSeen(int ticks) {
     view.Clear();
-    for (int i = 0; i < ticks && game.State().TimerEnabled; ++i) game.ComputerReplyTick();
+    for (int i = 0; i < ticks && match.ReplyTimerRunning(); ++i) match.ComputerReplyTick();
     return view.Calls();
   }
   RecordingView view;
   ScriptedRandom random;
   ScriptedMoveSource source;
-  engine::Game game;
+  engine::Match match;
+  engine::Presenter presenter;
 };
 
 TEST(MasterReply, LooksExactlyLikeEveryOtherSkillsReply) {
   struct Case {
     const char* what;
-    std::function<void(engine::Game&)> setup;
+    std::function<void(engine::Match&)> setup;
     // Expert draws one number per legal square before any result clip; Master none.
     std::deque<float> expertDraws, masterDraws;
   };
   const std::vector<Case> cases{
       {"a move after the human's",
-       [](engine::Game& g) { g.PlaySquare(3, 4); },
+       [](engine::Match& g) { g.PlaySquare(3, 4); },
        {0.5f, 0.5f, 0.5f},
        {}},
       {"a pass",
-       [](engine::Game& g) {
+       [](engine::Match& g) {
          g.SetFirstPlayer(Player2);
          g.LoadPosition(BlackMustPass);
        },
        {},
        {}},
       {"the move that fills the board and wins",
-       [](engine::Game& g) {
+       [](engine::Match& g) {
          g.SetFirstPlayer(Player2);
          g.LoadPosition(BlackFillsAndWins);
        },
@@ -183,12 +187,12 @@ TEST(MasterReply, LooksExactlyLikeEveryOtherSkillsReply) {
     Session master(true);
     expert.random.script = c.expertDraws;
     master.random.script = c.masterDraws;
-    c.setup(expert.game);
-    c.setup(master.game);
+    c.setup(expert.match);
+    c.setup(master.match);
     const std::vector<std::string> seen = expert.TicksSeen(15);
     EXPECT_EQ(master.TicksSeen(15), seen);
-    EXPECT_EQ(master.game.State().Cells, expert.game.State().Cells);
-    EXPECT_EQ(master.game.State().WhoseMove, Player1);
+    EXPECT_EQ(master.match.Cells(), expert.match.Cells());
+    EXPECT_EQ(master.match.ToMove(), Player1);
     EXPECT_EQ(master.source.takes, 1);
     EXPECT_EQ(expert.source.takes, 0);
     EXPECT_FALSE(seen.empty());
@@ -200,17 +204,17 @@ TEST_F(MasterTest, ASquareTheSourceGotWrongIsNotPlayed) {
   random.ContinueWithSeed(5);
   ClickSquare(3, 4);
   Tick(15);
-  EXPECT_EQ(S().WhoseMove, Player1);
-  EXPECT_EQ(S().Cells(1, 1), engine::EmptyMark);
-  EXPECT_EQ(S().Score[Player1] + S().Score[Player2], 6);  // a legal square was played instead
+  EXPECT_EQ(match.ToMove(), Player1);
+  EXPECT_EQ(match.Cells()(1, 1), engine::EmptyMark);
+  EXPECT_EQ(match.Score(Player1) + match.Score(Player2), 6);  // a legal square was played instead
 }
 
 TEST_F(MasterTest, WithoutASourceMasterChoosesAsExpertDoes) {
-  game.SetComputerMoveSource(nullptr);
+  match.SetComputerMoveSource(nullptr);
   random.ContinueWithSeed(6);
   ClickSquare(3, 4);
   Tick(15);
-  EXPECT_EQ(S().WhoseMove, Player1);
+  EXPECT_EQ(match.ToMove(), Player1);
   EXPECT_TRUE(source.starts.empty());
 }
 
@@ -218,21 +222,22 @@ TEST(MasterSelfPlay, AsksTheSourceForMastersSideAndNeedsOne) {
   RecordingView view;
   ScriptedRandom random;
   random.ContinueWithSeed(7);
-  engine::Game game(view, random);
-  view.Attach(&game);
-  game.StartUp();
-  engine::SelfPlay alone(game);
+  engine::Match match(random);
+  engine::Presenter presenter(match, view);
+  view.Attach(&presenter);
+  match.StartUp();
+  engine::SelfPlay alone(match);
   EXPECT_THROW(alone.SetSkills(MasterSkill, 0), std::invalid_argument);
 
   ScriptedMoveSource source;
-  engine::SelfPlay play(game, &source);
+  engine::SelfPlay play(match, &source);
   play.SetSkills(MasterSkill, 4);
   play.PlayToEnd();
-  EXPECT_TRUE(game.State().GameOver);
+  EXPECT_TRUE(match.Over());
   EXPECT_GT(source.takes, 1);
   EXPECT_EQ(source.takes, static_cast<int>(source.starts.size()));
   for (const ScriptedMoveSource::Started& s : source.starts) {
-    EXPECT_EQ(s.mover, game.State().PlayerDisc[Player1]);
+    EXPECT_EQ(s.mover, match.Disc(Player1));
   }
 }
 

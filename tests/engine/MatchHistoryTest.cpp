@@ -39,7 +39,7 @@ std::vector<Position> PlayInto(MatchHistory& history, const std::vector<Step>& s
     MatchEntry entry{before, made, steps[i].by, std::nullopt};
     if (steps[i].by == MoveBy::Person) {
       TurnContext context;
-      context.FeedbackText = "before step " + std::to_string(i);
+      context.shown.feedbackText = "before step " + std::to_string(i);
       entry.context = context;
     }
     history.Record(entry);
@@ -50,7 +50,7 @@ std::vector<Position> PlayInto(MatchHistory& history, const std::vector<Step>& s
 
 MatchMoment Present(const std::vector<Position>& positions, const char* text) {
   TurnContext context;
-  context.FeedbackText = text;
+  context.shown.feedbackText = text;
   return {positions.back(), context, 0, {}};
 }
 
@@ -82,7 +82,7 @@ TEST(MatchHistoryTest, UndoTakesOffToTheLatestPersonsMoveAndRedoPutsItBack) {
     ASSERT_TRUE(undone.has_value());
     EXPECT_EQ(history.Entries().size(), c.left);
     EXPECT_EQ(undone->position, positions[c.left]);
-    EXPECT_EQ(undone->context.FeedbackText, "before step " + std::to_string(c.left));
+    EXPECT_EQ(undone->context.shown.feedbackText, "before step " + std::to_string(c.left));
     EXPECT_EQ(undone->turnNo, c.turn);
     EXPECT_EQ(undone->lastMove, c.lastMove);
     EXPECT_EQ(history.RedoDepth(), 1u);
@@ -91,7 +91,7 @@ TEST(MatchHistoryTest, UndoTakesOffToTheLatestPersonsMoveAndRedoPutsItBack) {
     ASSERT_TRUE(redone.has_value());
     EXPECT_EQ(history.Entries(), recorded);
     EXPECT_EQ(redone->position, positions.back());
-    EXPECT_EQ(redone->context.FeedbackText, "now");
+    EXPECT_EQ(redone->context.shown.feedbackText, "now");
     EXPECT_EQ(redone->turnNo, static_cast<int16_t>(1 + c.steps.size()));
     EXPECT_EQ(redone->lastMove, c.steps.back().square);
     EXPECT_EQ(history.RedoDepth(), 0u);

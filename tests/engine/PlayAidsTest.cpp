@@ -25,20 +25,20 @@ class PlayAidsTest : public GameFixture {
  protected:
   PlayAidsTest() { random.ContinueWithSeed(3); }
 
-  bool HintEnabled() const { return S().Menus[MenuId::Hint].Enabled; }
+  bool HintEnabled() const { return Menus()[MenuId::Hint].Enabled; }
 };
 
 TEST_F(PlayAidsTest, TheHintIsTheExpertsChoiceForThePersonToMove) {
   for (const int16_t size : engine::SupportedSizes) {
     SCOPED_TRACE(size);
-    game.SetBoardSize(size);
-    game.SetSkill(4);
+    match.SetBoardSize(size);
+    match.SetSkill(4);
     int hints = 0;
-    while (!S().GameOver && S().TurnNo < 40) {
-      ASSERT_EQ(S().WhoseMove, Player1);
-      const engine::ComputerChoice expected = ExpertChoice(S().Cells, S().PlayerDisc[Player1]);
+    while (!match.Over() && match.TurnNumber() < 40) {
+      ASSERT_EQ(match.ToMove(), Player1);
+      const engine::ComputerChoice expected = ExpertChoice(match.Cells(), match.Disc(Player1));
       const int drawsBefore = random.draws;
-      const engine::ComputerChoice hint = game.Hint();
+      const engine::ComputerChoice hint = match.Hint();
       EXPECT_EQ(random.draws, drawsBefore);  // the computer's later noise stays the same
       EXPECT_EQ(hint.found, expected.found);
       EXPECT_EQ(HintEnabled(), expected.found);
@@ -47,80 +47,80 @@ TEST_F(PlayAidsTest, TheHintIsTheExpertsChoiceForThePersonToMove) {
       ++hints;
       ClickSquare(hint.row, hint.col);
       EXPECT_FALSE(HintEnabled());  // the computer's turn
-      EXPECT_FALSE(game.Hint().found);
+      EXPECT_FALSE(match.Hint().found);
       Tick(15);
     }
     EXPECT_GT(hints, 5);
-    game.NewGame();
+    match.NewGame();
   }
 }
 
 TEST_F(PlayAidsTest, TheSecondPersonsHintIsWhatTheExpertComputerWouldPlay) {
-  game.ToggleTwoPersonMode();
+  match.ToggleTwoPersonMode();
   ClickSquare(3, 4);
   ClickSquare(3, 3);
   ClickSquare(3, 2);
-  ASSERT_EQ(S().WhoseMove, Player2);
-  const engine::ComputerChoice hint = game.Hint();
+  ASSERT_EQ(match.ToMove(), Player2);
+  const engine::ComputerChoice hint = match.Hint();
   ASSERT_TRUE(hint.found);
   EXPECT_TRUE(HintEnabled());
   // The same position handed to the Expert computer.
-  game.ToggleTwoPersonMode();
+  match.ToggleTwoPersonMode();
   EXPECT_FALSE(HintEnabled());
-  game.SetSkill(0);
+  match.SetSkill(0);
   Tick(15);
-  EXPECT_EQ(S().LastMove, (Square{hint.row, hint.col}));
+  EXPECT_EQ(match.LastMove(), (Square{hint.row, hint.col}));
 }
 
 TEST_F(PlayAidsTest, NoHintWithoutALegalSquareOrAfterTheEnd) {
-  game.LoadPosition(Rows(8, "WWWWWWW."));
-  EXPECT_FALSE(game.Hint().found);
+  match.LoadPosition(Rows(8, "WWWWWWW."));
+  EXPECT_FALSE(match.Hint().found);
   EXPECT_FALSE(HintEnabled());
   random.script = {0.0f, 0.0f};
   ClickSquare(1, 1);
   Tick(15);
-  ASSERT_TRUE(S().GameOver);
-  EXPECT_FALSE(game.Hint().found);
+  ASSERT_TRUE(match.Over());
+  EXPECT_FALSE(match.Hint().found);
   EXPECT_FALSE(HintEnabled());
-  game.NewGame();  // opened by the computer, who lost
+  match.NewGame();  // opened by the computer, who lost
   EXPECT_FALSE(HintEnabled());
   Tick(15);
   EXPECT_TRUE(HintEnabled());
 }
 
 TEST_F(PlayAidsTest, LegalMoveMarksAreThePersonsSquaresWhileTheAidIsOn) {
-  EXPECT_EQ(game.LegalMoveMarks(), std::vector<Square>{});
-  game.ToggleShowLegalMoves();
-  EXPECT_TRUE(S().Menus[MenuId::ShowLegalMoves].Checked);
-  EXPECT_EQ(game.LegalMoveMarks(), (std::vector<Square>{{3, 4}, {4, 3}, {5, 6}, {6, 5}}));
+  EXPECT_EQ(presenter.LegalMoveMarks(), std::vector<Square>{});
+  match.ToggleShowLegalMoves();
+  EXPECT_TRUE(Menus()[MenuId::ShowLegalMoves].Checked);
+  EXPECT_EQ(presenter.LegalMoveMarks(), (std::vector<Square>{{3, 4}, {4, 3}, {5, 6}, {6, 5}}));
   ClickSquare(3, 4);
-  EXPECT_EQ(game.LegalMoveMarks(), std::vector<Square>{});  // the computer's turn
-  game.ToggleTwoPersonMode();
-  EXPECT_EQ(game.LegalMoveMarks(), (std::vector<Square>{{3, 3}, {3, 5}, {5, 3}}));
-  game.ToggleShowLegalMoves();
-  EXPECT_EQ(game.LegalMoveMarks(), std::vector<Square>{});
+  EXPECT_EQ(presenter.LegalMoveMarks(), std::vector<Square>{});  // the computer's turn
+  match.ToggleTwoPersonMode();
+  EXPECT_EQ(presenter.LegalMoveMarks(), (std::vector<Square>{{3, 3}, {3, 5}, {5, 3}}));
+  match.ToggleShowLegalMoves();
+  EXPECT_EQ(presenter.LegalMoveMarks(), std::vector<Square>{});
 }
 
 TEST_F(PlayAidsTest, APersonWithoutALegalSquareIsToldHowToPassWithoutABeep) {
   // White (Player 1) has nothing to play.
-  game.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
-                     "BBBBBBBB", "BBBBBW.."});
+  match.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                      "BBBBBBBB", "BBBBBW.."});
   view.Clear();
-  game.ToggleShowLegalMoves();
+  match.ToggleShowLegalMoves();
   EXPECT_EQ(view.Calls({"feedback", "beep", "cue"}),
             Rows{"feedback:No legal move|Click the board to pass"});
   view.Clear();
-  game.ToggleShowLegalMoves();
+  match.ToggleShowLegalMoves();
   EXPECT_EQ(view.Calls({"feedback", "beep"}), Rows{"feedback:"});
 
   // After the computer's move, too; the click then passes as ever.
-  game.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
-                     "BBBBBBBB", "BBBBWW.."});
-  game.ToggleShowLegalMoves();
-  game.SetFirstPlayer(Player2);
+  match.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                      "BBBBBBBB", "BBBBWW.."});
+  match.ToggleShowLegalMoves();
+  match.SetFirstPlayer(Player2);
   view.Clear();
   Tick(15);
-  ASSERT_EQ(S().WhoseMove, Player1);
+  ASSERT_EQ(match.ToMove(), Player1);
   EXPECT_EQ(view.Calls({"feedback", "beep", "cue"}),
             (Rows{"feedback:", "cue:move", "feedback:No legal move|Click the board to pass"}));
   view.Clear();
@@ -130,52 +130,52 @@ TEST_F(PlayAidsTest, APersonWithoutALegalSquareIsToldHowToPassWithoutABeep) {
 }
 
 TEST_F(PlayAidsTest, WithTheAidOffTheStripSaysNothingOfIt) {
-  game.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
-                     "BBBBBBBB", "BBBBWW.."});
-  game.SetFirstPlayer(Player2);
+  match.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                      "BBBBBBBB", "BBBBWW.."});
+  match.SetFirstPlayer(Player2);
   view.Clear();
   Tick(15);
   EXPECT_EQ(view.Calls({"feedback", "beep", "cue"}), (Rows{"feedback:", "cue:move"}));
 }
 
 TEST_F(PlayAidsTest, TheLastMoveMarkFollowsMovesUndoAndNewGames) {
-  EXPECT_EQ(game.LastMoveMark(), Square{});
+  EXPECT_EQ(presenter.LastMoveMark(), Square{});
   ClickSquare(3, 4);
-  EXPECT_EQ(S().LastMove, (Square{3, 4}));
-  EXPECT_EQ(game.LastMoveMark(), Square{});  // recorded, but not shown while the aid is off
-  game.ToggleMarkLastMove();
-  EXPECT_EQ(game.LastMoveMark(), (Square{3, 4}));
+  EXPECT_EQ(match.LastMove(), (Square{3, 4}));
+  EXPECT_EQ(presenter.LastMoveMark(), Square{});  // recorded, but not shown while the aid is off
+  match.ToggleMarkLastMove();
+  EXPECT_EQ(presenter.LastMoveMark(), (Square{3, 4}));
   Tick(15);
-  const Square reply = game.LastMoveMark();
+  const Square reply = presenter.LastMoveMark();
   EXPECT_NE(reply, (Square{3, 4}));
-  EXPECT_EQ(S().Cells(reply.row, reply.col), S().PlayerDisc[Player2]);
-  const Square before = game.LastMoveMark();
-  ClickSquare(game.Hint().row, game.Hint().col);
+  EXPECT_EQ(match.Cells()(reply.row, reply.col), match.Disc(Player2));
+  const Square before = presenter.LastMoveMark();
+  ClickSquare(match.Hint().row, match.Hint().col);
   Tick(15);
-  game.UndoMove();
-  EXPECT_EQ(game.LastMoveMark(), before);
-  game.NewGame();
-  EXPECT_EQ(game.LastMoveMark(), Square{});
+  match.UndoMove();
+  EXPECT_EQ(presenter.LastMoveMark(), before);
+  match.NewGame();
+  EXPECT_EQ(presenter.LastMoveMark(), Square{});
 }
 
 TEST_F(PlayAidsTest, WithoutSoundNoCuePlaysButTheStripStillBeeps) {
-  EXPECT_TRUE(S().Menus[MenuId::Sound].Checked);
-  game.ToggleSound();
-  EXPECT_FALSE(S().Menus[MenuId::Sound].Checked);
+  EXPECT_TRUE(Menus()[MenuId::Sound].Checked);
+  match.ToggleSound();
+  EXPECT_FALSE(Menus()[MenuId::Sound].Checked);
   ClickSquare(1, 1);
   ClickSquare(3, 4);
   Tick(15);
   EXPECT_EQ(view.Calls({"cue"}), Rows{});
   EXPECT_EQ(view.Calls({"beep"}), Rows{"beep"});  // "Invalid move!"
-  game.ToggleSound();
+  match.ToggleSound();
   view.Clear();
   ClickSquare(1, 1);
   EXPECT_EQ(view.Calls({"cue"}), Rows{"cue:nomove"});
 }
 
 TEST_F(PlayAidsTest, TheHintCanBePointedAtAnotherChooser) {
-  game.SetHintChooser([](const engine::Position&) { return engine::ComputerChoice{true, 6, 5}; });
-  EXPECT_EQ((Square{game.Hint().row, game.Hint().col}), (Square{6, 5}));
+  match.SetHintChooser([](const engine::Position&) { return engine::ComputerChoice{true, 6, 5}; });
+  EXPECT_EQ((Square{match.Hint().row, match.Hint().col}), (Square{6, 5}));
 }
 
 }  // namespace

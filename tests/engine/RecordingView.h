@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
 #include "engine/GameView.h"
+#include "engine/Presenter.h"
 
 namespace enginetest {
 
@@ -16,8 +16,8 @@ namespace enginetest {
 // "menus", "timer:on"/"timer:off", "cue:<name>", "result:<text>/<title>".
 class RecordingView final : public engine::GameView {
  public:
-  // The status entry needs the game's text; attach it once the game exists.
-  void Attach(const engine::Game* game) { game_ = game; }
+  // The status entry needs the presenter's text; attach it once the presenter exists.
+  void Attach(const engine::Presenter* presenter) { presenter_ = presenter; }
 
   void ShowFeedback(const std::string& text) override { Add("feedback:" + Flatten(text)); }
   void Beep() override { Add("beep"); }
@@ -27,7 +27,8 @@ class RecordingView final : public engine::GameView {
   void RepaintBoard() override { Add("board"); }
   void RepaintStatus() override {
     std::string lines;
-    for (const std::string& line : game_->StatusLines()) lines += (lines.empty() ? "" : "|") + line;
+    for (const std::string& line : presenter_->StatusLines())
+      lines += (lines.empty() ? "" : "|") + line;
     Add("status:" + lines);
   }
   void ShowScore(engine::Player p, const std::string& caption) override {
@@ -70,7 +71,7 @@ class RecordingView final : public engine::GameView {
   }
   void Add(std::string call) { calls_.push_back(std::move(call)); }
 
-  const engine::Game* game_ = nullptr;
+  const engine::Presenter* presenter_ = nullptr;
   std::vector<std::string> calls_;
 };
 

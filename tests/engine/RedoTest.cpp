@@ -9,7 +9,6 @@
 namespace enginetest {
 namespace {
 
-using engine::GameState;
 using engine::MenuId;
 using engine::Player1;
 using engine::Player2;
@@ -19,20 +18,20 @@ class RedoTest : public GameFixture {
  protected:
   RedoTest() { random.ContinueWithSeed(11); }
 
-  bool Enabled(MenuId id) const { return S().Menus[id].Enabled; }
+  bool Enabled(MenuId id) const { return Menus()[id].Enabled; }
 
-  // The game as a case compares it: the tick count of a reply under way starts again from
+  // The match as a case compares it: the tick count of a reply under way starts again from
   // nothing when that reply's position is put back, and the Redo Move item follows what is
   // left to redo.
-  static GameState Comparable(GameState state) {
-    state.Ticks = 0;
-    state.Menus[MenuId::RedoMove] = {};
+  static MatchSnapshot Comparable(MatchSnapshot state) {
+    state.replyTicks = 0;
+    state.menus[MenuId::RedoMove] = {};
     return state;
   }
 
   // Clicks the first square the person to move may play; with none, the click passes.
   void PlayFirstLegalSquare() {
-    const auto legal = S().Cells.LegalSquares(S().PlayerDisc[S().WhoseMove]);
+    const auto legal = match.Now().LegalSquares();
     if (legal.empty()) {
       ClickSquare(1, 1);
     } else {
@@ -43,12 +42,16 @@ class RedoTest : public GameFixture {
 
 struct Case {
   const char* name;
-  // Sets the game up before the first recorded state.
+  // Sets the game up before the first recorded moment.
   std::function<void()> setUp;
   // The person's actions, each followed by whatever the computer does: one undo each.
   std::vector<std::function<void()>> turns;
 };
 
+// Each case plays its turns, recording the position (and all the window shows) after each;
+// undoes them one by one, checking each moment against the one recorded there; redoes them
+// one by one, checking again; and then, one step back, makes a new move, which forgets what
+// there was to redo.
 TEST_F(RedoTest, PutsBackEveryStateUndoTookAwayAndForgetsThemOnANewMove) {
   const auto nothing = [] {};
   const auto MoveAndReply = [this] {
@@ -56,98 +59,111 @@ TEST_F(RedoTest, PutsBackEveryStateUndoTookAwayAndForgetsThemOnANewMove) {
     Tick(15);
   };
   const auto ClickFirstLegal = [this] { PlayFirstLegalSquare(); };
+  // White (Player 1) has nothing to play; Black answers the pass at (8,7).
+  const auto WhiteMustPass = [this] {
+    match.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                        "BBBBBBBB", "BBBBBW.."});
+  };
   const std::vector<Case> cases{
       {"a move and the computer's reply", nothing, {MoveAndReply}},
-      {"a pass and the computer's move after it",
-       [this] {
-         game.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
-                            "BBBBBBBB", "BBBBBW.."});
-       },
-       {MoveAndReply}},
+      {"a pass and the computer's move after it", WhiteMustPass, {MoveAndReply}},
+      {"a pass from the menu and the computer's move after it", WhiteMustPass, {[this] {
+         match.Pass();
+         Tick(15);
+       }}},
       {"a computer's reply under way", nothing, {[this] {
          ClickSquare(3, 4);
          Tick(7);
        }}},
       {"the end of a game",
        [this] {
-         game.LoadPosition({"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "BBBBBBBB", "BBBBBBBB",
-                            "BBBBBBBB", "BBBBBBB."});
+         match.LoadPosition({"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "BBBBBBBB", "BBBBBBBB",
+                             "BBBBBBBB", "BBBBBBB."});
          random.script = {0.0f, 0.0f};
        },
        {ClickFirstLegal}},
       {"two-person mode",
-       [this] { game.ToggleTwoPersonMode(); },
+       [this] { match.ToggleTwoPersonMode(); },
        {ClickFirstLegal, ClickFirstLegal, ClickFirstLegal, ClickFirstLegal}},
       {"several moves on 10 x 10",
-       [this] { game.SetBoardSize(10); },
+       [this] { match.SetBoardSize(10); },
        {MoveAndReply, MoveAndReply, MoveAndReply}},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.name);
     // Each case starts a new game of its own, Player 1 against the computer, on 8 x 8.
-    if (S().TwoPersonMode()) game.ToggleTwoPersonMode();
+    if (match.Settings().twoPerson) match.ToggleTwoPersonMode();
     Tick(15);
-    game.SetFirstPlayer(Player1);
-    game.SetBoardSize(8);
-    game.NewGame();
+    match.SetFirstPlayer(Player1);
+    match.SetBoardSize(8);
+    match.NewGame();
     tc.setUp();
-    std::vector<GameState> recorded{S()};
-    std::vector<std::vector<engine::MatchEntry>> histories{game.History()};
+    std::vector<engine::Position> positions{match.Now()};
+    std::vector<MatchSnapshot> recorded{Now()};
+    std::vector<std::vector<engine::MatchEntry>> histories{match.History()};
     for (const auto& turn : tc.turns) {
       turn();
-      recorded.push_back(S());
-      histories.push_back(game.History());
+      positions.push_back(match.Now());
+      recorded.push_back(Now());
+      histories.push_back(match.History());
     }
     const size_t n = tc.turns.size();
-    ASSERT_EQ(game.UndoDepth(), n);
+    ASSERT_EQ(match.UndoDepth(), n);
     EXPECT_FALSE(Enabled(MenuId::RedoMove));
+    EXPECT_EQ(match.RedoDepth(), 0u);
 
     view.Clear();
     for (size_t undone = 1; undone <= n; ++undone) {
-      game.UndoMove();
-      EXPECT_EQ(Comparable(S()), Comparable(recorded[n - undone])) << "undo " << undone;
-      EXPECT_EQ(game.History(), histories[n - undone]) << "undo " << undone;
+      match.UndoMove();
+      EXPECT_EQ(match.Now(), positions[n - undone]) << "undo " << undone;
+      EXPECT_EQ(Comparable(Now()), Comparable(recorded[n - undone])) << "undo " << undone;
+      EXPECT_EQ(match.History(), histories[n - undone]) << "undo " << undone;
       EXPECT_TRUE(Enabled(MenuId::RedoMove));
-      EXPECT_EQ(game.RedoDepth(), undone);
+      EXPECT_EQ(match.RedoDepth(), undone);
     }
+    // Redo after undo: every moment comes back in turn.
     for (size_t redone = 1; redone <= n; ++redone) {
-      game.RedoMove();
-      EXPECT_EQ(Comparable(S()), Comparable(recorded[redone])) << "redo " << redone;
-      EXPECT_EQ(game.History(), histories[redone]) << "redo " << redone;
+      match.RedoMove();
+      EXPECT_EQ(match.Now(), positions[redone]) << "redo " << redone;
+      EXPECT_EQ(Comparable(Now()), Comparable(recorded[redone])) << "redo " << redone;
+      EXPECT_EQ(match.History(), histories[redone]) << "redo " << redone;
       EXPECT_EQ(Enabled(MenuId::RedoMove), redone < n);
+      EXPECT_EQ(match.RedoDepth(), n - redone);
       EXPECT_TRUE(Enabled(MenuId::UndoMove));
     }
     // Going back and forth is silent: no cue, no beep, no result box a second time.
     EXPECT_EQ(view.Calls({"cue", "beep", "result"}), Rows{});
     // With nothing left to redo, Redo Move does nothing.
-    const GameState end = S();
-    game.RedoMove();
-    EXPECT_EQ(S(), end);
+    const MatchSnapshot end = Now();
+    match.RedoMove();
+    EXPECT_EQ(Now(), end);
 
-    // One step back and a new move: what was undone cannot come back.
-    game.UndoMove();
+    // Redo cleared by a new move: one step back and a new move, and what was undone cannot
+    // come back.
+    match.UndoMove();
     ASSERT_TRUE(Enabled(MenuId::RedoMove));
+    EXPECT_EQ(match.Now(), positions[n - 1]);
     PlayFirstLegalSquare();
     EXPECT_FALSE(Enabled(MenuId::RedoMove));
-    EXPECT_EQ(game.RedoDepth(), 0u);
-    const GameState afterNewMove = S();
-    game.RedoMove();
-    EXPECT_EQ(S(), afterNewMove);
+    EXPECT_EQ(match.RedoDepth(), 0u);
+    const MatchSnapshot afterNewMove = Now();
+    match.RedoMove();
+    EXPECT_EQ(Now(), afterNewMove);
   }
 }
 
 TEST_F(RedoTest, TheHistoryHoldsEachPositionMovedFromWhatTheMoveWasAndWhoMadeIt) {
   // Player 1 plays (3, 4), the computer answers, and Player 1 plays the last legal square.
-  const engine::Position start(S().Cells, S().PlayerDisc[Player1]);
+  const engine::Position start(match.Cells(), match.Disc(Player1));
   ClickSquare(3, 4);
-  const engine::Position afterMove(S().Cells, S().PlayerDisc[Player2]);
+  const engine::Position afterMove(match.Cells(), match.Disc(Player2));
   Tick(15);
-  const engine::Position afterReply(S().Cells, S().PlayerDisc[Player1]);
+  const engine::Position afterReply(match.Cells(), match.Disc(Player1));
   const auto legal = afterReply.LegalSquares();
   ASSERT_FALSE(legal.empty());
   ClickSquare(legal.back().row, legal.back().col);
 
-  const std::vector<engine::MatchEntry>& history = game.History();
+  const std::vector<engine::MatchEntry>& history = match.History();
   ASSERT_EQ(history.size(), 3u);
   engine::MoveMade expected;
   EXPECT_EQ(history[0].position, start);
@@ -165,33 +181,33 @@ TEST_F(RedoTest, TheHistoryHoldsEachPositionMovedFromWhatTheMoveWasAndWhoMadeIt)
   EXPECT_EQ(history[2].by, engine::MoveBy::Person);
   (void)afterReply.Play(legal.back(), &expected);
   EXPECT_EQ(history[2].move, expected);
-  EXPECT_EQ(game.UndoDepth(), 2u);
+  EXPECT_EQ(match.UndoDepth(), 2u);
 
   // A pass is recorded as a pass.
   Tick(15);
-  game.NewGame();
-  game.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
-                     "BBBBBBBB", "BBBBBW.."});
-  ASSERT_EQ(S().WhoseMove, Player1);
+  match.NewGame();
+  match.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                      "BBBBBBBB", "BBBBBW.."});
+  ASSERT_EQ(match.ToMove(), Player1);
   ClickSquare(1, 1);
-  ASSERT_GE(game.History().size(), 1u);
-  EXPECT_TRUE(game.History()[0].move.pass);
-  EXPECT_EQ(game.History()[0].by, engine::MoveBy::Person);
-  EXPECT_EQ(game.UndoDepth(), 1u);
+  ASSERT_GE(match.History().size(), 1u);
+  EXPECT_TRUE(match.History()[0].move.pass);
+  EXPECT_EQ(match.History()[0].by, engine::MoveBy::Person);
+  EXPECT_EQ(match.UndoDepth(), 1u);
 }
 
 TEST_F(RedoTest, AReplyPutBackComesAtItsUsualMoment) {
   ClickSquare(3, 4);
   Tick(7);
-  game.UndoMove();
-  game.RedoMove();
-  ASSERT_EQ(S().WhoseMove, Player2);
-  EXPECT_TRUE(S().TimerEnabled);
+  match.UndoMove();
+  match.RedoMove();
+  ASSERT_EQ(match.ToMove(), Player2);
+  EXPECT_TRUE(match.ReplyTimerRunning());
   Tick(14);
-  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_EQ(match.ToMove(), Player2);
   Tick(1);
-  EXPECT_EQ(S().WhoseMove, Player1);
-  EXPECT_EQ(S().TurnNo, 3);
+  EXPECT_EQ(match.ToMove(), Player1);
+  EXPECT_EQ(match.TurnNumber(), 3);
 }
 
 TEST_F(RedoTest, TheComputersMoveAndEveryNewGameForgetWhatThereWasToRedo) {
@@ -199,22 +215,22 @@ TEST_F(RedoTest, TheComputersMoveAndEveryNewGameForgetWhatThereWasToRedo) {
   // move like any other.
   ClickSquare(3, 4);
   Tick(15);
-  game.UndoMove();
+  match.UndoMove();
   ASSERT_TRUE(Enabled(MenuId::RedoMove));
-  game.SetFirstPlayer(Player2);
+  match.SetFirstPlayer(Player2);
   EXPECT_TRUE(Enabled(MenuId::RedoMove));
   Tick(15);
-  ASSERT_EQ(S().TurnNo, 2);
+  ASSERT_EQ(match.TurnNumber(), 2);
   EXPECT_FALSE(Enabled(MenuId::RedoMove));
 
-  ClickSquare(S().Cells.LegalSquares(S().PlayerDisc[Player1]).front().row,
-              S().Cells.LegalSquares(S().PlayerDisc[Player1]).front().col);
+  ClickSquare(match.Cells().LegalSquares(match.Disc(Player1)).front().row,
+              match.Cells().LegalSquares(match.Disc(Player1)).front().col);
   Tick(15);
-  game.UndoMove();
+  match.UndoMove();
   ASSERT_TRUE(Enabled(MenuId::RedoMove));
-  game.NewGame();
+  match.NewGame();
   EXPECT_FALSE(Enabled(MenuId::RedoMove));
-  EXPECT_EQ(game.RedoDepth(), 0u);
+  EXPECT_EQ(match.RedoDepth(), 0u);
 }
 
 }  // namespace

@@ -37,23 +37,23 @@ TEST_F(TurnTest, HumanMoveThenTheComputerRepliesOnTheFifteenthTick) {
   EXPECT_EQ(view.Calls({"feedback", "draw", "timer", "cue"}),
             (Rows{"feedback:", "draw:W@4,4", "draw:W@3,4", "timer:on", "cue:move"}));
   EXPECT_EQ(Board()[2], "...W....");
-  EXPECT_EQ(S().WhoseMove, Player2);
-  EXPECT_EQ(S().TurnNo, 2);
-  EXPECT_FALSE(S().Menus[MenuId::BlackForPlayer1].Enabled);  // the first release fixes the colour
+  EXPECT_EQ(match.ToMove(), Player2);
+  EXPECT_EQ(match.TurnNumber(), 2);
+  EXPECT_FALSE(Menus()[MenuId::BlackForPlayer1].Enabled);  // the first release fixes the colour
 
   random.ContinueWithSeed(1);
-  game.SetSkill(0);
+  match.SetSkill(0);
   view.Clear();
   Tick(14);
-  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_EQ(match.ToMove(), Player2);
   EXPECT_EQ(view.Calls(), Rows{});
   Tick(1);
-  EXPECT_EQ(S().WhoseMove, Player1);
-  EXPECT_FALSE(S().TimerEnabled);
-  EXPECT_EQ(S().TurnNo, 3);
-  EXPECT_EQ(S().Score[Player1] + S().Score[Player2], 6);
+  EXPECT_EQ(match.ToMove(), Player1);
+  EXPECT_FALSE(match.ReplyTimerRunning());
+  EXPECT_EQ(match.TurnNumber(), 3);
+  EXPECT_EQ(match.Score(Player1) + match.Score(Player2), 6);
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:", "cue:move"}));
-  EXPECT_EQ(game.StatusLines()[0], "Turn #  3 ");
+  EXPECT_EQ(presenter.StatusLines()[0], "Turn #  3 ");
 }
 
 TEST_F(TurnTest, ClickDuringTheComputersTurnIsRefusedWithoutRestartingItsCount) {
@@ -64,9 +64,9 @@ TEST_F(TurnTest, ClickDuringTheComputersTurnIsRefusedWithoutRestartingItsCount) 
   ClickSquare(3, 3);
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Player2's Move", "cue:nomove"}));
   Tick(9);
-  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_EQ(match.ToMove(), Player2);
   Tick(1);
-  EXPECT_EQ(S().WhoseMove, Player1);
+  EXPECT_EQ(match.ToMove(), Player1);
 }
 
 TEST_F(TurnTest, RefusedClicks) {
@@ -93,37 +93,37 @@ TEST_F(TurnTest, RefusedClicks) {
               (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}))
         << tc.what;
   }
-  EXPECT_EQ(S().TurnNo, 1);
-  EXPECT_EQ(S().WhoseMove, Player1);
+  EXPECT_EQ(match.TurnNumber(), 1);
+  EXPECT_EQ(match.ToMove(), Player1);
 }
 
 TEST_F(TurnTest, WithoutALegalSquareAnyClickPasses) {
-  game.LoadPosition(NobodyCanMove);
+  match.LoadPosition(NobodyCanMove);
   ReleaseAt(-100, -100);
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Pass !|You have no legal move", "cue:pass"}));
-  EXPECT_EQ(S().PassCount, 1);
-  EXPECT_EQ(S().WhoseMove, Player2);
-  EXPECT_TRUE(S().TimerEnabled);
+  EXPECT_EQ(match.Now().Passes(), 1);
+  EXPECT_EQ(match.ToMove(), Player2);
+  EXPECT_TRUE(match.ReplyTimerRunning());
 }
 
 TEST_F(TurnTest, Player2PassesAfterPlayer1sMoveAndTheTimerThenReportsPlayer1sTurn) {
   // White takes the last Black disc on the board: Black has nothing left to play.
-  game.LoadPosition({"........", "........", "..WB....", "........", "........", "........",
-                     "........", "........"});
+  match.LoadPosition({"........", "........", "..WB....", "........", "........", "........",
+                      "........", "........"});
   ClickSquare(3, 5);
   EXPECT_EQ(view.Calls(Noticed),
             (Rows{"feedback:", "cue:move", "feedback:Player2 pass !|Move again", "cue:pass"}));
-  EXPECT_EQ(S().WhoseMove, Player1);
-  EXPECT_EQ(S().PassCount, 1);
+  EXPECT_EQ(match.ToMove(), Player1);
+  EXPECT_EQ(match.Now().Passes(), 1);
   view.Clear();
   Tick(15);
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:It's Player1 turn"});
-  EXPECT_EQ(S().WhoseMove, Player1);
-  EXPECT_EQ(S().PassCount, 1);
+  EXPECT_EQ(match.ToMove(), Player1);
+  EXPECT_EQ(match.Now().Passes(), 1);
 }
 
 TEST_F(TurnTest, TwoPassesInARowEndTheGame) {
-  game.LoadPosition(NobodyCanMove);
+  match.LoadPosition(NobodyCanMove);
   random.script = {0.99999994f};  // the victory clip: 7
   ClickSquare(1, 8);
   Tick(15);
@@ -131,8 +131,8 @@ TEST_F(TurnTest, TwoPassesInARowEndTheGame) {
             (Rows{"feedback:Pass !|You have no legal move", "cue:pass",
                   "feedback:Player2 pass !| Move again", "cue:pass", "cue:Vit07",
                   "result:You Won!/Double Forfeit", "feedback:Game Over"}));
-  EXPECT_TRUE(S().GameOver);
-  EXPECT_EQ(game.StatusLines(), (Rows{"", "", " Score Difference =  56 "}));
+  EXPECT_TRUE(match.Over());
+  EXPECT_EQ(presenter.StatusLines(), (Rows{"", "", " Score Difference =  56 "}));
 }
 
 TEST_F(TurnTest, ResultsAndWhoOpensTheNextGame) {
@@ -191,10 +191,10 @@ TEST_F(TurnTest, ResultsAndWhoOpensTheNextGame) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
-    if (S().Menus[MenuId::TwoPerson].Checked != tc.twoPerson) game.ToggleTwoPersonMode();
-    game.SetSkill(0);
-    game.LoadPosition(tc.position);
-    game.SetFirstPlayer(tc.mover);
+    if (Menus()[MenuId::TwoPerson].Checked != tc.twoPerson) match.ToggleTwoPersonMode();
+    match.SetSkill(0);
+    match.LoadPosition(tc.position);
+    match.SetFirstPlayer(tc.mover);
     random.script.clear();
     if (tc.mover == Player2 && !tc.twoPerson) random.script.push_back(0.0f);  // the move's noise
     if (tc.clipDraw >= 0) random.script.push_back(tc.clipDraw);
@@ -204,16 +204,16 @@ TEST_F(TurnTest, ResultsAndWhoOpensTheNextGame) {
     } else {
       ClickSquare(8, 8);
     }
-    ASSERT_TRUE(S().GameOver);
+    ASSERT_TRUE(match.Over());
     EXPECT_TRUE(random.script.empty());
     const Rows noticed = view.Calls(Noticed);
     ASSERT_GE(noticed.size(), tc.noticedAtTheEnd.size());
     EXPECT_EQ(Rows(noticed.end() - static_cast<long>(tc.noticedAtTheEnd.size()), noticed.end()),
               tc.noticedAtTheEnd);
-    EXPECT_EQ(game.StatusLines().back(), std::string(" Score Difference = ") + tc.difference);
-    game.NewGame();
-    EXPECT_EQ(S().WhoseMove, tc.opensNext);
-    EXPECT_FALSE(S().GameOver);
+    EXPECT_EQ(presenter.StatusLines().back(), std::string(" Score Difference = ") + tc.difference);
+    match.NewGame();
+    EXPECT_EQ(match.ToMove(), tc.opensNext);
+    EXPECT_FALSE(match.Over());
   }
 }
 
@@ -237,9 +237,9 @@ TEST_F(TurnTest, TheResultDrawPicksEveryClipAndNoOther) {
   for (const Case& tc : cases) {
     for (const bool won : {true, false}) {
       SCOPED_TRACE(std::to_string(tc.draw) + (won ? " win" : " defeat"));
-      game.SetSkill(0);
-      game.LoadPosition(won ? WhiteFillsAndWins : BlackFillsAndWins);
-      game.SetFirstPlayer(won ? Player1 : Player2);
+      match.SetSkill(0);
+      match.LoadPosition(won ? WhiteFillsAndWins : BlackFillsAndWins);
+      match.SetFirstPlayer(won ? Player1 : Player2);
       random.script = {0.0f, tc.draw};  // the computer's noise when it moves, then the clip
       if (won) random.script.pop_front();
       view.Clear();
@@ -248,14 +248,14 @@ TEST_F(TurnTest, TheResultDrawPicksEveryClipAndNoOther) {
       } else {
         Tick(15);
       }
-      ASSERT_TRUE(S().GameOver);
+      ASSERT_TRUE(match.Over());
       EXPECT_TRUE(random.script.empty());
       const Rows cues = view.Calls({"cue:V", "cue:D"});
       ASSERT_EQ(cues.size(), 1u);
       EXPECT_EQ(cues.front(), std::string("cue:") + (won ? tc.winCue : tc.defeatCue));
       heard.insert(cues.front().substr(4));
-      EXPECT_EQ(S().Ticks, 0);
-      game.NewGame();
+      EXPECT_EQ(match.ReplyTicks(), 0);
+      match.NewGame();
     }
   }
   std::set<std::string> every;
@@ -281,19 +281,19 @@ TEST_F(TurnTest, TheEndOfAGameStopsTheTimerAndNothingComesAfterTheResult) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
-    if (S().TwoPersonMode() != tc.twoPerson) game.ToggleTwoPersonMode();
-    game.SetFirstPlayer(Player2);  // arms the timer
-    ASSERT_TRUE(S().TimerEnabled);
-    for (int i = 0; i < tc.ticksBefore; ++i) game.ComputerReplyTick();
-    ASSERT_EQ(S().Ticks, tc.twoPerson ? 0 : tc.ticksBefore);
-    game.LoadPosition(tc.position);
-    game.SetFirstPlayer(Player1);
+    if (match.Settings().twoPerson != tc.twoPerson) match.ToggleTwoPersonMode();
+    match.SetFirstPlayer(Player2);  // arms the timer
+    ASSERT_TRUE(match.ReplyTimerRunning());
+    for (int i = 0; i < tc.ticksBefore; ++i) match.ComputerReplyTick();
+    ASSERT_EQ(match.ReplyTicks(), tc.twoPerson ? 0 : tc.ticksBefore);
+    match.LoadPosition(tc.position);
+    match.SetFirstPlayer(Player1);
     random.script = {0.3f};
     view.Clear();
     ClickSquare(8, 8);
-    ASSERT_TRUE(S().GameOver);
-    EXPECT_FALSE(S().TimerEnabled);
-    EXPECT_EQ(S().Ticks, 0);
+    ASSERT_TRUE(match.Over());
+    EXPECT_FALSE(match.ReplyTimerRunning());
+    EXPECT_EQ(match.ReplyTicks(), 0);
     // Stopped before the result box opens, so the result cue is not cut short by a refusal.
     const Rows calls = view.Calls({"timer", "result"});
     ASSERT_GE(calls.size(), 2u);
@@ -301,8 +301,8 @@ TEST_F(TurnTest, TheEndOfAGameStopsTheTimerAndNothingComesAfterTheResult) {
     view.Clear();
     Tick(15);
     EXPECT_EQ(view.Calls(Noticed), Rows{});
-    game.SetFirstPlayer(Player1);
-    game.NewGame();
+    match.SetFirstPlayer(Player1);
+    match.NewGame();
     random.script.clear();
   }
 }
@@ -328,107 +328,110 @@ TEST_F(TurnTest, TheResultBoxOpensOverTheTurnLinesAndLeavesTheScoreDifference) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
-    game.SetSkill(0);
-    game.LoadPosition(tc.position);
-    game.SetFirstPlayer(tc.mover);
+    match.SetSkill(0);
+    match.LoadPosition(tc.position);
+    match.SetFirstPlayer(tc.mover);
     random.script = {0.0f, 0.0f};  // the computer's noise, if it moves, and the clip
     Rows shownUnderTheBox;
     bool armedUnderTheBox = true;
     view.onResult = [&] {
-      game.StatusPanelRepainted();  // the panel repainted inside the box's loop
-      shownUnderTheBox = game.StatusLines();
-      armedUnderTheBox = S().TimerEnabled;
+      presenter.StatusPanelRepainted();  // the panel repainted inside the box's loop
+      shownUnderTheBox = presenter.StatusLines();
+      armedUnderTheBox = match.ReplyTimerRunning();
     };
     if (tc.mover == Player1) {
       ClickSquare(8, 8);
     } else {
       Tick(15);
     }
-    ASSERT_TRUE(S().GameOver);
+    ASSERT_TRUE(match.Over());
     EXPECT_EQ(shownUnderTheBox, tc.underTheBox);
     EXPECT_FALSE(armedUnderTheBox);
-    EXPECT_EQ(game.StatusLines(), (Rows{"", "", " Score Difference =  14 "}));
+    EXPECT_EQ(presenter.StatusLines(), (Rows{"", "", " Score Difference =  14 "}));
     // The panel is told to repaint once the box is closed, with the difference.
     EXPECT_EQ(view.Calls({"status"}).back(), "status: Score Difference =  14 ");
     view.onResult = nullptr;
-    game.SetFirstPlayer(Player1);
-    game.NewGame();
+    match.SetFirstPlayer(Player1);
+    match.NewGame();
   }
 }
 
 TEST_F(TurnTest, AfterTheGameEveryClickAndCommandIsTurnedAway) {
-  game.LoadPosition(WhiteFillsAndWins);
+  match.LoadPosition(WhiteFillsAndWins);
   random.script = {0.3f};
   ClickSquare(8, 8);
-  ASSERT_TRUE(S().GameOver);
+  ASSERT_TRUE(match.Over());
   view.Clear();
   ClickSquare(1, 1);
-  game.Pass();
-  game.CheckGameOver();
-  game.MoveForComputer();
-  EXPECT_EQ(
-      view.Calls(Noticed),
-      (Rows{"feedback:Game Already Over|Select Game, New Game", "cue:nomove",
-            "feedback:Game Already Over| Select Game, New Game", "feedback:(Game already over)",
-            "feedback:Game Already Over|Select Game, New Game", "cue:nomove"}));
+  match.Pass();
+  // A reply tick that still arrives after the end (the timer was stopped with it).
+  for (int i = 0; i < 15; ++i) match.ComputerReplyTick();
+  EXPECT_EQ(view.Calls(Noticed),
+            (Rows{"feedback:Game Already Over|Select Game, New Game", "cue:nomove",
+                  "feedback:Game Already Over| Select Game, New Game",
+                  "feedback:Game Already Over|Select Game, New Game", "cue:nomove"}));
+  EXPECT_TRUE(match.Over());
 }
 
 TEST_F(TurnTest, Pass) {
-  game.Pass();
+  match.Pass();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:You have a valid move"});
-  EXPECT_EQ(S().PassCount, 0);
+  EXPECT_EQ(match.Now().Passes(), 0);
 
-  game.LoadPosition(NobodyCanMove);
+  match.LoadPosition(NobodyCanMove);
   view.Clear();
-  game.Pass();  // a pass with no cue
+  match.Pass();  // a pass with no cue
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:"});
-  EXPECT_EQ(S().PassCount, 1);
-  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_EQ(match.Now().Passes(), 1);
+  EXPECT_EQ(match.ToMove(), Player2);
 
   view.Clear();
-  game.Pass();
+  match.Pass();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:Computer's Move"});
   EXPECT_EQ(view.Calls({"timer"}), Rows{"timer:on"});
 }
 
 TEST_F(TurnTest, AfterTheComputersMovePlayer1IsNotTestedForASquare) {
   // Black's only move takes White's only disc.
-  game.LoadPosition({"........", "........", "..BW....", "........", "........", "........",
-                     "........", "........"});
-  game.SetSkill(0);
-  game.SetFirstPlayer(Player2);
+  match.LoadPosition({"........", "........", "..BW....", "........", "........", "........",
+                      "........", "........"});
+  match.SetSkill(0);
+  match.SetFirstPlayer(Player2);
   random.script = {0.0f};
   Tick(15);
   EXPECT_EQ(Board()[2], "..BBB...");
-  EXPECT_EQ(S().WhoseMove, Player1);
-  EXPECT_EQ(S().PassCount, 0);
+  EXPECT_EQ(match.ToMove(), Player1);
+  EXPECT_EQ(match.Now().Passes(), 0);
   view.Clear();
   ClickSquare(7, 7);
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Pass !|You have no legal move", "cue:pass"}));
 }
 
-TEST_F(TurnTest, MoveForComputerOnPlayer1sTurnOnlySaysSo) {
-  game.MoveForComputer();
+TEST_F(TurnTest, AReplyDueOnPlayer1sTurnOnlySaysSo) {
+  // Fifteen ticks of a timer nobody armed: the reply they make due finds Player 1 to move.
+  for (int i = 0; i < 15; ++i) match.ComputerReplyTick();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:It's Player1 turn"});
-  EXPECT_EQ(S().TurnNo, 1);
+  EXPECT_EQ(match.TurnNumber(), 1);
+  EXPECT_EQ(match.ToMove(), Player1);
+  EXPECT_EQ(match.ReplyTicks(), 0);
 }
 
 class TwoPersonTest : public TurnTest {
  protected:
   TwoPersonTest() {
-    game.ToggleTwoPersonMode();
+    match.ToggleTwoPersonMode();
     view.Clear();
   }
 };
 
 TEST_F(TwoPersonTest, TheTimerNeverMovesForTheSecondPerson) {
   ClickSquare(3, 4);
-  ASSERT_EQ(S().WhoseMove, Player2);
-  EXPECT_TRUE(S().TimerEnabled);
+  ASSERT_EQ(match.ToMove(), Player2);
+  EXPECT_TRUE(match.ReplyTimerRunning());
   Tick(100);
-  EXPECT_EQ(S().WhoseMove, Player2);
-  EXPECT_EQ(S().Ticks, 0);
-  EXPECT_TRUE(S().TimerEnabled);  // left running, idle
+  EXPECT_EQ(match.ToMove(), Player2);
+  EXPECT_EQ(match.ReplyTicks(), 0);
+  EXPECT_TRUE(match.ReplyTimerRunning());  // left running, idle
 }
 
 TEST_F(TwoPersonTest, TheSecondPersonsClickIsCheckedAndMadeWithPlayer2sDisc) {
@@ -436,37 +439,37 @@ TEST_F(TwoPersonTest, TheSecondPersonsClickIsCheckedAndMadeWithPlayer2sDisc) {
   view.Clear();
   ClickSquare(1, 1);
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}));
-  EXPECT_EQ(S().PendingRow, 1);
-  EXPECT_EQ(S().PendingCol, 1);
+  EXPECT_EQ(Board()[0], "........");  // refused: nothing placed, the second person still to move
+  EXPECT_EQ(match.ToMove(), Player2);
   view.Clear();
   ClickSquare(3, 5);
   EXPECT_EQ(view.Calls({"feedback", "draw", "cue"}),
             (Rows{"feedback:", "draw:B@4,5", "draw:B@3,5", "cue:move"}));
-  EXPECT_EQ(S().WhoseMove, Player1);
-  EXPECT_EQ(S().TurnNo, 3);
+  EXPECT_EQ(match.ToMove(), Player1);
+  EXPECT_EQ(match.TurnNumber(), 3);
   view.Clear();
   ReleaseAt(1e30f, -1e30f);  // and Player 1's far-off release
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:Invalid move!|Try another square", "cue:nomove"}));
 }
 
 TEST_F(TwoPersonTest, StrandingPlayer1CountsOnePassAndTheSecondPersonPlaysOn) {
-  game.LoadPosition({".WB.....", "........", "........", "........", "........", "........",
-                     "........", "......WB"});
-  game.SetFirstPlayer(Player2);
+  match.LoadPosition({".WB.....", "........", "........", "........", "........", "........",
+                      "........", "......WB"});
+  match.SetFirstPlayer(Player2);
   view.Clear();
   ClickSquare(1, 1);
   EXPECT_EQ(Board()[0], "BBB.....");
   EXPECT_EQ(view.Calls(Noticed), (Rows{"feedback:", "cue:move",
                                        "feedback:Player1 pass !|Player2 move again", "cue:pass"}));
-  EXPECT_EQ(S().PassCount, 1);
-  EXPECT_EQ(S().WhoseMove, Player2);
-  EXPECT_FALSE(S().GameOver);
+  EXPECT_EQ(match.Now().Passes(), 1);
+  EXPECT_EQ(match.ToMove(), Player2);
+  EXPECT_FALSE(match.Over());
   ClickSquare(8, 6);  // the second person can still move, and does
   EXPECT_EQ(Board()[7], ".....BBB");
-  EXPECT_EQ(S().PassCount, 1);  // Player 1 again has no square: passed once more
-  EXPECT_EQ(S().WhoseMove, Player2);
+  EXPECT_EQ(match.Now().Passes(), 1);  // Player 1 again has no square: passed once more
+  EXPECT_EQ(match.ToMove(), Player2);
   ClickSquare(5, 5);  // now nobody can move: the second person's pass ends the game
-  EXPECT_TRUE(S().GameOver);
+  EXPECT_TRUE(match.Over());
   const Rows noticed = view.Calls(Noticed);
   EXPECT_EQ(Rows(noticed.end() - 5, noticed.end()),
             (Rows{"feedback:Pass !|You have no legal move", "cue:pass", "cue:Vit02",
@@ -476,10 +479,10 @@ TEST_F(TwoPersonTest, StrandingPlayer1CountsOnePassAndTheSecondPersonPlaysOn) {
 TEST_F(TwoPersonTest, PassCommandOnTheSecondPersonsTurnOnlyNamesIt) {
   ClickSquare(3, 4);
   view.Clear();
-  game.Pass();
+  match.Pass();
   EXPECT_EQ(view.Calls(Noticed), Rows{"feedback:Computer's Move"});
-  EXPECT_EQ(S().WhoseMove, Player2);
-  EXPECT_EQ(S().PassCount, 0);
+  EXPECT_EQ(match.ToMove(), Player2);
+  EXPECT_EQ(match.Now().Passes(), 0);
 }
 
 }  // namespace

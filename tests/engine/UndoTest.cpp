@@ -7,7 +7,6 @@
 namespace enginetest {
 namespace {
 
-using engine::GameState;
 using engine::MenuId;
 using engine::Player1;
 using engine::Player2;
@@ -17,20 +16,20 @@ class UndoTest : public GameFixture {
  protected:
   UndoTest() { random.ContinueWithSeed(7); }
 
-  bool UndoEnabled() const { return S().Menus[MenuId::UndoMove].Enabled; }
+  bool UndoEnabled() const { return Menus()[MenuId::UndoMove].Enabled; }
 
-  // The game apart from the Redo Move item, which an undo enables: everything else must be
+  // The match apart from the Redo Move item, which an undo enables: everything else must be
   // as it was.
-  static GameState WithoutRedo(GameState state) {
-    state.Menus[MenuId::RedoMove] = {};
+  static MatchSnapshot WithoutRedo(MatchSnapshot state) {
+    state.menus[MenuId::RedoMove] = {};
     return state;
   }
 
   // Records the game as it stands, then clicks the first or the last square the person to
   // move may play (with none, the click passes) and lets the computer answer.
-  void PlayAndLetTheComputerReply(std::vector<GameState>& recorded, bool last = false) {
-    const auto legal = S().Cells.LegalSquares(S().PlayerDisc[S().WhoseMove]);
-    recorded.push_back(S());
+  void PlayAndLetTheComputerReply(std::vector<MatchSnapshot>& recorded, bool last = false) {
+    const auto legal = match.Now().LegalSquares();
+    recorded.push_back(Now());
     if (legal.empty()) {
       ClickSquare(1, 1);
     } else {
@@ -43,14 +42,14 @@ class UndoTest : public GameFixture {
 
 TEST_F(UndoTest, TakesBackThePersonsMoveAndTheComputersReply) {
   EXPECT_FALSE(UndoEnabled());
-  const GameState before = S();
+  const MatchSnapshot before = Now();
   ClickSquare(3, 4);
   Tick(15);
-  ASSERT_EQ(S().TurnNo, 3);
+  ASSERT_EQ(match.TurnNumber(), 3);
   EXPECT_TRUE(UndoEnabled());
   view.Clear();
-  game.UndoMove();
-  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
+  match.UndoMove();
+  EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(before));
   EXPECT_EQ(Board(), (Rows{"........", "........", "........", "...BW...", "...WB...", "........",
                            "........", "........"}));
   EXPECT_FALSE(UndoEnabled());
@@ -62,160 +61,160 @@ TEST_F(UndoTest, TakesBackThePersonsMoveAndTheComputersReply) {
 }
 
 TEST_F(UndoTest, CancelsAComputerReplyStillToCome) {
-  const GameState before = S();
+  const MatchSnapshot before = Now();
   ClickSquare(3, 4);
   Tick(7);
-  ASSERT_EQ(S().Ticks, 7);
-  game.UndoMove();
-  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
-  EXPECT_FALSE(S().TimerEnabled);
-  EXPECT_EQ(S().Ticks, 0);
+  ASSERT_EQ(match.ReplyTicks(), 7);
+  match.UndoMove();
+  EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(before));
+  EXPECT_FALSE(match.ReplyTimerRunning());
+  EXPECT_EQ(match.ReplyTicks(), 0);
   view.Clear();
   Tick(30);
   EXPECT_EQ(view.Calls({"draw", "cue", "feedback"}), Rows{});
-  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
+  EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(before));
 }
 
 TEST_F(UndoTest, TakesBackAPassWithTheComputersMoveAfterIt) {
   // White (Player 1) has nothing to play; Black answers the pass at (8,7).
-  game.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
-                     "BBBBBBBB", "BBBBBW.."});
-  const GameState before = S();
+  match.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                      "BBBBBBBB", "BBBBBW.."});
+  const MatchSnapshot before = Now();
   ClickSquare(1, 1);
   Tick(15);
-  ASSERT_EQ(S().Cells(8, 7), 'B');
-  ASSERT_EQ(S().WhoseMove, Player1);
-  game.UndoMove();
-  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
+  ASSERT_EQ(match.Cells()(8, 7), 'B');
+  ASSERT_EQ(match.ToMove(), Player1);
+  match.UndoMove();
+  EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(before));
 
   // The same pass from the menu.
-  game.Pass();
+  match.Pass();
   Tick(15);
-  game.UndoMove();
-  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
+  match.UndoMove();
+  EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(before));
 }
 
 TEST_F(UndoTest, TakesBackAMoveThatMadeTheComputerPass) {
-  game.LoadPosition({"........", "........", "..WB....", "........", "........", "........",
-                     "........", "........"});
-  const GameState before = S();
+  match.LoadPosition({"........", "........", "..WB....", "........", "........", "........",
+                      "........", "........"});
+  const MatchSnapshot before = Now();
   ClickSquare(3, 5);
-  ASSERT_EQ(S().PassCount, 1);
+  ASSERT_EQ(match.Now().Passes(), 1);
   Tick(5);  // the timer the move armed still runs
-  game.UndoMove();
-  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
+  match.UndoMove();
+  EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(before));
 }
 
 TEST_F(UndoTest, AfterTheEndOfAGameTheGameGoesOn) {
-  game.LoadPosition({"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "BBBBBBBB", "BBBBBBBB",
-                     "BBBBBBBB", "BBBBBBB."});
-  const GameState before = S();
+  match.LoadPosition({"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "BBBBBBBB", "BBBBBBBB",
+                      "BBBBBBBB", "BBBBBBB."});
+  const MatchSnapshot before = Now();
   random.script = {0.0f};
   ClickSquare(8, 8);
-  ASSERT_TRUE(S().GameOver);
-  ASSERT_EQ(S().WhoseMove, Player2);  // the loser opens the next game
+  ASSERT_TRUE(match.Over());
+  ASSERT_EQ(match.ToMove(), Player2);  // the loser opens the next game
   view.Clear();
-  game.UndoMove();
-  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(before));
+  match.UndoMove();
+  EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(before));
   EXPECT_EQ(view.Calls({"feedback"}), Rows{"feedback:"});  // "Game Over" is gone
   ClickSquare(8, 8);
-  EXPECT_TRUE(S().GameOver);
+  EXPECT_TRUE(match.Over());
 }
 
 TEST_F(UndoTest, BackAtTheFirstMoveTheSettingsAndTheColourAreFreeAgain) {
-  game.LockGameMenuSettings();
-  game.LockOptionsMenuSettings();
-  const GameState start = S();
+  presenter.LockGameMenuSettings();
+  presenter.LockOptionsMenuSettings();
+  const MatchSnapshot start = Now();
   ClickSquare(3, 4);
   Tick(15);
-  game.LockGameMenuSettings();
-  game.LockOptionsMenuSettings();
-  ASSERT_FALSE(S().Menus[MenuId::Board10x10].Enabled);
-  ASSERT_FALSE(S().Menus[MenuId::Player2First].Enabled);
-  ASSERT_FALSE(S().Menus[MenuId::BlackForPlayer1].Enabled);
-  game.UndoMove();
-  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(start));
-  EXPECT_TRUE(S().Menus[MenuId::Board10x10].Enabled);
-  EXPECT_TRUE(S().Menus[MenuId::Player2First].Enabled);
-  EXPECT_TRUE(S().Menus[MenuId::BlackForPlayer1].Enabled);
+  presenter.LockGameMenuSettings();
+  presenter.LockOptionsMenuSettings();
+  ASSERT_FALSE(Menus()[MenuId::Board10x10].Enabled);
+  ASSERT_FALSE(Menus()[MenuId::Player2First].Enabled);
+  ASSERT_FALSE(Menus()[MenuId::BlackForPlayer1].Enabled);
+  match.UndoMove();
+  EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(start));
+  EXPECT_TRUE(Menus()[MenuId::Board10x10].Enabled);
+  EXPECT_TRUE(Menus()[MenuId::Player2First].Enabled);
+  EXPECT_TRUE(Menus()[MenuId::BlackForPlayer1].Enabled);
 }
 
 TEST_F(UndoTest, AColourChosenBeforeTheFirstMoveStays) {
-  game.TogglePlayer1Colour();  // Player 1 takes Black; White, the computer, opens
-  ASSERT_EQ(S().WhoseMove, Player2);
+  match.TogglePlayer1Colour();  // Player 1 takes Black; White, the computer, opens
+  ASSERT_EQ(match.ToMove(), Player2);
   Tick(15);
-  ASSERT_EQ(S().TurnNo, 2);
-  std::vector<GameState> recorded;
+  ASSERT_EQ(match.TurnNumber(), 2);
+  std::vector<MatchSnapshot> recorded;
   PlayAndLetTheComputerReply(recorded);
   PlayAndLetTheComputerReply(recorded);
-  game.UndoMove();
-  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(recorded[1]));
-  game.UndoMove();
-  EXPECT_EQ(WithoutRedo(S()), WithoutRedo(recorded[0]));
-  EXPECT_EQ(S().PlayerDisc[Player1], 'B');
-  EXPECT_TRUE(S().Menus[MenuId::BlackForPlayer1].Checked);
+  match.UndoMove();
+  EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(recorded[1]));
+  match.UndoMove();
+  EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(recorded[0]));
+  EXPECT_EQ(match.Disc(Player1), 'B');
+  EXPECT_TRUE(Menus()[MenuId::BlackForPlayer1].Checked);
   // The computer's opening move was not a person's: it stays.
-  EXPECT_EQ(S().TurnNo, 2);
-  EXPECT_FALSE(S().Menus[MenuId::UndoMove].Enabled);
+  EXPECT_EQ(match.TurnNumber(), 2);
+  EXPECT_FALSE(Menus()[MenuId::UndoMove].Enabled);
 }
 
 TEST_F(UndoTest, RepeatedUndoGoesBackToTheStartOnEverySize) {
   for (const int16_t size : engine::SupportedSizes) {
     SCOPED_TRACE(size);
-    game.SetBoardSize(size);
-    game.SetSkill(static_cast<int16_t>(size % 5));
-    std::vector<GameState> recorded;
-    for (int move = 0; move < 12 && !S().GameOver; ++move) {
+    match.SetBoardSize(size);
+    match.SetSkill(static_cast<int16_t>(size % 5));
+    std::vector<MatchSnapshot> recorded;
+    for (int move = 0; move < 12 && !match.Over(); ++move) {
       PlayAndLetTheComputerReply(recorded);
     }
-    ASSERT_EQ(game.UndoDepth(), recorded.size());
+    ASSERT_EQ(match.UndoDepth(), recorded.size());
     while (!recorded.empty()) {
-      ASSERT_TRUE(S().Menus[MenuId::UndoMove].Enabled);
-      game.UndoMove();
-      EXPECT_EQ(WithoutRedo(S()), WithoutRedo(recorded.back()));
+      ASSERT_TRUE(Menus()[MenuId::UndoMove].Enabled);
+      match.UndoMove();
+      EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(recorded.back()));
       recorded.pop_back();
     }
-    EXPECT_FALSE(S().Menus[MenuId::UndoMove].Enabled);
-    const GameState start = S();
-    game.UndoMove();  // nothing left: nothing happens
-    EXPECT_EQ(WithoutRedo(S()), WithoutRedo(start));
+    EXPECT_FALSE(Menus()[MenuId::UndoMove].Enabled);
+    const MatchSnapshot start = Now();
+    match.UndoMove();  // nothing left: nothing happens
+    EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(start));
   }
 }
 
 TEST_F(UndoTest, InTwoPersonModeEachUndoTakesBackOneMove) {
-  game.ToggleTwoPersonMode();
-  std::vector<GameState> recorded;
+  match.ToggleTwoPersonMode();
+  std::vector<MatchSnapshot> recorded;
   for (int move = 0; move < 6; ++move) {
     PlayAndLetTheComputerReply(recorded, true);  // the timer does nothing for a person
   }
-  ASSERT_EQ(S().TurnNo, 7);
+  ASSERT_EQ(match.TurnNumber(), 7);
   for (int move = 5; move >= 0; --move) {
-    game.UndoMove();
-    EXPECT_EQ(WithoutRedo(S()), WithoutRedo(recorded[static_cast<size_t>(move)]));
-    EXPECT_EQ(S().TurnNo, move + 1);
+    match.UndoMove();
+    EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(recorded[static_cast<size_t>(move)]));
+    EXPECT_EQ(match.TurnNumber(), move + 1);
   }
 }
 
 TEST_F(UndoTest, RefusedClicksAreNotRecordedAndEveryNewGameClearsTheHistory) {
   ClickSquare(1, 1);  // illegal
-  EXPECT_EQ(game.UndoDepth(), 0u);
+  EXPECT_EQ(match.UndoDepth(), 0u);
   ClickSquare(3, 4);
   ClickSquare(3, 3);  // during the computer's turn
-  EXPECT_EQ(game.UndoDepth(), 1u);
+  EXPECT_EQ(match.UndoDepth(), 1u);
   Tick(15);
-  game.NewGame();
-  EXPECT_EQ(game.UndoDepth(), 0u);
-  EXPECT_FALSE(S().Menus[MenuId::UndoMove].Enabled);
+  match.NewGame();
+  EXPECT_EQ(match.UndoDepth(), 0u);
+  EXPECT_FALSE(Menus()[MenuId::UndoMove].Enabled);
 
   ClickSquare(3, 4);
   Tick(15);
-  game.SetModernOpening(true);
-  EXPECT_EQ(game.UndoDepth(), 0u);
+  match.SetModernOpening(true);
+  EXPECT_EQ(match.UndoDepth(), 0u);
   ClickSquare(3, 4);
   Tick(15);
-  game.SetBoardSize(10);
-  EXPECT_EQ(game.UndoDepth(), 0u);
-  EXPECT_EQ(S().LastMove, engine::Square{});
+  match.SetBoardSize(10);
+  EXPECT_EQ(match.UndoDepth(), 0u);
+  EXPECT_EQ(match.LastMove(), engine::Square{});
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Complete games on every board size, checking after every event that the books match the board.
+// Complete games on every board size, checking after every event that what is shown matches the
+// board.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "GameFixture.h"
 #include "engine/SelfPlay.h"
-#include "engine/SilentView.h"
 
 namespace enginetest {
 namespace {
@@ -28,36 +28,47 @@ std::string Describe(const GameCase& tc) {
 
 class WholeGameTest : public GameFixture, public ::testing::WithParamInterface<GameCase> {
  protected:
-  // Scores against the discs, their sum, the frame, the marks, and one turn per move made.
+  // The scores and the captions last shown against the discs, their sum, the frame, the
+  // marks, and one turn per move made.
   void ExpectBooksMatchTheBoard(const std::string& after) {
     SCOPED_TRACE(after);
-    const auto& s = S();
+    const engine::Board& cells = match.Cells();
+    const int edge = cells.Edge();
     engine::PerPlayer<int> discs;
-    for (int r = 0; r <= s.BoardEdge(); ++r) {
-      for (int c = 0; c <= s.BoardEdge(); ++c) {
-        const char mark = s.Cells(r, c);
-        const bool frame = r == 0 || c == 0 || r == s.BoardEdge() || c == s.BoardEdge();
+    for (int r = 0; r <= edge; ++r) {
+      for (int c = 0; c <= edge; ++c) {
+        const char mark = cells(r, c);
+        const bool frame = r == 0 || c == 0 || r == edge || c == edge;
         if (frame) {
           ASSERT_EQ(mark, 'x') << r << "," << c;
           continue;
         }
         ASSERT_TRUE(mark == '.' || mark == 'B' || mark == 'W') << r << "," << c;
         for (engine::Player p : {Player1, Player2}) {
-          if (mark == s.PlayerDisc[p]) ++discs[p];
+          if (mark == match.Disc(p)) ++discs[p];
         }
       }
     }
-    ASSERT_EQ(s.Score[Player1], discs[Player1]);
-    ASSERT_EQ(s.Score[Player2], discs[Player2]);
-    ASSERT_EQ(s.DiscsOnBoard, discs[Player1] + discs[Player2]);
-    ASSERT_EQ(s.TurnNo, 1 + s.DiscsOnBoard - 4);  // every move adds exactly one disc
+    ASSERT_EQ(match.Score(Player1), discs[Player1]);
+    ASSERT_EQ(match.Score(Player2), discs[Player2]);
+    for (const std::string& call : view.Calls({"score"})) {
+      const size_t equals = call.find('=');
+      const bool one = call.compare(0, equals, "score:Player 1") == 0;
+      captions[one ? Player1 : Player2] = call.substr(equals + 1);
+    }
+    view.Clear();
+    ASSERT_EQ(captions[Player1], std::to_string(discs[Player1]));
+    ASSERT_EQ(captions[Player2], std::to_string(discs[Player2]));
+    ASSERT_EQ(match.Now().DiscsOnBoard(), discs[Player1] + discs[Player2]);
+    // Every move adds exactly one disc.
+    ASSERT_EQ(match.TurnNumber(), 1 + match.Now().DiscsOnBoard() - 4);
   }
 
   std::vector<std::pair<int, int>> LegalSquares() {
     std::vector<std::pair<int, int>> squares;
-    for (int16_t r = 1; r <= S().BoardSize(); ++r) {
-      for (int16_t c = 1; c <= S().BoardSize(); ++c) {
-        if (game.MoveValue(r, c, false) > engine::NoMoveValue) squares.emplace_back(r, c);
+    for (int16_t r = 1; r <= match.BoardSize(); ++r) {
+      for (int16_t c = 1; c <= match.BoardSize(); ++c) {
+        if (match.Judge({r, c}).value > engine::NoMoveValue) squares.emplace_back(r, c);
       }
     }
     return squares;
@@ -72,6 +83,9 @@ class WholeGameTest : public GameFixture, public ::testing::WithParamInterface<G
     }
     ClickSquare(square.first, square.second);
   }
+
+  // The caption each score label was given last.
+  engine::PerPlayer<std::string> captions;
 };
 
 TEST_P(WholeGameTest, PlaysToTheEndWithConsistentBooks) {
@@ -80,20 +94,20 @@ TEST_P(WholeGameTest, PlaysToTheEndWithConsistentBooks) {
   random.ContinueWithSeed(tc.seed);
   std::mt19937 chooser(tc.seed);
   if (tc.skill < 0) {
-    game.ToggleTwoPersonMode();
+    match.ToggleTwoPersonMode();
   } else {
-    game.SetSkill(static_cast<int16_t>(tc.skill));
+    match.SetSkill(static_cast<int16_t>(tc.skill));
   }
-  game.SetBoardSize(tc.size);
+  match.SetBoardSize(tc.size);
   int results = 0;
   view.onResult = [&] { ++results; };
 
   int events = 0;
-  while (!S().GameOver) {
+  while (!match.Over()) {
     ASSERT_LT(++events, 4 * tc.size * tc.size) << "the game does not end";
-    const bool computerToMove = S().WhoseMove == Player2 && tc.skill >= 0;
+    const bool computerToMove = match.ToMove() == Player2 && tc.skill >= 0;
     if (computerToMove) {
-      ASSERT_TRUE(S().TimerEnabled);
+      ASSERT_TRUE(match.ReplyTimerRunning());
       Tick(15);
     } else {
       PersonClicks(chooser);
@@ -102,25 +116,24 @@ TEST_P(WholeGameTest, PlaysToTheEndWithConsistentBooks) {
     if (HasFatalFailure()) return;
   }
   EXPECT_EQ(results, 1);
-  EXPECT_TRUE(S().DiscsOnBoard == S().BoardSquares() || S().PassCount > 1);
+  EXPECT_TRUE(match.Now().Full() || match.Now().Passes() > 1);
 }
 
 TEST(SelfPlay, ExpertAgainstExpertIsTheSameGameEveryTime) {
   std::vector<std::string> finals;
   for (int run = 0; run < 2; ++run) {
-    engine::SilentView view;
     ScriptedRandom random;
     random.ContinueWithSeed(static_cast<uint32_t>(run));  // noise is 0 at this skill
-    engine::Game game(view, random);
-    game.StartUp();
-    engine::SelfPlay play(game);
+    engine::Match match(random);                          // nobody listening
+    match.StartUp();
+    engine::SelfPlay play(match);
     play.SetSkills(0, 0);
     const int turns = play.PlayToEnd();
-    EXPECT_TRUE(game.State().GameOver);
+    EXPECT_TRUE(match.Over());
     EXPECT_GE(turns, 30);  // a real game, not an early double pass
     std::string final;
     for (int r = 1; r <= 8; ++r) {
-      for (int c = 1; c <= 8; ++c) final += game.State().Cells(r, c);
+      for (int c = 1; c <= 8; ++c) final += match.Cells()(r, c);
     }
     finals.push_back(final);
   }

@@ -4,9 +4,8 @@
 
 #include "BuildSpeed.h"
 #include "engine/ClockRandom.h"
-#include "engine/Game.h"
+#include "engine/Match.h"
 #include "engine/SelfPlay.h"
-#include "engine/SilentView.h"
 #include "search/FindMove.h"
 #include "search/MasterHint.h"
 #include "search/Position.h"
@@ -82,20 +81,20 @@ TEST(MasterHint, IsTheSearchsSquareWithinItsNodeBudget) {
 // Master against Idiot through the game's own turn flow, its squares from the synchronous
 // source; returns the final rows.
 Rows PlayMasterAgainstIdiot(uint32_t seed, bool masterFirst) {
-  engine::SilentView view;
   engine::ClockRandom random;
-  engine::Game game(view, random);
-  game.StartUp();
+  engine::Match match(random);
+  match.StartUp();
   random.Seed(seed);
   search::SearchMoveSource master(Nodes(SlowBuild ? 3000 : 20000));
-  engine::SelfPlay play(game, &master);
+  engine::SelfPlay play(match, &master);
   play.SetSkills(masterFirst ? engine::MasterSkill : int16_t{4},
                  masterFirst ? int16_t{4} : engine::MasterSkill);
   play.PlayToEnd();
   const engine::Player side = masterFirst ? engine::Player1 : engine::Player2;
-  EXPECT_GT(game.State().Score[side], game.State().Score[engine::Other(side)]);
+  EXPECT_TRUE(match.Over());
+  EXPECT_GT(match.Score(side), match.Score(engine::Other(side)));
   EXPECT_GT(master.Searches(), 5);
-  return game.State().Cells.Rows();
+  return match.Cells().Rows();
 }
 
 TEST(MasterGames, WinAndRepeatThemselvesWithANodeBudget) {
