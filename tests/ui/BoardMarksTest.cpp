@@ -24,10 +24,10 @@ QRgb CentreColour(const WindowHarness& h, const QImage& board, int row, int col)
 std::vector<Square> DottedSquares(const WindowHarness& h, QRgb colour) {
   const QImage board = h.RenderBoard();
   std::vector<Square> dotted;
-  const engine::GameState& s = h.State();
-  for (int16_t row = 1; row <= s.BoardSize(); ++row) {
-    for (int16_t col = 1; col <= s.BoardSize(); ++col) {
-      if (s.Cells(row, col) == engine::EmptyMark && CentreColour(h, board, row, col) == colour) {
+  const engine::Match& m = h.Match();
+  for (int16_t row = 1; row <= m.BoardSize(); ++row) {
+    for (int16_t col = 1; col <= m.BoardSize(); ++col) {
+      if (m.Cells()(row, col) == engine::EmptyMark && CentreColour(h, board, row, col) == colour) {
         dotted.push_back({row, col});
       }
     }
@@ -38,7 +38,7 @@ std::vector<Square> DottedSquares(const WindowHarness& h, QRgb colour) {
 // Lets the computer answer, its fifteen ticks a millisecond apart.
 void LetTheComputerReply(WindowHarness& h) {
   h.ComputerReplyTimer()->setInterval(1);
-  ASSERT_TRUE(QTest::qWaitFor([&h] { return h.State().WhoseMove == engine::Player1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&h] { return h.Match().ToMove() == engine::Player1; }, 5000));
 }
 
 constexpr QRgb White = 0xFFFFFF;
@@ -65,14 +65,14 @@ TEST(LegalMoveDots, StandOnExactlyTheLegalSquaresOnEverySize) {
     WindowHarness::Settle();
     EXPECT_EQ(DottedSquares(h, White), std::vector<Square>{});  // the aid is off
     h.Trigger("menuShowLegalMoves");
-    const std::vector<Square> legal = h.State().Cells.LegalSquares(engine::WhiteMark);
+    const std::vector<Square> legal = h.Match().Cells().LegalSquares(engine::WhiteMark);
     ASSERT_FALSE(legal.empty());
     EXPECT_EQ(DottedSquares(h, White), legal);
     // The discs still show where they stand.
     const QImage board = h.RenderBoard();
-    for (int16_t row = 1; row <= h.State().BoardSize(); ++row) {
-      for (int16_t col = 1; col <= h.State().BoardSize(); ++col) {
-        const char cell = h.State().Cells(row, col);
+    for (int16_t row = 1; row <= h.Match().BoardSize(); ++row) {
+      for (int16_t col = 1; col <= h.Match().BoardSize(); ++col) {
+        const char cell = h.Match().Cells()(row, col);
         if (cell != engine::EmptyMark) {
           EXPECT_EQ(window_tests::DiscAt(board, h.SquareCentre(row, col)), cell);
         }
@@ -106,7 +106,7 @@ TEST(LastMoveMarker, SitsOnTheDiscPlacedLastBySide) {
   EXPECT_EQ(CentreColour(h, board, 3, 4), red);
   LetTheComputerReply(h);
   board = h.BoardOnScreen();
-  const Square reply = h.State().LastMove;
+  const Square reply = h.Match().LastMove();
   EXPECT_EQ(CentreColour(h, board, reply.row, reply.col), red);
   EXPECT_EQ(CentreColour(h, board, 3, 4), White);  // moved on from the first disc
   // The marker is small: the disc shows round it.
@@ -114,7 +114,7 @@ TEST(LastMoveMarker, SitsOnTheDiscPlacedLastBySide) {
   const int offset = h.Board()->contentsRect().width() / 8 / 4;
   EXPECT_EQ(board.pixel(centre + QPoint(offset, 0)) & 0xFFFFFF, Black);
   h.Trigger("menuNewGame");
-  EXPECT_EQ(h.State().LastMove, Square{});
+  EXPECT_EQ(h.Match().LastMove(), Square{});
   board = h.BoardOnScreen();
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) EXPECT_NE(CentreColour(h, board, row, col), red);
@@ -129,11 +129,11 @@ TEST(Undo, CtrlZRedrawsTheEarlierPosition) {
   EXPECT_FALSE(h.Action("menuUndoMove")->isEnabled());
   h.ClickSquare(3, 4);
   LetTheComputerReply(h);
-  ASSERT_EQ(h.State().TurnNo, 3);
+  ASSERT_EQ(h.Match().TurnNumber(), 3);
   ASSERT_TRUE(h.Action("menuUndoMove")->isEnabled());
   QTest::keyClick(&h.Window(), Qt::Key_Z, Qt::ControlModifier);
   const QImage undone = h.BoardOnScreen();
-  EXPECT_EQ(h.State().TurnNo, 1);
+  EXPECT_EQ(h.Match().TurnNumber(), 1);
   EXPECT_EQ(CompareDiscs(h, undone), "");
   EXPECT_EQ(undone, start);  // every pixel: the discs, and no marker left behind
   EXPECT_FALSE(h.Action("menuUndoMove")->isEnabled());
@@ -165,7 +165,7 @@ TEST(Hint, RingsTheExpertsSquareForTwoSeconds) {
   h.Show();
   h.Trigger("menuSkillExpert");
   QTest::keyClick(&h.Window(), Qt::Key_H, Qt::ControlModifier);
-  const engine::ComputerChoice hint = h.Window().game().Hint();
+  const engine::ComputerChoice hint = h.Window().match().Hint();
   ASSERT_TRUE(hint.found);
   EXPECT_EQ(h.Board()->HintSquare(), (Square{hint.row, hint.col}));
   const QImage ringed = h.BoardOnScreen();

@@ -60,7 +60,7 @@ TEST(BoardView, DrawsOneLineBetweenEverySquarePairOnEverySize) {
     WindowHarness h;
     h.Show();
     h.Trigger(c.item);
-    ASSERT_EQ(h.State().BoardSize(), c.size);
+    ASSERT_EQ(h.Match().BoardSize(), c.size);
     const QImage board = h.RenderBoard();
     const QRect inside = h.Board()->contentsRect();
     const double unitsPerSquare = SquareUnits(c.size);
@@ -169,8 +169,8 @@ TEST(BoardView, ClicksAnywhereInsideASquarePlayThatSquare) {
     h.Show();
     ASSERT_EQ(h.Board()->contentsRect(), inside);
     h.ClickBoard(c.pixel, c.button);
-    EXPECT_EQ(h.State().Cells(3, 4), engine::WhiteMark);
-    EXPECT_EQ(h.State().TurnNo, 2);
+    EXPECT_EQ(h.Match().Cells()(3, 4), engine::WhiteMark);
+    EXPECT_EQ(h.Match().TurnNumber(), 2);
     EXPECT_EQ(CompareDiscs(h, h.BoardOnScreen()), "");
   }
 }
@@ -195,8 +195,8 @@ TEST(BoardView, ReleasesOffTheGridAreRefused) {
     h.Show();
     QTest::mousePress(h.Board(), Qt::LeftButton, Qt::NoModifier, c.press);
     QTest::mouseRelease(h.Board(), Qt::LeftButton, Qt::NoModifier, c.release);
-    EXPECT_EQ(h.State().TurnNo, 1);
-    EXPECT_EQ(h.State().WhoseMove, engine::Player1);
+    EXPECT_EQ(h.Match().TurnNumber(), 1);
+    EXPECT_EQ(h.Match().ToMove(), engine::Player1);
     EXPECT_EQ(h.Label("feedbackStrip")->text(),
               QStringLiteral("Invalid move!\nTry another square"));
     ASSERT_FALSE(h.Cues().empty());

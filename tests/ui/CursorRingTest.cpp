@@ -52,10 +52,10 @@ TEST(CursorRing, TheDiscUnderTheCursorKeepsItsColourAcrossItsWholeFace) {
     const QImage shown = h.BoardOnScreen();
     const int row = h.Board()->Cursor().Row();
     const int col = h.Board()->Cursor().Col();
-    ASSERT_NE(h.State().Cells(row, col), engine::EmptyMark);
+    ASSERT_NE(h.Match().Cells()(row, col), engine::EmptyMark);
 
     // The disc's centre and radius, from the board's unit system: nine tenths of the square.
-    const int boardSize = h.State().BoardSize();
+    const int boardSize = h.Match().BoardSize();
     const QPointF centre = h.Board()->ToPixels(engine::SquareCentre(row, col, boardSize));
     const double radius = 0.45 * engine::CellSize(static_cast<int16_t>(boardSize)) *
                           h.Board()->contentsRect().width() / engine::BoardUnitsWide;
@@ -85,7 +85,7 @@ TEST(CursorRing, TheDiscUnderTheCursorKeepsItsColourAcrossItsWholeFace) {
     // without the cursor.
     for (int r = std::max(1, row - 1); r <= std::min(boardSize, row + 1); ++r) {
       for (int k = std::max(1, col - 1); k <= std::min(boardSize, col + 1); ++k) {
-        if (h.State().Cells(r, k) == engine::EmptyMark) continue;
+        if (h.Match().Cells()(r, k) == engine::EmptyMark) continue;
         const QPointF at = h.Board()->ToPixels(engine::SquareCentre(r, k, boardSize));
         for (int y = static_cast<int>(at.y() - radius) - 2; y <= at.y() + radius + 2; ++y) {
           for (int x = static_cast<int>(at.x() - radius) - 2; x <= at.x() + radius + 2; ++x) {

@@ -120,13 +120,13 @@ TEST(FitToWindow, TheBoardFillsTheWindowWithSquareCellsAndTheStartReadsRight) {
 
     // The start position, read from the pixels: the four centre discs and nothing else.
     EXPECT_EQ(window_tests::CompareDiscs(h, image), "");
-    EXPECT_EQ(h.State().Cells.Rows()[3], "...BW...");
-    EXPECT_EQ(h.State().Cells.Rows()[4], "...WB...");
+    EXPECT_EQ(h.Match().Cells().Rows()[3], "...BW...");
+    EXPECT_EQ(h.Match().Cells().Rows()[4], "...WB...");
     EXPECT_EQ(window_tests::DiscAt(image, h.SquareCentre(4, 4)), engine::BlackMark);
     EXPECT_EQ(window_tests::DiscAt(image, h.SquareCentre(4, 5)), engine::WhiteMark);
     // And a click on a square's centre plays it.
     h.ClickSquare(3, 4);
-    EXPECT_EQ(h.State().Cells(3, 4), engine::WhiteMark);
+    EXPECT_EQ(h.Match().Cells()(3, 4), engine::WhiteMark);
     EXPECT_EQ(window_tests::CompareDiscs(h, BoardOnScreen(h)), "");
     h.ComputerReplyTimer()->stop();
 

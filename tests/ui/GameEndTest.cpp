@@ -32,12 +32,12 @@ void PlayAgainstTheExpert(WindowHarness& h, const std::vector<std::pair<int, int
   h.Trigger("menuSkillExpert");
   h.ComputerReplyTimer()->setInterval(1);
   for (const auto& [row, col] : moves) {
-    const int turn = h.State().TurnNo;
+    const int turn = h.Match().TurnNumber();
     h.ClickSquare(row, col);
-    ASSERT_EQ(h.State().TurnNo, turn + 1) << row << "," << col;
+    ASSERT_EQ(h.Match().TurnNumber(), turn + 1) << row << "," << col;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-          return h.State().WhoseMove == engine::Player1 && !h.ComputerReplyTimer()->isActive();
+          return h.Match().ToMove() == engine::Player1 && !h.ComputerReplyTimer()->isActive();
         },
         5000));
   }
@@ -48,8 +48,8 @@ TEST(GameEnd, TheStatusPanelShowsTheTurnUnderTheResultBoxAndTheDifferenceAfterIt
   h.Show();
   h.Trigger("menuTwoPerson");
   for (const auto& [row, col] : NineMoveWipeOut) h.ClickSquare(row, col);
-  ASSERT_EQ(h.State().TurnNo, 10);
-  ASSERT_FALSE(h.State().GameOver);
+  ASSERT_EQ(h.Match().TurnNumber(), 10);
+  ASSERT_FALSE(h.Match().Over());
 
   QWidget* panel = h.Control("statusPanel");
   window_tests::StatusInk underTheBox;
@@ -57,10 +57,10 @@ TEST(GameEnd, TheStatusPanelShowsTheTurnUnderTheResultBoxAndTheDifferenceAfterIt
   ModalCloser closer([&](const ModalCloser::Box&) {
     panel->repaint();  // as when the box first covers the window
     underTheBox = window_tests::InkOf(h.OnScreen(panel), panel, 3);
-    linesUnderTheBox = h.Window().game().StatusLines();
+    linesUnderTheBox = h.Window().presenter().StatusLines();
   });
   h.ClickSquare(1, 1);  // White has no square either: its pass is the second in a row
-  ASSERT_TRUE(h.State().GameOver);
+  ASSERT_TRUE(h.Match().Over());
   ASSERT_EQ(closer.Boxes().size(), 1u);
   EXPECT_EQ(closer.Boxes().front().title, QStringLiteral("Double Forfeit"));
   EXPECT_EQ(linesUnderTheBox,
@@ -75,10 +75,10 @@ TEST(GameEnd, NothingArrivesAfterTheResultBoxOfAGameEndedByPlayerOne) {
   WindowHarness h;
   h.Show();
   PlayAgainstTheExpert(h, WhiteBeatsTheExpert);
-  ASSERT_FALSE(h.State().GameOver);
+  ASSERT_FALSE(h.Match().Over());
   ModalCloser closer;
   h.ClickSquare(1, 1);  // White passes too: the end, after the pass armed the computer's turn
-  ASSERT_TRUE(h.State().GameOver);
+  ASSERT_TRUE(h.Match().Over());
   ASSERT_EQ(closer.Boxes().size(), 1u);
   const std::vector<std::string> cuesAtTheEnd = h.Cues();
   ASSERT_EQ(cuesAtTheEnd.back().rfind("Vit", 0), 0u);  // the result cue
@@ -96,20 +96,20 @@ TEST(GameEnd, NoTickReachesTheGameUnderTheAboutBoxOrABoxOpenedFromIt) {
   QTimer* timer = h.ComputerReplyTimer();
   ASSERT_TRUE(timer->isActive());
   timer->setInterval(1);
-  const engine::GameState& state = h.State();
+  const engine::Match& match = h.Match();
 
   bool heldUnderAbout = false;
   bool heldUnderWebAccess = false;
   ModalCloser closer({}, [&](QWidget* about) {
-    const uint8_t ticks = state.Ticks;
+    const uint8_t ticks = match.ReplyTicks();
     QTest::qWait(50);
-    heldUnderAbout = state.Ticks == ticks && state.WhoseMove == engine::Player2 &&
-                     state.TurnNo == 1 && timer->isActive();
+    heldUnderAbout = match.ReplyTicks() == ticks && match.ToMove() == engine::Player2 &&
+                     match.TurnNumber() == 1 && timer->isActive();
     // A box opened from the About box, as its "Web Access" failure box is.
     QMessageBox webAccess(QMessageBox::Critical, QStringLiteral("Web Access"),
                           QStringLiteral("No handler"), QMessageBox::Ok, about);
     QTimer::singleShot(50, &webAccess, [&] {
-      heldUnderWebAccess = state.Ticks == ticks && state.TurnNo == 1;
+      heldUnderWebAccess = match.ReplyTicks() == ticks && match.TurnNumber() == 1;
       webAccess.done(QMessageBox::Ok);
     });
     webAccess.exec();
@@ -119,8 +119,8 @@ TEST(GameEnd, NoTickReachesTheGameUnderTheAboutBoxOrABoxOpenedFromIt) {
   EXPECT_TRUE(heldUnderAbout);
   EXPECT_TRUE(heldUnderWebAccess);
   // Once the boxes are closed the count goes on and the computer moves.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return state.WhoseMove == engine::Player1; }, 10000));
-  EXPECT_EQ(state.TurnNo, 2);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return match.ToMove() == engine::Player1; }, 10000));
+  EXPECT_EQ(match.TurnNumber(), 2);
 }
 
 TEST(GameEnd, TheResultBoxIsWideEnoughForItsTitle) {

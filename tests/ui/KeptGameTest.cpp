@@ -29,12 +29,12 @@ class KeptGame : public ::testing::Test {
     WindowHarness h;
     Attach(h);
     if (remember != h.Window().RememberSettings()) h.Trigger("menuRememberSettings");
-    if (!h.State().TwoPersonMode()) h.Trigger("menuTwoPerson");
+    if (!h.Match().Settings().twoPerson) h.Trigger("menuTwoPerson");
     const std::vector<std::pair<int, int>> squares{{3, 4}, {3, 3}, {3, 2}};
     for (int i = 0; i < moves; ++i) h.ClickSquare(squares[i].first, squares[i].second);
     h.Show();
     h.Window().close();
-    return h.Window().game().TurnsMade();
+    return h.Window().match().TurnsMade();
   }
 
   QTemporaryDir dir_;
@@ -55,9 +55,9 @@ TEST_F(KeptGame, AGameUnderWayComesBackWhenTakenUpAndIsForgottenEitherWay) {
               takeUp);
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(QFile::exists(Kept()));
-    EXPECT_EQ(next.Window().game().TurnsMade().size(), takeUp ? played.size() : 0U);
+    EXPECT_EQ(next.Window().match().TurnsMade().size(), takeUp ? played.size() : 0U);
     if (takeUp) {
-      EXPECT_EQ(next.Window().game().TurnsMade(), played);
+      EXPECT_EQ(next.Window().match().TurnsMade(), played);
     }
   }
 }
@@ -84,7 +84,7 @@ TEST_F(KeptGame, ADamagedKeptGameIsNotOfferedAndIsForgotten) {
   EXPECT_FALSE(next.Window().ResumeKeptGame([&] { return asked = true; }));
   EXPECT_FALSE(asked);
   EXPECT_FALSE(QFile::exists(Kept()));
-  EXPECT_TRUE(next.Window().game().TurnsMade().empty());
+  EXPECT_TRUE(next.Window().match().TurnsMade().empty());
 }
 
 }  // namespace

@@ -105,10 +105,10 @@ struct Outcome {
 };
 
 Outcome OutcomeOf(WindowHarness& h) {
-  const engine::GameState& s = h.State();
+  const engine::Match& m = h.Match();
   std::string cells;
-  for (int row = 1; row <= s.BoardSize(); ++row) {
-    for (int col = 1; col <= s.BoardSize(); ++col) cells += s.Cells(row, col);
+  for (int row = 1; row <= m.BoardSize(); ++row) {
+    for (int col = 1; col <= m.BoardSize(); ++col) cells += m.Cells()(row, col);
   }
   WindowHarness::Settle();
   return {cells,
@@ -116,9 +116,9 @@ Outcome OutcomeOf(WindowHarness& h) {
           h.Beeps(),
           h.Label("feedbackStrip")->text(),
           h.Label("feedbackStrip")->isVisible(),
-          h.Window().game().StatusLines(),
+          h.Window().presenter().StatusLines(),
           h.Action("menuBlackForPlayer1")->isEnabled(),
-          static_cast<int16_t>(s.WhoseMove)};
+          static_cast<int16_t>(m.ToMove())};
 }
 
 void ExpectSame(const Outcome& keys, const Outcome& click) {
@@ -193,7 +193,7 @@ TEST(KeyboardPlay, EnterOnAHiddenCursorOnlyShowsItAndAHeldKeyPlaysOnce) {
   QTest::keyClick(board, Qt::Key_Return);
   EXPECT_TRUE(board->Cursor().Visible());
   EXPECT_TRUE(h.Cues().empty());
-  EXPECT_EQ(h.State().TurnNo, 1);
+  EXPECT_EQ(h.Match().TurnNumber(), 1);
   // Held down on an illegal square: the press is refused once, its repeats not at all.
   QTest::keyPress(board, Qt::Key_Space);
   for (int i = 0; i < 3; ++i) {
@@ -227,7 +227,7 @@ TEST(KeyboardPlay, TheCursorIsAYellowRingBetweenBlackRimsOnEveryKindOfSquare) {
       const int width = size == ui::WindowSize::Largest ? 2 : 1;
       // The bands run along every edge: near the corners on every square, where a disc
       // leaves them room, and across the middle of each edge of an empty square too.
-      const bool empty = h.State().Cells(h.Board()->Cursor().Row(), h.Board()->Cursor().Col()) ==
+      const bool empty = h.Match().Cells()(h.Board()->Cursor().Row(), h.Board()->Cursor().Col()) ==
                          engine::EmptyMark;
       struct Edge {
         QPoint at;

@@ -102,10 +102,10 @@ TEST(MasterThinking, TheWindowPaintsOpensMenusAndTheAboutBoxWhileTheSearchRuns) 
   EXPECT_TRUE(menuShown);
   EXPECT_EQ(modalsSeen, 1u);
   // The reply then comes through the usual turn flow.
-  ASSERT_TRUE(RunUntil([&] { return h->State().WhoseMove == Player1; }));
+  ASSERT_TRUE(RunUntil([&] { return h->Match().ToMove() == Player1; }));
   EXPECT_EQ(h->Cues(), (std::vector<std::string>{"move", "move"}));
-  EXPECT_EQ(h->State().TurnNo, 3);
-  EXPECT_EQ(h->State().Score[Player1] + h->State().Score[Player2], 6);
+  EXPECT_EQ(h->Match().TurnNumber(), 3);
+  EXPECT_EQ(h->Match().Score(Player1) + h->Match().Score(Player2), 6);
 }
 
 TEST(MasterThinking, AnotherSkillOrTwoPersonModeStopsTheSearchAndLeavesTheGameAsItWas) {
@@ -115,15 +115,15 @@ TEST(MasterThinking, AnotherSkillOrTwoPersonModeStopsTheSearchAndLeavesTheGameAs
     std::unique_ptr<WindowHarness> h = MasterThinking();
     ASSERT_TRUE(h->Window().SearchRunning());
     EXPECT_EQ(ThreadCount(), before + 1);
-    const engine::Board board = h->State().Cells;
-    const int16_t turn = h->State().TurnNo;
+    const engine::Board board = h->Match().Cells();
+    const int16_t turn = h->Match().TurnNumber();
     h->Trigger(item);
     EXPECT_FALSE(h->Window().SearchRunning());
-    EXPECT_FALSE(h->Window().game().ComputerThinking());
+    EXPECT_FALSE(h->Window().match().ComputerThinking());
     EXPECT_EQ(ThreadCount(), before);
-    EXPECT_EQ(h->State().Cells, board);
-    EXPECT_EQ(h->State().TurnNo, turn);
-    EXPECT_EQ(h->State().WhoseMove, Player2);
+    EXPECT_EQ(h->Match().Cells(), board);
+    EXPECT_EQ(h->Match().TurnNumber(), turn);
+    EXPECT_EQ(h->Match().ToMove(), Player2);
   }
 }
 

@@ -134,34 +134,40 @@ TEST(MenuCommands, EachSettingsItemSetsItsSettingAndItsCheckMarks) {
     const char* item;
     std::vector<const char*> group;
     const char* checked;  // the group's check marks afterwards
-    std::function<bool(const engine::GameState&)> setting;
+    std::function<bool(const engine::Match&)> setting;
   };
   const std::vector<Case> cases{
-      {"menuRandomOpening", Openings, "menuRandomOpening", [](auto& s) { return !s.UseModern; }},
-      {"menuModernOpening", Openings, "menuModernOpening", [](auto& s) { return s.UseModern; }},
-      {"menuBoard10x10", Sizes, "menuBoard10x10", [](auto& s) { return s.BoardSize() == 10; }},
-      {"menuBoard16x16", Sizes, "menuBoard16x16", [](auto& s) { return s.BoardSize() == 16; }},
-      {"menuBoard20x20", Sizes, "menuBoard20x20", [](auto& s) { return s.BoardSize() == 20; }},
-      {"menuBoard8x8", Sizes, "menuBoard8x8", [](auto& s) { return s.BoardSize() == 8; }},
+      {"menuRandomOpening", Openings, "menuRandomOpening",
+       [](auto& m) { return !m.Settings().modernOpening; }},
+      {"menuModernOpening", Openings, "menuModernOpening",
+       [](auto& m) { return m.Settings().modernOpening; }},
+      {"menuBoard10x10", Sizes, "menuBoard10x10", [](auto& m) { return m.BoardSize() == 10; }},
+      {"menuBoard16x16", Sizes, "menuBoard16x16", [](auto& m) { return m.BoardSize() == 16; }},
+      {"menuBoard20x20", Sizes, "menuBoard20x20", [](auto& m) { return m.BoardSize() == 20; }},
+      {"menuBoard8x8", Sizes, "menuBoard8x8", [](auto& m) { return m.BoardSize() == 8; }},
       {"menuPlayer2First", FirstPlayers, "menuPlayer2First",
-       [](auto& s) { return s.WhoseMove == engine::Player2 && s.TimerEnabled; }},
+       [](auto& m) { return m.ToMove() == engine::Player2 && m.ReplyTimerRunning(); }},
       {"menuPlayer1First", FirstPlayers, "menuPlayer1First",
-       [](auto& s) { return s.WhoseMove == engine::Player1; }},
+       [](auto& m) { return m.ToMove() == engine::Player1; }},
       {"menuSkillMaster", Skills, "menuSkillMaster",
-       [](auto& s) { return s.Master() && s.SkillSpread() == 0; }},
+       [](auto& m) { return m.Settings().Master() && m.Settings().SkillSpread() == 0; }},
       {"menuSkillExpert", Skills, "menuSkillExpert",
-       [](auto& s) { return !s.Master() && s.SkillSpread() == 0; }},
-      {"menuSkillGood", Skills, "menuSkillGood", [](auto& s) { return s.SkillSpread() == 100; }},
-      {"menuSkillFair", Skills, "menuSkillFair", [](auto& s) { return s.SkillSpread() == 200; }},
-      {"menuSkillIdiot", Skills, "menuSkillIdiot", [](auto& s) { return s.SkillSpread() == 400; }},
-      {"menuSkillPoor", Skills, "menuSkillPoor", [](auto& s) { return s.SkillSpread() == 300; }},
+       [](auto& m) { return !m.Settings().Master() && m.Settings().SkillSpread() == 0; }},
+      {"menuSkillGood", Skills, "menuSkillGood",
+       [](auto& m) { return m.Settings().SkillSpread() == 100; }},
+      {"menuSkillFair", Skills, "menuSkillFair",
+       [](auto& m) { return m.Settings().SkillSpread() == 200; }},
+      {"menuSkillIdiot", Skills, "menuSkillIdiot",
+       [](auto& m) { return m.Settings().SkillSpread() == 400; }},
+      {"menuSkillPoor", Skills, "menuSkillPoor",
+       [](auto& m) { return m.Settings().SkillSpread() == 300; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     WindowHarness h;
     h.Trigger(c.item);
     EXPECT_EQ(Checked(h, c.group), c.checked);
-    EXPECT_TRUE(c.setting(h.State()));
+    EXPECT_TRUE(c.setting(h.Match()));
     // Choosing the item that is already checked keeps its mark: the item does not toggle.
     h.Trigger(c.item);
     EXPECT_EQ(Checked(h, c.group), c.checked);
@@ -173,15 +179,15 @@ TEST(MenuCommands, ColourItemGivesPlayerOneBlackUntilTheFirstClick) {
   h.Show();
   h.Trigger("menuBlackForPlayer1");
   EXPECT_TRUE(h.Action("menuBlackForPlayer1")->isChecked());
-  EXPECT_EQ(h.State().PlayerDisc[engine::Player1], engine::BlackMark);
+  EXPECT_EQ(h.Match().Disc(engine::Player1), engine::BlackMark);
   // White keeps the move, and White is now the computer's.
-  EXPECT_EQ(h.State().WhoseMove, engine::Player2);
+  EXPECT_EQ(h.Match().ToMove(), engine::Player2);
   EXPECT_EQ(Checked(h, FirstPlayers), "menuPlayer2First");
   EXPECT_TRUE(h.ComputerReplyTimer()->isActive());
   h.Trigger("menuBlackForPlayer1");
   EXPECT_FALSE(h.Action("menuBlackForPlayer1")->isChecked());
-  EXPECT_EQ(h.State().PlayerDisc[engine::Player1], engine::WhiteMark);
-  EXPECT_EQ(h.State().WhoseMove, engine::Player1);
+  EXPECT_EQ(h.Match().Disc(engine::Player1), engine::WhiteMark);
+  EXPECT_EQ(h.Match().ToMove(), engine::Player1);
 
   h.ClickSquare(1, 1);  // any click on the board fixes the colour for this game
   EXPECT_FALSE(h.Action("menuBlackForPlayer1")->isEnabled());
@@ -197,7 +203,7 @@ TEST(MenuCommands, TwoPersonModeGreysTheSkillsAndNamesPlayerTwoHuman) {
   EXPECT_FALSE(h.Menu("menuSkill")->menuAction()->isEnabled());
   EXPECT_EQ(label->text(), QStringLiteral("(Human)"));
   EXPECT_EQ(label->size(), label->sizeHint());
-  EXPECT_TRUE(h.State().TwoPersonMode());
+  EXPECT_TRUE(h.Match().Settings().twoPerson);
   // The window's size is no setting of the computer's: it stays at hand.
   EXPECT_TRUE(h.Menu("menuWindowSize")->menuAction()->isEnabled());
   for (const char* name : WindowSizes) EXPECT_TRUE(h.Action(name)->isEnabled()) << name;
@@ -207,7 +213,7 @@ TEST(MenuCommands, TwoPersonModeGreysTheSkillsAndNamesPlayerTwoHuman) {
   EXPECT_TRUE(h.Menu("menuSkill")->menuAction()->isEnabled());
   EXPECT_EQ(label->text(), QStringLiteral("(Computer)"));
   EXPECT_EQ(label->size(), label->sizeHint());
-  EXPECT_FALSE(h.State().TwoPersonMode());
+  EXPECT_FALSE(h.Match().Settings().twoPerson);
 }
 
 // The items the lock greys once a game is under way.
@@ -236,7 +242,7 @@ TEST(SettingsLock, OpensBeforeTheFirstMoveAndLocksAfterIt) {
   h.Show();
   ExpectLock(h, true);
   h.ClickSquare(3, 4);  // a legal first move for White
-  ASSERT_EQ(h.State().TurnNo, 2);
+  ASSERT_EQ(h.Match().TurnNumber(), 2);
   // Nothing greys until a menu is opened.
   EXPECT_TRUE(h.Action("menuBoard8x8")->isEnabled());
   ExpectLock(h, false);
@@ -259,13 +265,13 @@ TEST(MenuCommands, QuitEndsTheProgramAtOnce) {
 TEST(MenuCommands, AboutOpensTheAboutBoxAndChangesNoGameState) {
   WindowHarness h;
   h.Show();
-  const int turn = h.State().TurnNo;
+  const int turn = h.Match().TurnNumber();
   ModalCloser closer;
   h.Trigger("menuAbout");
   ASSERT_EQ(closer.OtherModals().size(), 1u);
   EXPECT_EQ(closer.OtherModals().front(), QStringLiteral("aboutBox"));
-  EXPECT_EQ(h.State().TurnNo, turn);
-  EXPECT_EQ(h.State().WhoseMove, engine::Player1);
+  EXPECT_EQ(h.Match().TurnNumber(), turn);
+  EXPECT_EQ(h.Match().ToMove(), engine::Player1);
 }
 
 TEST(MenuTable, HoldsSubmenusSeparatorsShortcutsAndBarItems) {

@@ -160,7 +160,7 @@ TEST(DiscFlipAnimation, EachDiscGoesFromItsOldLookToItsNewOneInsideTheDuration) 
 
 // The board's pixels within the disc of (row, col), in reading order.
 std::vector<QRgb> DiscPixels(const WindowHarness& h, const QImage& board, Square square) {
-  const int16_t size = h.State().BoardSize();
+  const int16_t size = h.Match().BoardSize();
   const QPointF centre = h.Board()->ToPixels(engine::SquareCentre(square.row, square.col, size));
   const double radius =
       0.45 * engine::CellSize(size) * h.Board()->contentsRect().width() / engine::BoardUnitsWide;
@@ -198,12 +198,12 @@ ComputerMove PlayUntilTheComputerAnswers(WindowHarness& h) {
       QObject::connect(h.ComputerReplyTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
   h.ComputerReplyTimer()->setInterval(1);
   h.ClickSquare(3, 4);
-  EXPECT_EQ(h.State().WhoseMove, engine::Player2);
-  move.before = h.State().Cells;
+  EXPECT_EQ(h.Match().ToMove(), engine::Player2);
+  move.before = h.Match().Cells();
   // The person's own move is still at its first frame: the computer does not wait for it.
-  EXPECT_TRUE(QTest::qWaitFor([&h] { return h.State().WhoseMove == engine::Player1; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&h] { return h.Match().ToMove() == engine::Player1; }, 5000));
   move.ticks = ticks;
-  move.after = h.State().Cells;
+  move.after = h.Match().Cells();
   h.ComputerReplyTimer()->stop();
   QObject::disconnect(counting);
   return move;
@@ -287,25 +287,25 @@ TEST(AnimateMoves, InputDuringAFlipFinishesItAndAClickPlaysAtOnce) {
     h.RenderBoard();
     ASSERT_TRUE(h.Board()->Animating());
     const std::vector<Square> legal =
-        h.State().Cells.LegalSquares(h.State().PlayerDisc[engine::Player1]);
+        h.Match().Cells().LegalSquares(h.Match().Disc(engine::Player1));
     ASSERT_FALSE(legal.empty());
-    const Board reply = h.State().Cells;
+    const Board reply = h.Match().Cells();
     if (c.click) {
       h.ClickSquare(legal.front().row, legal.front().col);
       // Played at once, and the new move's discs are the only ones still to flip.
-      EXPECT_NE(h.State().Cells(legal.front().row, legal.front().col), engine::EmptyMark);
-      const std::vector<Square> mine = Changed(reply, h.State().Cells);
+      EXPECT_NE(h.Match().Cells()(legal.front().row, legal.front().col), engine::EmptyMark);
+      const std::vector<Square> mine = Changed(reply, h.Match().Cells());
       const QImage frame = h.RenderBoard();
       for (const Square& square : Changed(move.before, move.after)) {
         if (std::find(mine.begin(), mine.end(), square) != mine.end()) continue;
         EXPECT_EQ(window_tests::DiscAt(frame, h.SquareCentre(square.row, square.col)),
-                  h.State().Cells(square.row, square.col));
+                  h.Match().Cells()(square.row, square.col));
       }
     } else {
       QTest::keyClick(h.Board(), Qt::Key_Up);
       EXPECT_FALSE(h.Board()->Animating());
       EXPECT_EQ(window_tests::CompareDiscs(h, h.RenderBoard()), "");
-      EXPECT_TRUE(h.State().Cells == reply);
+      EXPECT_TRUE(h.Match().Cells() == reply);
     }
   }
 }
@@ -321,9 +321,9 @@ TEST(AnimateMoves, UndoNewGameAndANewBoardSizeEndAFlipAtOnce) {
     clock.Advance(100);
     h.RenderBoard();
     ASSERT_TRUE(h.Board()->Animating());
-    const Board reply = h.State().Cells;
+    const Board reply = h.Match().Cells();
     h.Trigger(item);
-    ASSERT_FALSE(h.State().Cells == reply);
+    ASSERT_FALSE(h.Match().Cells() == reply);
     EXPECT_FALSE(h.Board()->Animating());
     EXPECT_EQ(window_tests::CompareDiscs(h, h.RenderBoard()), "");
     h.ComputerReplyTimer()->stop();

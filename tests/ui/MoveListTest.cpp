@@ -42,15 +42,15 @@ TEST(MoveList, ListsTheTurnsHighlightsThePresentAndGoesBackAndForth) {
     SCOPED_TRACE(s.line);
     list.ChooseLine(s.line);
     EXPECT_EQ(list.SelectedLine(), s.selected);
-    EXPECT_EQ(h.State().TurnNo, s.turnNo);
-    EXPECT_EQ(w.game().TurnsMade().size(), static_cast<size_t>(s.selected) + 1);
+    EXPECT_EQ(h.Match().TurnNumber(), s.turnNo);
+    EXPECT_EQ(w.match().TurnsMade().size(), static_cast<size_t>(s.selected) + 1);
     // The turns undone stay listed, to be redone.
     EXPECT_EQ(list.Lines(), four);
   }
   // A move made after an undo replaces the turns past it.
   h.Trigger("menuShowLegalMoves");
   std::optional<engine::Square> other;
-  for (const engine::Square& s : w.game().LegalMoveMarks()) {
+  for (const engine::Square& s : w.presenter().LegalMoveMarks()) {
     if (!(s.row == 2 && s.col == 2)) other = s;
   }
   ASSERT_TRUE(other.has_value());

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "WindowTestSupport.h"
+#include "ui/ThreadedMoveSource.h"
 
 namespace window_tests {
 namespace {
@@ -27,7 +28,24 @@ void PaintEverything(WindowHarness& h, int rounds) {
   }
 }
 
-TEST(Painting, ChangesNothingOfTheGameInAnyState) {
+// What the window holds beyond the match: the cues and beeps it gave, and its reply timer.
+struct Heard {
+  std::vector<std::string> cues;
+  int beeps = 0;
+  bool timerActive = false;
+  bool operator==(const Heard&) const = default;
+};
+
+void PrintTo(const Heard& heard, std::ostream* out) {
+  *out << heard.cues.size() << " cues, " << heard.beeps << " beeps, the timer "
+       << (heard.timerActive ? "running" : "stopped");
+}
+
+Heard HeardOf(const WindowHarness& h) {
+  return {h.Cues(), h.Beeps(), h.ComputerReplyTimer()->isActive()};
+}
+
+TEST(Painting, ChangesNothingOfTheGameInAnyStateHoweverOftenItRuns) {
   struct Case {
     const char* name;
     std::function<void(WindowHarness&)> reach;
@@ -39,10 +57,20 @@ TEST(Painting, ChangesNothingOfTheGameInAnyState) {
          h.ClickSquare(3, 4);
          QTimer* timer = h.ComputerReplyTimer();
          timer->setInterval(1);
-         ASSERT_TRUE(QTest::qWaitFor([&] { return h.State().Ticks >= 3; }, 5000));
+         ASSERT_TRUE(QTest::qWaitFor([&] { return h.Match().ReplyTicks() >= 3; }, 5000));
          timer->setInterval(NoTickWhilePainting);
-         ASSERT_LT(h.State().Ticks, 15);
-         ASSERT_EQ(h.State().WhoseMove, engine::Player2);
+         ASSERT_LT(h.Match().ReplyTicks(), 15);
+         ASSERT_EQ(h.Match().ToMove(), engine::Player2);
+       }},
+      {"Master's search under way",
+       [](WindowHarness& h) {
+         search::Limits limits = ui::ThreadedMoveSource::DefaultLimits();
+         limits.seconds = 60;
+         limits.settledSeconds = 60;
+         h.Window().SetMasterLimits(limits);
+         h.Trigger("menuSkillMaster");
+         h.ClickSquare(3, 4);
+         ASSERT_TRUE(h.Match().ComputerThinking());
        }},
       {"two-person mode, the second person to move",
        [](WindowHarness& h) {
@@ -55,6 +83,16 @@ TEST(Painting, ChangesNothingOfTheGameInAnyState) {
          h.Trigger("menuMarkLastMove");
          h.ClickSquare(3, 4);
        }},
+      {"a refused click on the strip, after undo, with something to redo",
+       [](WindowHarness& h) {
+         h.Trigger("menuTwoPerson");
+         h.ClickSquare(3, 4);
+         h.ClickSquare(3, 3);
+         h.Trigger("menuUndoMove");
+         h.ClickSquare(1, 1);
+         ASSERT_GT(h.Match().RedoDepth(), 0u);
+         ASSERT_FALSE(h.Presenter().FeedbackText().empty());
+       }},
       {"the end of a game",
        [](WindowHarness& h) {
          h.Window().LoadPosition({"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "BBBBBBBB",
@@ -62,6 +100,7 @@ TEST(Painting, ChangesNothingOfTheGameInAnyState) {
          ModalCloser closer;
          h.ClickSquare(8, 8);
          ASSERT_EQ(closer.Boxes().size(), 1u);
+         ASSERT_TRUE(h.Match().Over());
        }},
   };
   for (const Case& tc : cases) {
@@ -70,14 +109,37 @@ TEST(Painting, ChangesNothingOfTheGameInAnyState) {
     h.Show();
     h.ComputerReplyTimer()->setInterval(NoTickWhilePainting);
     tc.reach(h);
-    const engine::GameState before = h.State();
-    const std::vector<std::string> cues = h.Cues();
-    const int beeps = h.Beeps();
-    PaintEverything(h, 3);
-    EXPECT_EQ(h.State(), before);
-    EXPECT_EQ(h.Cues(), cues);
-    EXPECT_EQ(h.Beeps(), beeps);
+    if (HasFatalFailure()) return;
+    const ObservedMatch before = Observe(h);
+    const Heard heard = HeardOf(h);
+    // Once, then over and over: a paint that changed something only the second time, or
+    // only after several, shows too.
+    for (const int rounds : {1, 1, 5}) {
+      PaintEverything(h, rounds);
+      EXPECT_EQ(Observe(h), before);
+      EXPECT_EQ(HeardOf(h), heard);
+    }
   }
+}
+
+TEST(Painting, ChangesNothingWhileTheResultBoxIsOpen) {
+  WindowHarness h;
+  h.Show();
+  h.ComputerReplyTimer()->setInterval(NoTickWhilePainting);
+  h.Window().LoadPosition({"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "BBBBBBBB", "BBBBBBBB",
+                           "BBBBBBBB", "BBBBBBB."});
+  bool painted = false;
+  ModalCloser closer([&](const ModalCloser::Box&) {
+    const ObservedMatch before = Observe(h);
+    const Heard heard = HeardOf(h);
+    PaintEverything(h, 3);
+    EXPECT_EQ(Observe(h), before);
+    EXPECT_EQ(HeardOf(h), heard);
+    painted = true;
+  });
+  h.ClickSquare(8, 8);
+  ASSERT_EQ(closer.Boxes().size(), 1u);
+  EXPECT_TRUE(painted);
 }
 
 }  // namespace

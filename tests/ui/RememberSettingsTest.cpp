@@ -92,12 +92,12 @@ TEST_F(RememberSettings, EverySettingAndThePlaceComeBackInTheNextWindow) {
   next.Show();
   EXPECT_EQ(next.Window().CurrentSettings(), expected);
   // What the game itself holds, not only the marks.
-  EXPECT_EQ(next.State().BoardSize(), 10);
-  EXPECT_FALSE(next.State().UseModern);
-  EXPECT_TRUE(next.State().Master());
-  EXPECT_TRUE(next.State().TwoPersonMode());
-  EXPECT_EQ(next.State().WhoseMove, engine::Player2);
-  EXPECT_EQ(next.State().PlayerDisc[engine::Player1], engine::BlackMark);
+  EXPECT_EQ(next.Match().BoardSize(), 10);
+  EXPECT_FALSE(next.Match().Settings().modernOpening);
+  EXPECT_TRUE(next.Match().Settings().Master());
+  EXPECT_TRUE(next.Match().Settings().twoPerson);
+  EXPECT_EQ(next.Match().ToMove(), engine::Player2);
+  EXPECT_EQ(next.Match().Disc(engine::Player1), engine::BlackMark);
   EXPECT_EQ(next.Window().CurrentWindowSize(), ui::WindowSize::Large);
   EXPECT_TRUE(next.Window().AnimateMoves());
   EXPECT_TRUE(next.Action("menuAnimateMoves")->isChecked());
@@ -149,7 +149,7 @@ TEST_F(RememberSettings, WithTheSwitchOffNothingIsWrittenAndSwitchingItOffForget
   WindowHarness next;
   next.Window().UseSettingsStore(StoreAt(Path()));
   EXPECT_EQ(next.Window().CurrentSettings(), settings::Settings{});
-  EXPECT_EQ(next.State().BoardSize(), 8);
+  EXPECT_EQ(next.Match().BoardSize(), 8);
   EXPECT_FALSE(next.Action("menuRememberSettings")->isChecked());
 }
 
@@ -193,12 +193,12 @@ TEST_F(RememberSettings, ABadFileStartsWithTheDefaultsForWhatIsWrongAndSaysSoOnc
     WindowHarness h;
     const QString line = h.Window().UseSettingsStore(StoreAt(Path()));
     EXPECT_EQ(line.contains(Path()), c.saysSo) << line.toStdString();
-    EXPECT_EQ(h.State().BoardSize(), c.boardSize);
+    EXPECT_EQ(h.Match().BoardSize(), c.boardSize);
     EXPECT_EQ(h.Action("menuMarkLastMove")->isChecked(), c.markLastMove);
     // The game starts and plays.
     h.Show();
     h.ClickSquare(3, c.boardSize / 2);
-    EXPECT_EQ(h.State().TurnNo, 2);
+    EXPECT_EQ(h.Match().TurnNumber(), 2);
   }
 }
 

@@ -49,7 +49,7 @@ std::vector<record::Move> PlayByClicks(WindowHarness& h, const record::GameSetti
     }
     EXPECT_EQ(rules.Apply(move), std::nullopt);
     // The game passes for a side left without a square as the other moves.
-    if (!move.pass || h.Window().game().TurnsMade().size() == made.size()) {
+    if (!move.pass || h.Window().match().TurnsMade().size() == made.size()) {
       h.ClickSquare(move.pass ? 1 : move.row, move.pass ? 1 : move.col);
     }
     made.push_back(move);
@@ -74,16 +74,16 @@ class SavedGames : public ::testing::Test {
     h.Show();
     h.Trigger("menuBoard10x10");
     h.ClickSquare(4, 5);
-    const engine::GameState before = h.State();
-    const std::vector<engine::TurnMade> turns = h.Window().game().TurnsMade();
+    const window_tests::ObservedMatch before = window_tests::Observe(h);
+    const std::vector<engine::TurnMade> turns = h.Window().match().TurnsMade();
     ModalCloser closer;
     EXPECT_FALSE(h.Window().OpenGameFrom(Path("bad.txt")));
     ASSERT_EQ(closer.Boxes().size(), 1U);
     for (const QString& part : said) {
       EXPECT_TRUE(closer.Boxes()[0].text.contains(part)) << closer.Boxes()[0].text.toStdString();
     }
-    EXPECT_TRUE(h.State() == before);
-    EXPECT_EQ(h.Window().game().TurnsMade(), turns);
+    EXPECT_EQ(window_tests::Observe(h), before);
+    EXPECT_EQ(h.Window().match().TurnsMade(), turns);
   }
 
   QTemporaryDir dir_;
@@ -93,10 +93,10 @@ TEST_F(SavedGames, TheGamesRecordFollowsTheComputerUndoAndRedo) {
   WindowHarness h;
   h.Show();
   h.ComputerReplyTimer()->setInterval(1);
-  const engine::Game& game = h.Window().game();
+  const engine::Match& game = h.Window().match();
   EXPECT_TRUE(game.TurnsMade().empty());
   h.ClickSquare(3, 4);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return h.State().WhoseMove == engine::Player1; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return h.Match().ToMove() == engine::Player1; }, 20000));
   const std::vector<engine::TurnMade> two = game.TurnsMade();
   ASSERT_EQ(two.size(), 2U);
   EXPECT_EQ(two[0], (engine::TurnMade{false, 3, 4, engine::WhiteMark}));
@@ -138,11 +138,11 @@ TEST_F(SavedGames, AGameOfEverySizeComesBackTurnByTurn) {
     h.Show();
     for (const char* item : c.setup) h.Trigger(item);
     h.Trigger("menuTwoPerson");
-    record::GameRecord expected = ui::RecordOf(h.Window().game());
+    record::GameRecord expected = ui::RecordOf(h.Window().match());
     ASSERT_EQ(expected.settings.boardSize, c.size);
     ASSERT_EQ(expected.settings.player2, record::Seat::Person);
     expected.moves = PlayByClicks(h, expected.settings, c.turns, seed++);
-    ASSERT_EQ(AsMoves(h.Window().game().TurnsMade()), expected.moves);
+    ASSERT_EQ(AsMoves(h.Window().match().TurnsMade()), expected.moves);
 
     QString problem;
     ASSERT_TRUE(h.Window().SaveGameTo(Path("game.txt"), problem)) << problem.toStdString();
@@ -154,16 +154,18 @@ TEST_F(SavedGames, AGameOfEverySizeComesBackTurnByTurn) {
     WindowHarness opened;
     opened.Show();
     ASSERT_TRUE(opened.Window().OpenGameFrom(Path("game.txt")));
-    const engine::GameState& a = h.State();
-    const engine::GameState& b = opened.State();
-    EXPECT_EQ(opened.Window().game().TurnsMade(), h.Window().game().TurnsMade());
-    EXPECT_EQ(b.Cells.Rows(), a.Cells.Rows());
-    EXPECT_EQ(b.WhoseMove, a.WhoseMove);
-    EXPECT_EQ(b.Score, a.Score);
-    EXPECT_EQ(b.GameOver, a.GameOver);
-    EXPECT_EQ(b.PlayerDisc, a.PlayerDisc);
-    EXPECT_TRUE(b.TwoPersonMode());
-    EXPECT_EQ(ui::RecordOf(opened.Window().game()), expected);
+    const engine::Match& a = h.Match();
+    const engine::Match& b = opened.Match();
+    EXPECT_EQ(opened.Window().match().TurnsMade(), h.Window().match().TurnsMade());
+    EXPECT_EQ(b.Cells().Rows(), a.Cells().Rows());
+    EXPECT_EQ(b.ToMove(), a.ToMove());
+    EXPECT_EQ(b.Score(engine::Player1), a.Score(engine::Player1));
+    EXPECT_EQ(b.Score(engine::Player2), a.Score(engine::Player2));
+    EXPECT_EQ(b.Over(), a.Over());
+    EXPECT_EQ(b.Disc(engine::Player1), a.Disc(engine::Player1));
+    EXPECT_EQ(b.Disc(engine::Player2), a.Disc(engine::Player2));
+    EXPECT_TRUE(b.Settings().twoPerson);
+    EXPECT_EQ(ui::RecordOf(opened.Window().match()), expected);
   }
 }
 
@@ -173,7 +175,7 @@ TEST_F(SavedGames, AComputersGameOpensWithTheComputerInItsSeat) {
   h.Trigger("menuSkillIdiot");
   h.ComputerReplyTimer()->setInterval(1);
   h.ClickSquare(3, 4);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return h.State().WhoseMove == engine::Player1; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return h.Match().ToMove() == engine::Player1; }, 20000));
   QString problem;
   ASSERT_TRUE(h.Window().SaveGameTo(Path("computer.txt"), problem));
 
@@ -181,13 +183,13 @@ TEST_F(SavedGames, AComputersGameOpensWithTheComputerInItsSeat) {
   opened.Show();
   opened.Trigger("menuSound");  // off: the replay must leave it as it found it
   ASSERT_TRUE(opened.Window().OpenGameFrom(Path("computer.txt")));
-  EXPECT_EQ(opened.Window().game().TurnsMade(), h.Window().game().TurnsMade());
-  EXPECT_EQ(opened.State().Cells.Rows(), h.State().Cells.Rows());
-  EXPECT_FALSE(opened.State().TwoPersonMode());
+  EXPECT_EQ(opened.Window().match().TurnsMade(), h.Window().match().TurnsMade());
+  EXPECT_EQ(opened.Match().Cells().Rows(), h.Match().Cells().Rows());
+  EXPECT_FALSE(opened.Match().Settings().twoPerson);
   EXPECT_TRUE(opened.Action("menuSkillIdiot")->isChecked());
   EXPECT_FALSE(opened.Action("menuSound")->isChecked());
   EXPECT_TRUE(opened.Cues().empty());  // replayed silently
-  EXPECT_EQ(opened.State().WhoseMove, engine::Player1);
+  EXPECT_EQ(opened.Match().ToMove(), engine::Player1);
 }
 
 TEST_F(SavedGames, ABadFileIsRefusedNamingItsLineAndTheGameIsKept) {
@@ -252,7 +254,7 @@ TEST_F(SavedGames, An8x8GameComesBackFromItsMoveListTurnByTurn) {
     h.Show();
     for (const char* item : c.setup) h.Trigger(item);
     h.Trigger("menuTwoPerson");
-    const record::GameRecord start = ui::RecordOf(h.Window().game());
+    const record::GameRecord start = ui::RecordOf(h.Window().match());
     const std::vector<record::Move> made = PlayByClicks(h, start.settings, c.turns, seed++);
     ASSERT_FALSE(made.empty());
 
@@ -276,14 +278,14 @@ TEST_F(SavedGames, An8x8GameComesBackFromItsMoveListTurnByTurn) {
       EXPECT_NE(box.title, QStringLiteral("Open Game")) << box.text.toStdString();
     }
     // Move by move: every position of the opened game is the played one's.
-    const auto played = record::ReplayPositions(ui::RecordOf(h.Window().game()));
-    const auto reopened = record::ReplayPositions(ui::RecordOf(opened.Window().game()));
+    const auto played = record::ReplayPositions(ui::RecordOf(h.Window().match()));
+    const auto reopened = record::ReplayPositions(ui::RecordOf(opened.Window().match()));
     ASSERT_TRUE(played.Ok() && reopened.Ok());
     EXPECT_EQ(reopened.Value(), played.Value());
-    EXPECT_EQ(opened.Window().game().TurnsMade(), h.Window().game().TurnsMade());
-    EXPECT_EQ(opened.State().Cells.Rows(), h.State().Cells.Rows());
-    EXPECT_EQ(opened.State().WhoseMove, h.State().WhoseMove);
-    EXPECT_EQ(opened.State().GameOver, h.State().GameOver);
+    EXPECT_EQ(opened.Window().match().TurnsMade(), h.Window().match().TurnsMade());
+    EXPECT_EQ(opened.Match().Cells().Rows(), h.Match().Cells().Rows());
+    EXPECT_EQ(opened.Match().ToMove(), h.Match().ToMove());
+    EXPECT_EQ(opened.Match().Over(), h.Match().Over());
   }
 }
 

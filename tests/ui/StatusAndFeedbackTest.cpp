@@ -34,7 +34,7 @@ TEST(StatusPanel, PrintsTheTurnAndTheSideToMoveGreenOnBlack) {
     WindowHarness h;
     h.Show();
     if (c.item != nullptr) h.Trigger(c.item);
-    EXPECT_EQ(h.Window().game().StatusLines(), c.lines);
+    EXPECT_EQ(h.Window().presenter().StatusLines(), c.lines);
     QWidget* panel = h.Control("statusPanel");
     // What the screen shows, so the panel must also have been repainted after the change.
     const window_tests::StatusInk ink = window_tests::InkOf(h.OnScreen(panel), panel, 4);
@@ -189,7 +189,7 @@ TEST(FormClick, ClickOnTheBareWindowRedrawsBoardAndStatus) {
     WindowHarness::Settle();
     EXPECT_EQ(board.count > 0, c.redraws);
     EXPECT_EQ(status.count > 0, c.redraws);
-    EXPECT_EQ(h.State().TurnNo, 1);
+    EXPECT_EQ(h.Match().TurnNumber(), 1);
   }
 }
 
@@ -202,15 +202,16 @@ TEST(ResultBox, TimerTicksAreDroppedWhileItIsOpenAndCountOnAfterwards) {
   timer->setInterval(1);
   QSignalSpy ticks(timer, &QTimer::timeout);
 
-  const engine::GameState& state = h.State();
+  const engine::Match& match = h.Match();
   int ticksWhileOpen = 0;
   bool stateHeld = false;
   ModalCloser closer([&](const ModalCloser::Box&) {
-    const uint8_t before = state.Ticks;
+    const uint8_t before = match.ReplyTicks();
     const int firedBefore = static_cast<int>(ticks.count());
     QTest::qWait(40);
     ticksWhileOpen = static_cast<int>(ticks.count()) - firedBefore;
-    stateHeld = state.Ticks == before && state.WhoseMove == engine::Player2 && state.TurnNo == 1;
+    stateHeld = match.ReplyTicks() == before && match.ToMove() == engine::Player2 &&
+                match.TurnNumber() == 1;
   });
   static_cast<engine::GameView&>(h.Window()).ShowResult("Tie Game", "Board Full");
 
@@ -224,8 +225,8 @@ TEST(ResultBox, TimerTicksAreDroppedWhileItIsOpenAndCountOnAfterwards) {
   EXPECT_TRUE(stateHeld);        // and the game saw none of it
 
   // Once the box is closed the count goes on and the computer moves.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return state.WhoseMove == engine::Player1; }, 10000));
-  EXPECT_EQ(state.TurnNo, 2);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return match.ToMove() == engine::Player1; }, 10000));
+  EXPECT_EQ(match.TurnNumber(), 2);
   EXPECT_FALSE(timer->isActive());  // the fifteenth tick stopped it
 }
 

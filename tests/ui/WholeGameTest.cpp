@@ -17,18 +17,18 @@ using window_tests::WindowHarness;
 // Player 1's turn: clicks the empty squares in reading order until the game takes one. When
 // Player 1 has no legal square, the first click passes. Returns false if no click was taken.
 bool PlayOneHumanTurn(WindowHarness& h) {
-  const engine::GameState& s = h.State();
-  const int turn = s.TurnNo;
-  const int passes = s.PassCount;
-  for (int row = 1; row <= s.BoardSize(); ++row) {
-    for (int col = 1; col <= s.BoardSize(); ++col) {
-      if (s.Cells(row, col) != engine::EmptyMark) continue;
+  const engine::Match& m = h.Match();
+  const int turn = m.TurnNumber();
+  const int passes = m.Now().Passes();
+  for (int row = 1; row <= m.BoardSize(); ++row) {
+    for (int col = 1; col <= m.BoardSize(); ++col) {
+      if (m.Cells()(row, col) != engine::EmptyMark) continue;
       h.ClickSquare(row, col);
-      if (s.TurnNo != turn) {
-        EXPECT_EQ(s.Cells(row, col), s.PlayerDisc[engine::Player1]);
+      if (m.TurnNumber() != turn) {
+        EXPECT_EQ(m.Cells()(row, col), m.Disc(engine::Player1));
         return true;
       }
-      if (s.PassCount != passes || s.GameOver) return true;
+      if (m.Now().Passes() != passes || m.Over()) return true;
     }
   }
   return false;
@@ -52,28 +52,28 @@ TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
     for (const char* item : c.setup) h.Trigger(item);
     // Fifteen ticks still make the computer's move; they just come quicker.
     h.ComputerReplyTimer()->setInterval(1);
-    const engine::GameState& s = h.State();
+    const engine::Match& m = h.Match();
     ModalCloser closer;
 
     int humanTurns = 0;
     int computerMoves = 0;
-    while (!s.GameOver) {
-      ASSERT_LT(humanTurns, s.BoardSquares()) << "the game does not end";
-      if (s.WhoseMove == engine::Player1) {
+    while (!m.Over()) {
+      ASSERT_LT(humanTurns, m.BoardSize() * m.BoardSize()) << "the game does not end";
+      if (m.ToMove() == engine::Player1) {
         ASSERT_TRUE(PlayOneHumanTurn(h)) << "no click was taken";
         ++humanTurns;
       } else {
-        const int turn = s.TurnNo;
-        const int passes = s.PassCount;
+        const int turn = m.TurnNumber();
+        const int passes = m.Now().Passes();
         ASSERT_TRUE(h.ComputerReplyTimer()->isActive());
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return s.WhoseMove == engine::Player1 || s.GameOver; }, 20000));
-        EXPECT_TRUE(s.TurnNo == turn + 1 || s.PassCount == passes + 1);
+            QTest::qWaitFor([&] { return m.ToMove() == engine::Player1 || m.Over(); }, 20000));
+        EXPECT_TRUE(m.TurnNumber() == turn + 1 || m.Now().Passes() == passes + 1);
         ++computerMoves;
       }
       // After every move the screen shows exactly the game's discs.
       const std::string difference = CompareDiscs(h, h.BoardOnScreen());
-      ASSERT_EQ(difference, "") << "after turn " << s.TurnNo;
+      ASSERT_EQ(difference, "") << "after turn " << m.TurnNumber();
     }
     EXPECT_GT(computerMoves, 0);
 
@@ -83,8 +83,8 @@ TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
     const ModalCloser::Box& box = closer.Boxes().front();
     EXPECT_TRUE(box.title == "Board Full" || box.title == "Double Forfeit")
         << box.title.toStdString();
-    const int mine = s.Score[engine::Player1];
-    const int theirs = s.Score[engine::Player2];
+    const int mine = m.Score(engine::Player1);
+    const int theirs = m.Score(engine::Player2);
     const QString expected = mine > theirs   ? QStringLiteral("You Won!")
                              : mine < theirs ? QStringLiteral("The Computer is the Winner")
                                              : QStringLiteral("Tie Game");
@@ -107,7 +107,7 @@ TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
     } else if (mine < theirs) {
       EXPECT_TRUE(QRegularExpression("^Derr0[1-8]$").match(lastResultCue).hasMatch());
     }
-    const std::vector<std::string> status = h.Window().game().StatusLines();
+    const std::vector<std::string> status = h.Window().presenter().StatusLines();
     ASSERT_EQ(status.size(), 3u);
     EXPECT_EQ(status[2], " Score Difference =  " + std::to_string(std::abs(mine - theirs)) + " ");
     // On the screen: two empty lines, then the difference; no "Turn #" line.
@@ -125,12 +125,12 @@ TEST(WholeGame, PlaysToTheEndAgainstTheComputerByClicking) {
 
     // New Game is opened by the loser after a win, by the side that was to move after a tie.
     h.Trigger("menuNewGame");
-    EXPECT_EQ(s.TurnNo, 1);
+    EXPECT_EQ(m.TurnNumber(), 1);
     EXPECT_FALSE(h.Label("feedbackStrip")->isVisible());
     if (mine > theirs) {
-      EXPECT_EQ(s.WhoseMove, engine::Player2);
+      EXPECT_EQ(m.ToMove(), engine::Player2);
     } else if (mine < theirs) {
-      EXPECT_EQ(s.WhoseMove, engine::Player1);
+      EXPECT_EQ(m.ToMove(), engine::Player1);
     }
     EXPECT_EQ(CompareDiscs(h, h.BoardOnScreen()), "");
     h.ComputerReplyTimer()->stop();

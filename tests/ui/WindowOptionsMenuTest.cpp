@@ -42,7 +42,7 @@ TEST(HelpMenu, HowToPlayOpensOneWindowBesideTheGameWhichGoesOn) {
   EXPECT_EQ(HowToPlayWindows(h.Window()).size(), 1U);
   // The game is untouched and still takes a move.
   h.ClickSquare(3, 4);
-  EXPECT_EQ(h.State().TurnNo, 2);
+  EXPECT_EQ(h.Match().TurnNumber(), 2);
   HowToPlayWindows(h.Window()).front()->close();
 }
 
@@ -69,7 +69,7 @@ TEST(AnimateMovesItem, IsOffAtStartAndSwitchesTheBoardsAnimation) {
     EXPECT_EQ(h.Window().AnimateMoves(), on);
   }
   // A switch of the window: the game is where it was.
-  EXPECT_EQ(h.State().TurnNo, 1);
+  EXPECT_EQ(h.Match().TurnNumber(), 1);
 }
 
 // Which of the four Window Size items carry a mark, as "name name ...".
@@ -119,7 +119,7 @@ TEST(FitToWindowItem, ItsMarkFollowsTheWindowsModeAsARadioItem) {
   // The programmatic switch moves the mark as well.
   w.SetFitToWindow(true);
   EXPECT_EQ(CheckedSizeItems(h), "menuFitToWindow");
-  EXPECT_EQ(h.State().TurnNo, 1);
+  EXPECT_EQ(h.Match().TurnNumber(), 1);
 }
 
 // Whether the window fixed at `size` lies wholly on the screen's free area, its frame and

@@ -127,7 +127,7 @@ TEST(WindowSize, TheBoardScalesItsStoneAndKeepsItsSquaresForClicks) {
     }
     // A click on a square's centre plays that square, as at every size.
     h.ClickSquare(3, 4);
-    EXPECT_EQ(h.State().Cells(3, 4), engine::WhiteMark);
+    EXPECT_EQ(h.Match().Cells()(3, 4), engine::WhiteMark);
     EXPECT_EQ(CompareDiscs(h, h.BoardOnScreen()), "");
   }
 }
@@ -209,7 +209,7 @@ TEST(WindowSize, TheZoomKeysStepTheSizeAndCtrlZeroGoesBackToNormal) {
     EXPECT_EQ(w.size(), w.FixedWindowSize());
   }
   // The keys change the window only: the game is where it was.
-  EXPECT_EQ(h.State().TurnNo, 1);
+  EXPECT_EQ(h.Match().TurnNumber(), 1);
   EXPECT_TRUE(h.Cues().empty());
 }
 
@@ -248,7 +248,7 @@ TEST(WindowSize, TheMenuSetsTheSizeAndItsMarkFollowsTheRealSize) {
     EXPECT_EQ(CheckedSizeItems(h), cases[i].item);
   }
   // The window only: the game is where it was.
-  EXPECT_EQ(h.State().TurnNo, 1);
+  EXPECT_EQ(h.Match().TurnNumber(), 1);
   EXPECT_TRUE(h.Cues().empty());
 }
 

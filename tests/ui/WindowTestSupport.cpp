@@ -96,7 +96,7 @@ void WindowHarness::OpenMenu(const char* menuName) {
 }
 
 QPoint WindowHarness::SquareCentre(int row, int col) const {
-  const QPointF pixel = Board()->ToPixels(engine::SquareCentre(row, col, State().BoardSize()));
+  const QPointF pixel = Board()->ToPixels(engine::SquareCentre(row, col, Match().BoardSize()));
   return {static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y()))};
 }
 
@@ -124,6 +124,85 @@ void WindowHarness::Settle() {
   QApplication::processEvents();
 }
 
+ObservedMatch Observe(const WindowHarness& harness) {
+  const engine::Match& match = harness.Match();
+  const engine::Presenter& presenter = harness.Presenter();
+  ObservedMatch seen;
+  seen.position = match.Now();
+  seen.settings = match.Settings();
+  seen.turnNumber = match.TurnNumber();
+  seen.over = match.Over();
+  seen.lastMove = match.LastMove();
+  seen.colourChangeable = match.ColourChangeable();
+  seen.history = match.History();
+  seen.undoDepth = match.UndoDepth();
+  seen.redoDepth = match.RedoDepth();
+  seen.turnsMade = match.TurnsMade();
+  seen.replyTimerRunning = match.ReplyTimerRunning();
+  seen.replyTicks = match.ReplyTicks();
+  seen.computerThinking = match.ComputerThinking();
+  seen.feedbackText = presenter.FeedbackText();
+  seen.menus = presenter.Menus();
+  seen.statusLines = presenter.StatusLines();
+  seen.legalMoveMarks = presenter.LegalMoveMarks();
+  seen.lastMoveMark = presenter.LastMoveMark();
+  return seen;
+}
+
+namespace {
+
+void PrintSquare(engine::Square square, std::ostream& out) {
+  out << "(" << square.row << ", " << square.col << ")";
+}
+
+void PrintPosition(const engine::Position& position, std::ostream& out) {
+  for (const std::string& row : position.Cells().Rows()) out << "    " << row << "\n";
+  out << "    " << position.Mover() << " to move after " << position.Passes() << " passes\n";
+}
+
+}  // namespace
+
+void PrintTo(const ObservedMatch& seen, std::ostream* out) {
+  std::ostream& o = *out;
+  o << "\n  position:\n";
+  PrintPosition(seen.position, o);
+  const engine::MatchSettings& s = seen.settings;
+  o << "  settings: size " << s.boardSize << ", modern " << s.modernOpening << ", first "
+    << s.firstPlayer << ", Player 1 '" << s.player1Disc << "', skill " << s.skill << ", two-person "
+    << s.twoPerson << ", legal moves " << s.showLegalMoves << ", last move " << s.markLastMove
+    << ", sound " << s.sound << "\n";
+  o << "  turn " << seen.turnNumber << ", over " << seen.over << ", last move ";
+  PrintSquare(seen.lastMove, o);
+  o << ", colours changeable " << seen.colourChangeable << "\n";
+  o << "  history of " << seen.history.size() << ", undo depth " << seen.undoDepth
+    << ", redo depth " << seen.redoDepth << ", turns made " << seen.turnsMade.size() << ":";
+  for (const engine::TurnMade& t : seen.turnsMade) {
+    if (t.pass) {
+      o << " " << t.disc << "-pass";
+    } else {
+      o << " " << t.disc << "(" << t.row << "," << t.col << ")";
+    }
+  }
+  o << "\n  reply timer running " << seen.replyTimerRunning << ", ticks "
+    << static_cast<int>(seen.replyTicks) << ", thinking " << seen.computerThinking << "\n";
+  o << "  strip \"" << seen.feedbackText << "\"\n  status:";
+  for (const std::string& line : seen.statusLines) o << " \"" << line << "\"";
+  o << "\n  legal-move marks:";
+  for (const engine::Square& square : seen.legalMoveMarks) {
+    o << " ";
+    PrintSquare(square, o);
+  }
+  o << "\n  last-move mark ";
+  PrintSquare(seen.lastMoveMark, o);
+  o << "\n  menus (checked/enabled), Player 2's caption \"" << seen.menus.Player2Label << "\":";
+  for (size_t i = 0; i < engine::MenuIdCount; ++i) {
+    const auto id = static_cast<engine::MenuId>(i);
+    o << " " << engine::MenuIdName(id) << " " << seen.menus[id].Checked << "/"
+      << seen.menus[id].Enabled;
+  }
+  o << "\n";
+}
+
 char DiscAt(const QImage& board, QPoint pixel) {
   const QRgb colour = board.pixel(pixel) & 0xFFFFFF;
   if (colour == 0x000000) return engine::BlackMark;
@@ -132,10 +211,10 @@ char DiscAt(const QImage& board, QPoint pixel) {
 }
 
 std::string CompareDiscs(const WindowHarness& harness, const QImage& board) {
-  const engine::GameState& state = harness.State();
-  for (int row = 1; row <= state.BoardSize(); ++row) {
-    for (int col = 1; col <= state.BoardSize(); ++col) {
-      const char expected = state.Cells(row, col);
+  const engine::Match& match = harness.Match();
+  for (int row = 1; row <= match.BoardSize(); ++row) {
+    for (int col = 1; col <= match.BoardSize(); ++col) {
+      const char expected = match.Cells()(row, col);
       const char drawn = DiscAt(board, harness.SquareCentre(row, col));
       if (drawn != expected) {
         return "square (" + std::to_string(row) + ", " + std::to_string(col) + ") holds '" +

@@ -11,10 +11,12 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/GameState.h"
+#include "engine/Match.h"
+#include "engine/Presenter.h"
 #include "ui/BoardView.h"
 #include "ui/GameWindow.h"
 
@@ -31,7 +33,8 @@ class WindowHarness {
   WindowHarness();
 
   ui::GameWindow& Window() { return *window_; }
-  const engine::GameState& State() const { return window_->game().State(); }
+  const engine::Match& Match() const { return window_->match(); }
+  const engine::Presenter& Presenter() const { return window_->presenter(); }
   const std::vector<std::string>& Cues() const { return *cues_; }
   int Beeps() const { return *beeps_; }
 
@@ -70,6 +73,35 @@ class WindowHarness {
   std::shared_ptr<int> beeps_;
   std::unique_ptr<ui::GameWindow> window_;
 };
+
+// Everything of the match a player or the window can observe: the position, the settings,
+// the turn, the end, the history and the undo and redo depths, the computer's reply timer
+// and search, and what the presenter shows (the strip, the menus, the status, the marks).
+// Two observations are equal only when nothing of them differs.
+struct ObservedMatch {
+  engine::Position position;
+  engine::MatchSettings settings;
+  int16_t turnNumber = 0;
+  bool over = false;
+  engine::Square lastMove;
+  bool colourChangeable = false;
+  std::vector<engine::MatchEntry> history;
+  size_t undoDepth = 0;
+  size_t redoDepth = 0;
+  std::vector<engine::TurnMade> turnsMade;
+  bool replyTimerRunning = false;
+  uint8_t replyTicks = 0;
+  bool computerThinking = false;
+  std::string feedbackText;
+  engine::MenuState menus;
+  std::vector<std::string> statusLines;
+  std::vector<engine::Square> legalMoveMarks;
+  engine::Square lastMoveMark;
+  bool operator==(const ObservedMatch&) const = default;
+};
+ObservedMatch Observe(const WindowHarness& harness);
+// Writes an observation out field by field, for failure messages.
+void PrintTo(const ObservedMatch& observed, std::ostream* out);
 
 // What a disc drawn at a square centre looks like: Black, White, or no disc.
 char DiscAt(const QImage& board, QPoint pixel);
