@@ -262,7 +262,7 @@ TEST(MenuCommands, QuitEndsTheProgramAtOnce) {
   EXPECT_EQ(QApplication::exec(), 0);
 }
 
-TEST(MenuCommands, AboutOpensTheAboutBoxAndChangesNoGameState) {
+TEST(MenuCommands, AboutOpensTheAboutBoxAndChangesNothingOfTheMatch) {
   WindowHarness h;
   h.Show();
   const int turn = h.Match().TurnNumber();
