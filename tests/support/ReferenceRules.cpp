@@ -15,18 +15,6 @@ constexpr std::array<Square, 8> Steps{
 
 }  // namespace
 
-Position Position::Of(const engine::GameState& state) {
-  Position position;
-  position.size = state.BoardSize();
-  position.marks.resize(static_cast<size_t>(state.BoardSize() * state.BoardSize()));
-  size_t next = 0;
-  for (int row = 1; row <= state.BoardSize(); ++row) {
-    for (int col = 1; col <= state.BoardSize(); ++col)
-      position.marks[next++] = state.Cells(row, col);
-  }
-  return position;
-}
-
 Position Position::Of(const engine::Position& game) {
   Position position;
   position.size = game.Size();

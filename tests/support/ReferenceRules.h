@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameState.h"
 #include "engine/Position.h"
 
 namespace reference {
@@ -18,7 +17,6 @@ struct Position {
   int size = 0;
   std::vector<char> marks;
 
-  static Position Of(const engine::GameState& state);
   static Position Of(const engine::Position& position);
 
   // The mark at (row, col); '.' reads as empty and anything off the board as "x".
