@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/Game.h"
+#include "engine/BoardUnits.h"
+#include "engine/Match.h"
+#include "engine/Presenter.h"
 #include "ui/BoardView.h"
 
 namespace ui {
@@ -17,10 +19,10 @@ struct SquarePixels {
   double width = 0;
 };
 
-SquarePixels PixelsOf(const BoardView& view, const engine::Game& game, engine::Square square) {
-  const float size = game.CellSize();
+SquarePixels PixelsOf(const BoardView& view, const engine::Match& match, engine::Square square) {
+  const float size = engine::CellSize(match.BoardSize());
   const QRectF units((square.col - 1) * size, (square.row - 1) * size, size, size);
-  return {view.ToPixels(engine::SquareCentre(square.row, square.col, game.State().BoardSize())),
+  return {view.ToPixels(engine::SquareCentre(square.row, square.col, match.BoardSize())),
           view.ToPixels(units).width()};
 }
 
@@ -36,24 +38,24 @@ void Dot(QPainter& painter, const SquarePixels& square, double fraction, const Q
 
 }  // namespace
 
-void BoardMarks::Paint(QPainter& painter, const BoardView& view, const engine::Game& game,
-                       std::optional<engine::Square> hint) {
-  const engine::GameState& s = game.State();
+void BoardMarks::Paint(QPainter& painter, const BoardView& view, const engine::Match& match,
+                       const engine::Presenter& presenter, std::optional<engine::Square> hint) {
   painter.setRenderHint(QPainter::Antialiasing, true);
-  const std::vector<engine::Square> legal = game.LegalMoveMarks();
+  const std::vector<engine::Square> legal = presenter.LegalMoveMarks();
   if (!legal.empty()) {
     // The dots take the colour of the person who may play there, ringed with the other.
-    const bool black = s.PlayerDisc[s.WhoseMove] == engine::BlackMark;
+    const bool black = match.Now().Mover() == engine::BlackMark;
     const QColor fill = black ? Qt::black : Qt::white;
     const QColor rim = black ? Qt::white : Qt::black;
     for (const engine::Square& square : legal) {
-      Dot(painter, PixelsOf(view, game, square), 0.3, fill, rim);
+      Dot(painter, PixelsOf(view, match, square), 0.3, fill, rim);
     }
   }
-  const engine::Square last = game.LastMoveMark();
-  if (last.row != 0) Dot(painter, PixelsOf(view, game, last), 0.25, LastMoveColour, LastMoveColour);
+  const engine::Square last = presenter.LastMoveMark();
+  if (last.row != 0)
+    Dot(painter, PixelsOf(view, match, last), 0.25, LastMoveColour, LastMoveColour);
   if (hint) {
-    const SquarePixels square = PixelsOf(view, game, *hint);
+    const SquarePixels square = PixelsOf(view, match, *hint);
     const double radius = square.width * 0.42;
     painter.setPen(QPen(HintColour, std::max(2.0, square.width * 0.08)));
     painter.setBrush(Qt::NoBrush);

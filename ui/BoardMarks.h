@@ -9,8 +9,9 @@
 #include "engine/Board.h"
 
 namespace engine {
-class Game;
-}
+class Match;
+class Presenter;
+}  // namespace engine
 
 namespace ui {
 
@@ -26,8 +27,8 @@ class BoardMarks {
 
   // A dot of the mover's colour on every square the game lists in LegalMoveMarks(), a red
   // marker on the disc of LastMoveMark(), and a ring round `hint` when there is one.
-  static void Paint(QPainter& painter, const BoardView& view, const engine::Game& game,
-                    std::optional<engine::Square> hint);
+  static void Paint(QPainter& painter, const BoardView& view, const engine::Match& match,
+                    const engine::Presenter& presenter, std::optional<engine::Square> hint);
 };
 
 }  // namespace ui

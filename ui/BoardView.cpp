@@ -11,7 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Game.h"
+#include "engine/Match.h"
+#include "engine/Presenter.h"
 #include "ui/Accessibility.h"
 #include "ui/BoardMarks.h"
 #include "ui/Pictures.h"
@@ -47,13 +48,14 @@ bool IsPlayKey(int key) {
 
 }  // namespace
 
-BoardView::BoardView(engine::Game& game, QWidget* parent)
+BoardView::BoardView(engine::Match& match, const engine::Presenter& presenter, QWidget* parent)
     : QFrame(parent),
-      game_(game),
+      match_(match),
+      presenter_(presenter),
       texture_(QPixmap::fromImage(BoardTexture())),
-      cursor_(game.State().BoardSize()),
+      cursor_(match.BoardSize()),
       hint_([this] { update(); }, this),
-      animation_([this] { return game_.State().Cells; }, [this] { update(); }, this) {
+      animation_([this] { return match_.Cells(); }, [this] { update(); }, this) {
   // A single sunken border, two pixels deep, as on the classic desktop.
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   setCursor(Qt::CrossCursor);
@@ -100,7 +102,7 @@ QPointF BoardView::ToPixels(engine::BoardPoint units) const {
 }
 
 void BoardView::UpdateSquare(int16_t row, int16_t col) {
-  const double size = game_.CellSize();
+  const double size = engine::CellSize(match_.BoardSize());
   const QRectF square((col - 1) * size, (row - 1) * size, size, size);
   // A line's width more each way takes in the grid lines and the disc's antialiased rim.
   const int margin = scale_.LineWidth();
@@ -119,13 +121,13 @@ void BoardView::paintEvent(QPaintEvent* event) {
   painter.setClipRect(contentsRect());
   ShowGrid(painter);
   DrawDiscs(painter);
-  BoardMarks::Paint(painter, *this, game_, hint_.Square());
-  if (cursor_.Visible() && cursor_.BoardSize() == game_.State().BoardSize()) DrawCursor(painter);
+  BoardMarks::Paint(painter, *this, match_, presenter_, hint_.Square());
+  if (cursor_.Visible() && cursor_.BoardSize() == match_.BoardSize()) DrawCursor(painter);
 }
 
 int BoardView::LineAt(int i, bool across) const {
   const QRect inside = contentsRect();
-  const float position = static_cast<float>(i) * game_.CellSize();
+  const float position = static_cast<float>(i) * engine::CellSize(match_.BoardSize());
   if (across) {
     const double scaleX = inside.width() / static_cast<double>(engine::BoardUnitsWide);
     return inside.left() + static_cast<int>(std::floor(position * scaleX));
@@ -142,7 +144,7 @@ void BoardView::ShowGrid(QPainter& painter) const {
   // Lines fall on whole pixels and are whole pixels wide, so that each one is crisp; a
   // logical pixel widens with the display's scale as everything else does.
   const int width = scale_.LineWidth();
-  const int boardSize = game_.State().BoardSize();
+  const int boardSize = match_.BoardSize();
   for (int i = 1; i < boardSize; ++i) {
     const int x = LineAt(i, true);
     const int y = LineAt(i, false);
@@ -152,14 +154,14 @@ void BoardView::ShowGrid(QPainter& painter) const {
 }
 
 void BoardView::DrawDiscs(QPainter& painter) const {
-  const engine::GameState& state = game_.State();
+  const engine::Board& cells = match_.Cells();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  for (int row = 1; row <= state.BoardSize(); ++row) {
-    for (int col = 1; col <= state.BoardSize(); ++col) {
+  for (int row = 1; row <= cells.Size(); ++row) {
+    for (int col = 1; col <= cells.Size(); ++col) {
       if (const std::optional<DiscLook> look = animation_.LookAt(row, col)) {
         PaintDiscLook(painter, DiscCircleAt(row, col), *look);
       } else {
-        DrawDisc(painter, state.Cells(row, col), row, col);
+        DrawDisc(painter, cells(row, col), row, col);
       }
     }
   }
@@ -181,13 +183,13 @@ void BoardView::DrawDisc(QPainter& painter, char disc, int row, int col) const {
 }
 
 DiscCircle BoardView::DiscCircleAt(int row, int col) const {
-  const float size = game_.CellSize();
+  const float size = engine::CellSize(match_.BoardSize());
   const float half = size * 0.5f;
   const QRectF square = ToPixels(
       QRectF(static_cast<float>(col - 1) * size, static_cast<float>(row - 1) * size, size, size));
   // The radius is measured along the width, so the disc stays round even though the two
   // axes are scaled a little differently.
-  return {ToPixels(engine::SquareCentre(row, col, game_.State().BoardSize())),
+  return {ToPixels(engine::SquareCentre(row, col, match_.BoardSize())),
           half * 0.9f * square.width() / size};
 }
 
@@ -206,11 +208,11 @@ QRect BoardView::SquarePixels(int row, int col) const {
 
 void BoardView::DrawCursor(QPainter& painter) const {
   // The ring may reach over the grid lines, so it keeps clear of the discs around as well.
-  const engine::GameState& state = game_.State();
+  const engine::Board& cells = match_.Cells();
   std::vector<DiscCircle> discs;
   for (int row = cursor_.Row() - 1; row <= cursor_.Row() + 1; ++row) {
     for (int col = cursor_.Col() - 1; col <= cursor_.Col() + 1; ++col) {
-      const char disc = state.Cells(row, col);  // the frame around the board holds no disc
+      const char disc = cells(row, col);  // the frame around the board holds no disc
       if (disc == engine::BlackMark || disc == engine::WhiteMark)
         discs.push_back(DiscCircleAt(row, col));
     }
@@ -222,17 +224,17 @@ void BoardView::DrawCursor(QPainter& painter) const {
 }
 
 int BoardView::BoardSize() const {
-  return game_.State().BoardSize();
+  return match_.BoardSize();
 }
 
 QString BoardView::SquareDescription(int row, int col) const {
-  const engine::GameState& state = game_.State();
+  const engine::Board& cells = match_.Cells();
   QString disc = QStringLiteral("empty");
-  if (row >= 1 && col >= 1 && row <= state.BoardSize() && col <= state.BoardSize()) {
-    const char colour = state.Cells(row, col);
+  if (row >= 1 && col >= 1 && row <= cells.Size() && col <= cells.Size()) {
+    const char colour = cells(row, col);
     if (colour == engine::BlackMark) disc = QStringLiteral("black");
     if (colour == engine::WhiteMark) disc = QStringLiteral("white");
-    const std::vector<engine::Square> legal = game_.LegalMoveMarks();
+    const std::vector<engine::Square> legal = presenter_.LegalMoveMarks();
     const bool marked = std::any_of(legal.begin(), legal.end(), [&](const engine::Square& s) {
       return s.row == row && s.col == col;
     });
@@ -250,7 +252,7 @@ QString BoardView::CursorDescription() const {
 }
 
 void BoardView::FollowBoardSize() {
-  if (cursor_.FollowBoardSize(game_.State().BoardSize()) && cursor_.Visible()) AnnounceCursor();
+  if (cursor_.FollowBoardSize(match_.BoardSize()) && cursor_.Visible()) AnnounceCursor();
 }
 
 void BoardView::AnnounceCursor() {
@@ -259,7 +261,7 @@ void BoardView::AnnounceCursor() {
 
 void BoardView::PlayCursorSquare() {
   // The same as a click on the square.
-  game_.PlaySquare(static_cast<int16_t>(cursor_.Row()), static_cast<int16_t>(cursor_.Col()));
+  match_.PlaySquare(static_cast<int16_t>(cursor_.Row()), static_cast<int16_t>(cursor_.Col()));
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
@@ -307,9 +309,9 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
   // board) are turned into squares off the board, which the game refuses.
   const double pixelCentre = 0.5 / devicePixelRatioF();
   const QPointF units = ToBoardUnits(event->position() + QPointF(pixelCentre, pixelCentre));
-  const engine::Square square = engine::SquareAt(
-      static_cast<float>(units.x()), static_cast<float>(units.y()), game_.State().BoardSize());
-  game_.PlaySquare(square.row, square.col);
+  const engine::Square square = engine::SquareAt(static_cast<float>(units.x()),
+                                                 static_cast<float>(units.y()), match_.BoardSize());
+  match_.PlaySquare(square.row, square.col);
 }
 
 }  // namespace ui

@@ -18,15 +18,16 @@
 #include "ui/WindowScale.h"
 
 namespace engine {
-class Game;
-}
+class Match;
+class Presenter;
+}  // namespace engine
 
 namespace ui {
 
 // Keeps no picture of its own: every paint redraws the background, the grid and the discs
 // from the game's cells. Drawing and mouse positions share the game's board units, in which
 // the inside of the box is BoardUnitsWide x BoardUnitsHigh; each axis has its own scale.
-// The game is borrowed and must outlive the view.
+// The match and the presenter are borrowed and must outlive the view.
 //
 // The board also takes the keyboard: the arrow keys, Home and End move a cursor square
 // (BoardCursor), and Enter, Return or Space hand the game the same release a click on the
@@ -35,7 +36,7 @@ class BoardView final : public QFrame {
   Q_OBJECT
 
  public:
-  BoardView(engine::Game& game, QWidget* parent);
+  BoardView(engine::Match& match, const engine::Presenter& presenter, QWidget* parent);
 
   // Rings `square` for HintMark::ShownMilliseconds, or until ClearHint.
   void ShowHint(engine::Square square) { hint_.Show(square); }
@@ -98,7 +99,8 @@ class BoardView final : public QFrame {
   void FollowBoardSize();
   void AnnounceCursor();
 
-  engine::Game& game_;
+  engine::Match& match_;
+  const engine::Presenter& presenter_;
   WindowScale scale_;
   QPixmap texture_;
   BoardCursor cursor_;

@@ -33,7 +33,8 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
     : QMainWindow(parent),
       cues_(std::move(cues)),
       beep_(beep ? std::move(beep) : BeepFunction(&QApplication::beep)),
-      game_(*this, random_) {
+      match_(random_),
+      presenter_(match_, *this) {
   // A fixed window: no maximize button and no sizing border.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -45,16 +46,16 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
   BuildControls();
   menus_ = std::make_unique<GameMenus>(*menuBar(), GameMenuTable(),
                                        [this](const MenuRow& row) { RunMenuCommand(row); });
-  connect(surface_, &FormSurface::Clicked, this, [this] { game_.RedrawAll(); });
+  connect(surface_, &FormSurface::Clicked, this, [this] { presenter_.RedrawAll(); });
   AddWindowSizeShortcuts(*this);
 
   ApplyFixedSize();
   move(twips::Point(3795, 1800));
 
-  game_.SetComputerMoveSource(&moveSource_);
+  match_.SetComputerMoveSource(&moveSource_);
   // The hint names the square of the strongest skill, Master, from a short search.
-  game_.SetHintChooser(&search::MasterHint);
-  game_.StartUp();
+  match_.SetHintChooser(&search::MasterHint);
+  match_.StartUp();
   // The board is the window's only control that takes keys, and it has them from the start.
   board_->setFocus();
 }
@@ -64,14 +65,14 @@ GameWindow::~GameWindow() {
   KeepGameInProgress();
   computerReplyTimer_->stop();
   // Quit while Master thinks: the search is stopped and its thread joined here.
-  game_.SetComputerMoveSource(nullptr);
-  // The views borrow the game, which as a member dies before the widgets the base class
+  match_.SetComputerMoveSource(nullptr);
+  // The views borrow the match, which as a member dies before the widgets the base class
   // deletes: take them down first.
   delete takeCentralWidget();
 }
 
 void GameWindow::RunMenuCommand(const MenuRow& row) {
-  if (row.command != nullptr) row.command(game_, *this);
+  if (row.command != nullptr) row.command(match_, presenter_, *this);
   RefreshMenus();
 }
 
@@ -80,7 +81,7 @@ void GameWindow::ComputerReplyTimerFired() {
   // loop, the result box's inside a game handler: no game event may run under one, so its
   // ticks are dropped and the count goes on once the box is closed.
   if (QApplication::activeModalWidget() != nullptr) return;
-  game_.ComputerReplyTick();
+  match_.ComputerReplyTick();
 }
 
 void GameWindow::ShowFeedback(const std::string& text) {
@@ -114,7 +115,7 @@ bool GameWindow::AnimateMoves() const {
 }
 
 void GameWindow::ShowHint() {
-  const engine::ComputerChoice hint = game_.Hint();
+  const engine::ComputerChoice hint = match_.Hint();
   if (hint.found) board_->ShowHint({hint.row, hint.col});
 }
 
@@ -130,7 +131,7 @@ void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
 }
 
 void GameWindow::RefreshMenus() {
-  const engine::MenuState& state = game_.State().Menus;
+  const engine::MenuState state = presenter_.Menus();
   menus_->Refresh(state, *this);
   RefreshMoveList();
   // Every change of a setting, the game's or the window's, ends in a refresh of the menus.

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "engine/ClockRandom.h"
-#include "engine/Game.h"
 #include "engine/GameView.h"
+#include "engine/Match.h"
+#include "engine/Presenter.h"
 #include "sound/CuePlayer.h"
 #include "ui/GameMenus.h"
 #include "ui/ScoreFit.h"
@@ -40,10 +41,11 @@ class StatusPanel;
 // The forms in which a game is saved: Tavolen's own file, or an 8x8 game's move list.
 enum class SavedGameForm : uint8_t { GameFile, MoveList };
 
-// Owns the game for the whole run and shows it: the window holds no rule of its own, turns
-// clicks, menu commands and timer ticks into calls on the game, and redraws everything from
-// Game::State() when the game reports a change through GameView. Construction runs the
-// game's start-up, so a new window already shows the first game; showing it is the caller's.
+// Owns the match for the whole run and shows it: the window holds no rule of its own, turns
+// clicks and keys into squares, and menu commands and timer ticks into calls on the match,
+// and draws what the presenter tells it through GameView, reading the match's position and
+// the presenter's texts and menu states. Construction runs the match's start-up, so a new
+// window already shows the first game; showing it is the caller's.
 //
 // The controls keep stable object names that tests and tools find them by: those given in
 // BuildControls (the board is "Board", the status panel "statusPanel", the timer
@@ -59,7 +61,8 @@ class GameWindow final : public QMainWindow, public engine::GameView {
                       QWidget* parent = nullptr);
   ~GameWindow() override;
 
-  const engine::Game& game() const { return game_; }
+  const engine::Match& match() const { return match_; }
+  const engine::Presenter& presenter() const { return presenter_; }
   // True while Master's search runs on its worker thread.
   bool SearchRunning() const { return moveSource_.Running(); }
   // Master's budget for the searches started from now on; by default
@@ -73,8 +76,8 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // repeat themselves: random openings, the computer's noise and the result clips then
   // follow the seed. Start-up draws nothing, so seeding right after construction fixes all.
   void SeedRandom(uint32_t seed) { random_.Seed(seed); }
-  // Sets up a position (engine::Game::LoadPosition), for tests and for tools that picture one.
-  void LoadPosition(const std::vector<std::string>& rows) { game_.LoadPosition(rows); }
+  // Sets up a position (engine::Match::LoadPosition), for tests and for tools that picture one.
+  void LoadPosition(const std::vector<std::string>& rows) { match_.LoadPosition(rows); }
 
   // The one size of the whole window: the client area and the menu bar above it.
   QSize FixedWindowSize() const { return fixedSize_; }
@@ -206,9 +209,11 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   std::unique_ptr<sound::CuePlayer> cues_;
   BeepFunction beep_;
   engine::ClockRandom random_;
-  // Before the game, which borrows it: it goes after the game, joining any search.
+  // Before the match, which borrows it: it goes after the match, joining any search.
   ThreadedMoveSource moveSource_;
-  engine::Game game_;
+  engine::Match match_;
+  // Listens to the match for its lifetime and draws through this window.
+  engine::Presenter presenter_;
   WindowScale scale_;
   QSize fixedSize_;
   bool holdPending_ = false;

@@ -109,12 +109,13 @@ void GameWindow::BuildControls() {
 
   // The status panel and the board are drawn surfaces that sit above every label: the
   // status panel covers the top edge of the feedback strip where they meet.
-  statusPanel_ = new StatusPanel(game_, surface_);
+  statusPanel_ = new StatusPanel(presenter_, surface_);
   statusPanel_->setObjectName(QStringLiteral("statusPanel"));
   statusPanel_->setAccessibleName(QStringLiteral("Status"));
-  connect(statusPanel_, &StatusPanel::Repainted, this, [this] { game_.StatusPanelRepainted(); });
+  connect(statusPanel_, &StatusPanel::Repainted, this,
+          [this] { presenter_.StatusPanelRepainted(); });
 
-  board_ = new BoardView(game_, surface_);
+  board_ = new BoardView(match_, presenter_, surface_);
   board_->setObjectName(QStringLiteral("Board"));
   board_->setAccessibleName(QStringLiteral("Board"));
   board_->setAccessibleDescription(

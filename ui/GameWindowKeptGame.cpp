@@ -20,11 +20,11 @@ void Complain(const QString& problem) {
 void GameWindow::KeepGameInProgress() {
   if (keptGamePath_.isEmpty() || !remember_) return;
   const settings::GameInProgressFile file(keptGamePath_);
-  if (game_.State().GameOver || game_.TurnsMade().empty()) {
+  if (match_.Over() || match_.TurnsMade().empty()) {
     file.Discard();  // nothing under way: a game kept before is not offered again
     return;
   }
-  const record::Checked<std::string> text = record::WriteGame(RecordOf(game_));
+  const record::Checked<std::string> text = record::WriteGame(RecordOf(match_));
   QString problem;
   if (!text) {
     Complain(QString::fromStdString(text.Error().Text()));

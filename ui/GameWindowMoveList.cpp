@@ -12,7 +12,7 @@ void GameWindow::SetShowMoveList(bool show) {
   } else {
     if (moveList_ == nullptr) {
       moveList_ = new MoveListWindow(
-          game_, [this](size_t turns) { GoToTurn(turns); }, this);
+          match_, [this](size_t turns) { GoToTurn(turns); }, this);
       // The side window is hidden only once its close event has been taken.
       connect(
           moveList_, &MoveListWindow::Closed, this, [this] { RefreshMenus(); },
@@ -34,8 +34,8 @@ void GameWindow::RefreshMoveList() {
 }
 
 void GameWindow::GoToTurn(size_t turnsPlayed) {
-  while (game_.TurnsMade().size() > turnsPlayed && game_.UndoDepth() > 0) game_.UndoMove();
-  while (game_.TurnsMade().size() < turnsPlayed && game_.RedoDepth() > 0) game_.RedoMove();
+  while (match_.TurnsMade().size() > turnsPlayed && match_.UndoDepth() > 0) match_.UndoMove();
+  while (match_.TurnsMade().size() < turnsPlayed && match_.RedoDepth() > 0) match_.RedoMove();
   RefreshMenus();
 }
 

@@ -42,7 +42,7 @@ QByteArray FileStart(const QString& path) {
 }  // namespace
 
 bool GameWindow::SaveGameTo(const QString& path, QString& problem, SavedGameForm form) const {
-  const record::GameRecord game = RecordOf(game_);
+  const record::GameRecord game = RecordOf(match_);
   record::Checked<std::string> text =
       form == SavedGameForm::MoveList ? record::WriteMoveList(game) : record::WriteGame(game);
   if (!text) {
@@ -62,7 +62,7 @@ bool GameWindow::OpenGameFrom(const QString& path) {
       start.size() <= static_cast<qsizetype>(record::MaxMoveListBytes) && LooksLikeMoveList(start);
   record::Checked<record::GameRecord> game = record::RecordError{};
   if (moveList) {
-    record::GameSettings settings = RecordOf(game_).settings;
+    record::GameSettings settings = RecordOf(match_).settings;
     settings.boardSize = 8;
     settings.opening = record::Opening::Modern;
     settings.centre = record::ModernCentre;
@@ -84,40 +84,40 @@ bool GameWindow::OpenGameFrom(const QString& path) {
 
 void GameWindow::PlayRecord(const record::GameRecord& game) {
   const record::GameSettings& s = game.settings;
-  // The turns are made as two people would make them, silently, through the game's own
+  // The turns are made as two people would make them, silently, through the match's own
   // entry points; then the seats are set as the file has them.
-  const bool sound = game_.State().Menus[engine::MenuId::Sound].Checked;
-  if (sound) game_.ToggleSound();
-  game_.SetBoardSize(static_cast<int16_t>(s.boardSize));
-  game_.SetModernOpening(s.opening == record::Opening::Modern);
-  if (game_.State().Menus[engine::MenuId::BlackForPlayer1].Checked !=
-      (s.player1Colour == record::Colour::Black)) {
-    game_.TogglePlayer1Colour();
+  const engine::MatchSettings& settings = match_.Settings();
+  const bool sound = settings.sound;
+  if (sound) match_.ToggleSound();
+  match_.SetBoardSize(static_cast<int16_t>(s.boardSize));
+  match_.SetModernOpening(s.opening == record::Opening::Modern);
+  if ((settings.player1Disc == engine::BlackMark) != (s.player1Colour == record::Colour::Black)) {
+    match_.TogglePlayer1Colour();
   }
-  game_.SetFirstPlayer(s.firstPlayer == record::Side::Player1 ? engine::Player1 : engine::Player2);
-  if (s.opening == record::Opening::Random) game_.LoadPosition(StartRows(s));
-  if (!game_.State().TwoPersonMode()) game_.ToggleTwoPersonMode();
+  match_.SetFirstPlayer(s.firstPlayer == record::Side::Player1 ? engine::Player1 : engine::Player2);
+  if (s.opening == record::Opening::Random) match_.LoadPosition(StartRows(s));
+  if (!settings.twoPerson) match_.ToggleTwoPersonMode();
   for (size_t i = 0; i < game.moves.size(); ++i) {
     // A side left without a square after the other's move passes at once, by itself.
-    if (game_.TurnsMade().size() > i) continue;
+    if (match_.TurnsMade().size() > i) continue;
     const record::Move& move = game.moves[i];
     if (move.pass) {
-      game_.PlaySquare(1, 1);  // a side with no legal square passes with any click
+      match_.PlaySquare(1, 1);  // a side with no legal square passes with any click
     } else {
-      game_.PlaySquare(static_cast<int16_t>(move.row), static_cast<int16_t>(move.col));
+      match_.PlaySquare(static_cast<int16_t>(move.row), static_cast<int16_t>(move.col));
     }
   }
   if (s.player2 != record::Seat::Person) {
-    game_.ToggleTwoPersonMode();
-    game_.SetSkill(SkillOf(s.player2));
+    match_.ToggleTwoPersonMode();
+    match_.SetSkill(SkillOf(s.player2));
   }
-  if (sound) game_.ToggleSound();
+  if (sound) match_.ToggleSound();
   RefreshMenus();
 }
 
 void GameWindow::ChooseFileAndSave() {
   // The move-list form is offered for the boards it knows.
-  const bool eightByEight = RecordOf(game_).settings.boardSize == 8;
+  const bool eightByEight = RecordOf(match_).settings.boardSize == 8;
   const QString filters = (eightByEight ? QStringList{GameFilter, MoveListFilter, AllFilesFilter}
                                         : QStringList{GameFilter, AllFilesFilter})
                               .join(QStringLiteral(";;"));

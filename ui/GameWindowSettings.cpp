@@ -39,18 +39,13 @@ WindowSize ShownSize(settings::WindowSize size) {
   return WindowSize::Normal;
 }
 
-int BoardSizeOf(const engine::MenuState& m) {
-  if (m[MenuId::Board10x10].Checked) return 10;
-  if (m[MenuId::Board16x16].Checked) return 16;
-  if (m[MenuId::Board20x20].Checked) return 20;
-  return 8;
+int BoardSizeOf(const engine::MatchSettings& m) {
+  return engine::SizeSupported(m.boardSize) ? m.boardSize : 8;
 }
 
-settings::Skill SkillOf(const engine::MenuState& m) {
-  for (int16_t i = 0; i <= engine::MasterSkill; ++i) {
-    if (m[engine::SkillItem(i)].Checked) return static_cast<settings::Skill>(i);
-  }
-  return settings::Skill::Poor;
+settings::Skill SkillOf(const engine::MatchSettings& m) {
+  if (m.skill < 0 || m.skill > engine::MasterSkill) return settings::Skill::Poor;
+  return static_cast<settings::Skill>(m.skill);
 }
 
 }  // namespace
@@ -75,19 +70,17 @@ void GameWindow::SetRememberSettings(bool remember) {
 }
 
 settings::Settings GameWindow::CurrentSettings() const {
-  // The game's settings are read from the marks of their items, which the game keeps in step
-  // with every setter.
-  const engine::MenuState& m = game_.State().Menus;
+  const engine::MatchSettings& m = match_.Settings();
   settings::Settings s;
   s.skill = SkillOf(m);
   s.boardSize = BoardSizeOf(m);
-  s.modernOpening = m[MenuId::ModernOpening].Checked;
-  s.player1First = m[MenuId::Player1First].Checked;
-  s.blackForPlayer1 = m[MenuId::BlackForPlayer1].Checked;
-  s.twoPerson = m[MenuId::TwoPerson].Checked;
-  s.showLegalMoves = m[MenuId::ShowLegalMoves].Checked;
-  s.markLastMove = m[MenuId::MarkLastMove].Checked;
-  s.sound = m[MenuId::Sound].Checked;
+  s.modernOpening = m.modernOpening;
+  s.player1First = m.firstPlayer == engine::Player1;
+  s.blackForPlayer1 = m.player1Disc == engine::BlackMark;
+  s.twoPerson = m.twoPerson;
+  s.showLegalMoves = m.showLegalMoves;
+  s.markLastMove = m.markLastMove;
+  s.sound = m.sound;
   s.animateMoves = AnimateMoves();
   s.windowSize = StoredSize(CurrentWindowSize(), fit_);
   // The frame's corner, where move() puts it back, and the client's size.
@@ -99,19 +92,17 @@ settings::Settings GameWindow::CurrentSettings() const {
 void GameWindow::ApplySettings(const settings::Settings& s) {
   applyingSettings_ = true;
   place_ = s.geometry;
-  game_.SetBoardSize(static_cast<int16_t>(s.boardSize));
-  game_.SetModernOpening(s.modernOpening);
+  match_.SetBoardSize(static_cast<int16_t>(s.boardSize));
+  match_.SetModernOpening(s.modernOpening);
   // Before the first move the colour decides which side opens, so the first player follows.
-  if (game_.State().Menus[MenuId::BlackForPlayer1].Checked != s.blackForPlayer1) {
-    game_.TogglePlayer1Colour();
-  }
-  game_.SetFirstPlayer(s.player1First ? engine::Player1 : engine::Player2);
-  game_.SetSkill(static_cast<int16_t>(s.skill));
-  if (game_.State().TwoPersonMode() != s.twoPerson) game_.ToggleTwoPersonMode();
-  const engine::MenuState& m = game_.State().Menus;
-  if (m[MenuId::ShowLegalMoves].Checked != s.showLegalMoves) game_.ToggleShowLegalMoves();
-  if (m[MenuId::MarkLastMove].Checked != s.markLastMove) game_.ToggleMarkLastMove();
-  if (m[MenuId::Sound].Checked != s.sound) game_.ToggleSound();
+  const engine::MatchSettings& m = match_.Settings();
+  if ((m.player1Disc == engine::BlackMark) != s.blackForPlayer1) match_.TogglePlayer1Colour();
+  match_.SetFirstPlayer(s.player1First ? engine::Player1 : engine::Player2);
+  match_.SetSkill(static_cast<int16_t>(s.skill));
+  if (m.twoPerson != s.twoPerson) match_.ToggleTwoPersonMode();
+  if (m.showLegalMoves != s.showLegalMoves) match_.ToggleShowLegalMoves();
+  if (m.markLastMove != s.markLastMove) match_.ToggleMarkLastMove();
+  if (m.sound != s.sound) match_.ToggleSound();
   board_->SetAnimateMoves(s.animateMoves);
   if (s.windowSize == settings::WindowSize::FitToWindow) {
     SetFitToWindow(true);

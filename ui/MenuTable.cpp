@@ -4,7 +4,8 @@
 
 #include <QCoreApplication>
 
-#include "engine/Game.h"
+#include "engine/Match.h"
+#include "engine/Presenter.h"
 #include "ui/GameWindow.h"
 #include "ui/about/AboutBox.h"
 #include "ui/help/HowToPlay.h"
@@ -13,27 +14,28 @@ namespace ui {
 
 namespace {
 
-using engine::Game;
+using engine::Match;
 using engine::MenuId;
+using engine::Presenter;
 using Kind = MenuRow::Kind;
 
 MenuRow Menu(MenuId id, std::optional<MenuId> parent, const char* caption, const char* name,
-             void (*onOpen)(Game&, QWidget&) = nullptr) {
+             void (*onOpen)(Match&, Presenter&, QWidget&) = nullptr) {
   return {Kind::Menu, id, parent, caption, name, false, "", onOpen};
 }
 
 MenuRow Item(MenuId id, MenuId parent, const char* caption, const char* name,
-             void (*command)(Game&, QWidget&)) {
+             void (*command)(Match&, Presenter&, QWidget&)) {
   return {Kind::Item, id, parent, caption, name, false, "", command};
 }
 
 MenuRow Check(MenuId id, MenuId parent, const char* caption, const char* name,
-              void (*command)(Game&, QWidget&)) {
+              void (*command)(Match&, Presenter&, QWidget&)) {
   return {Kind::Item, id, parent, caption, name, true, "", command};
 }
 
 MenuRow BarItem(MenuId id, const char* caption, const char* name,
-                void (*command)(Game&, QWidget&)) {
+                void (*command)(Match&, Presenter&, QWidget&)) {
   return {Kind::Item, id, std::nullopt, caption, name, false, "", command};
 }
 
@@ -48,9 +50,10 @@ MenuRow WithShortcut(MenuRow row, const char* keys) {
 // greyed.
 template <WindowSize size>
 MenuRow WindowSizeItem(MenuId id, const char* caption, const char* name) {
-  MenuRow row = Check(id, MenuId::WindowSizeMenu, caption, name, [](Game&, QWidget& w) {
-    if (auto* window = qobject_cast<GameWindow*>(&w)) window->SetWindowSize(size);
-  });
+  MenuRow row =
+      Check(id, MenuId::WindowSizeMenu, caption, name, [](Match&, Presenter&, QWidget& w) {
+        if (auto* window = qobject_cast<GameWindow*>(&w)) window->SetWindowSize(size);
+      });
   row.checkedIn = [](const QWidget& w) {
     const auto* window = qobject_cast<const GameWindow*>(&w);
     return window != nullptr && !window->FitToWindow() && window->CurrentWindowSize() == size;
@@ -65,7 +68,7 @@ MenuRow WindowSizeItem(MenuId id, const char* caption, const char* name) {
 // A switch the window holds itself: choosing the item flips it, and its mark reads it.
 template <bool (GameWindow::*get)() const, void (GameWindow::*set)(bool)>
 MenuRow WindowSwitch(MenuId id, MenuId parent, const char* caption, const char* name) {
-  MenuRow row = Check(id, parent, caption, name, [](Game&, QWidget& w) {
+  MenuRow row = Check(id, parent, caption, name, [](Match&, Presenter&, QWidget& w) {
     if (auto* window = qobject_cast<GameWindow*>(&w)) (window->*set)(!(window->*get)());
   });
   row.checkedIn = [](const QWidget& w) {
@@ -84,30 +87,30 @@ MenuRow Separator(MenuId after, MenuId parent, const char* name) {
 const std::vector<MenuRow>& GameMenuTable() {
   static const std::vector<MenuRow> table{
       Menu(MenuId::GameMenu, std::nullopt, "&Game", "menuGame",
-           [](Game& g, QWidget&) { g.LockGameMenuSettings(); }),
+           [](Match&, Presenter& p, QWidget&) { p.LockGameMenuSettings(); }),
       Item(MenuId::NewGame, MenuId::GameMenu, "&New Game", "menuNewGame",
-           [](Game& g, QWidget&) { g.NewGame(); }),
+           [](Match& m, Presenter&, QWidget&) { m.NewGame(); }),
       WithShortcut(Item(MenuId::UndoMove, MenuId::GameMenu, "&Undo Move", "menuUndoMove",
-                        [](Game& g, QWidget&) { g.UndoMove(); }),
+                        [](Match& m, Presenter&, QWidget&) { m.UndoMove(); }),
                    "Ctrl+Z"),
       WithShortcut(Item(MenuId::RedoMove, MenuId::GameMenu, "Re&do Move", "menuRedoMove",
-                        [](Game& g, QWidget&) { g.RedoMove(); }),
+                        [](Match& m, Presenter&, QWidget&) { m.RedoMove(); }),
                    "Ctrl+Shift+Z"),
       WithShortcut(Item(MenuId::Hint, MenuId::GameMenu, "&Hint", "menuHint",
-                        [](Game&, QWidget& w) {
+                        [](Match&, Presenter&, QWidget& w) {
                           if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowHint();
                         }),
                    "Ctrl+H"),
       Separator(MenuId::Hint, MenuId::GameMenu, "separatorBeforeSavedGames"),
       WithShortcut(Item(MenuId::SaveGame, MenuId::GameMenu, "&Save Game…", "menuSaveGame",
-                        [](Game&, QWidget& w) {
+                        [](Match&, Presenter&, QWidget& w) {
                           if (auto* window = qobject_cast<GameWindow*>(&w)) {
                             window->ChooseFileAndSave();
                           }
                         }),
                    "Ctrl+S"),
       WithShortcut(Item(MenuId::OpenGame, MenuId::GameMenu, "&Open Game…", "menuOpenGame",
-                        [](Game&, QWidget& w) {
+                        [](Match&, Presenter&, QWidget& w) {
                           if (auto* window = qobject_cast<GameWindow*>(&w)) {
                             window->ChooseFileAndOpen();
                           }
@@ -115,58 +118,60 @@ const std::vector<MenuRow>& GameMenuTable() {
                    "Ctrl+O"),
       Separator(MenuId::NewGame, MenuId::GameMenu, "separatorBeforeOpenings"),
       Check(MenuId::ModernOpening, MenuId::GameMenu, "&Modern Opening", "menuModernOpening",
-            [](Game& g, QWidget&) { g.SetModernOpening(true); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetModernOpening(true); }),
       Check(MenuId::RandomOpening, MenuId::GameMenu, "&Random Opening", "menuRandomOpening",
-            [](Game& g, QWidget&) { g.SetModernOpening(false); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetModernOpening(false); }),
       Separator(MenuId::RandomOpening, MenuId::GameMenu, "separatorBeforeSizes"),
       Check(MenuId::Board8x8, MenuId::GameMenu, "&8 x 8 Board", "menuBoard8x8",
-            [](Game& g, QWidget&) { g.SetBoardSize(8); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(8); }),
       Check(MenuId::Board10x10, MenuId::GameMenu, "&10 x 10 Board", "menuBoard10x10",
-            [](Game& g, QWidget&) { g.SetBoardSize(10); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(10); }),
       Check(MenuId::Board16x16, MenuId::GameMenu, "1&6 x 16 Board", "menuBoard16x16",
-            [](Game& g, QWidget&) { g.SetBoardSize(16); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(16); }),
       Check(MenuId::Board20x20, MenuId::GameMenu, "&20 x 20 Board", "menuBoard20x20",
-            [](Game& g, QWidget&) { g.SetBoardSize(20); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(20); }),
       Separator(MenuId::Board20x20, MenuId::GameMenu, "separatorBeforeQuit"),
       WithShortcut(Item(MenuId::Quit, MenuId::GameMenu, "&Quit", "menuQuit",
-                        [](Game&, QWidget&) { QCoreApplication::quit(); }),
+                        [](Match&, Presenter&, QWidget&) { QCoreApplication::quit(); }),
                    "Ctrl+Q"),
 
       Menu(MenuId::OptionsMenu, std::nullopt, "&Options", "menuOptions",
-           [](Game& g, QWidget&) { g.LockOptionsMenuSettings(); }),
+           [](Match&, Presenter& p, QWidget&) { p.LockOptionsMenuSettings(); }),
       Check(MenuId::Player1First, MenuId::OptionsMenu, "Player1 1st", "menuPlayer1First",
-            [](Game& g, QWidget&) { g.SetFirstPlayer(engine::Player1); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetFirstPlayer(engine::Player1); }),
       Check(MenuId::Player2First, MenuId::OptionsMenu, "Player2 1st", "menuPlayer2First",
-            [](Game& g, QWidget&) { g.SetFirstPlayer(engine::Player2); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetFirstPlayer(engine::Player2); }),
       Separator(MenuId::Player2First, MenuId::OptionsMenu, "separatorBeforeTwoPerson"),
       Check(MenuId::TwoPerson, MenuId::OptionsMenu, "Player 2 = Human", "menuTwoPerson",
-            [](Game& g, QWidget&) { g.ToggleTwoPersonMode(); }),
+            [](Match& m, Presenter&, QWidget&) { m.ToggleTwoPersonMode(); }),
       Separator(MenuId::TwoPerson, MenuId::OptionsMenu, "separatorBeforeColour"),
       Check(MenuId::BlackForPlayer1, MenuId::OptionsMenu, "Black for Player 1",
-            "menuBlackForPlayer1", [](Game& g, QWidget&) { g.TogglePlayer1Colour(); }),
+            "menuBlackForPlayer1", [](Match& m, Presenter&, QWidget&) { m.TogglePlayer1Colour(); }),
       Menu(MenuId::SkillMenu, MenuId::OptionsMenu, "Skill", "menuSkill"),
       Check(MenuId::SkillMaster, MenuId::SkillMenu, "&Master Computer", "menuSkillMaster",
-            [](Game& g, QWidget&) { g.SetSkill(engine::MasterSkill); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetSkill(engine::MasterSkill); }),
       Check(MenuId::SkillExpert, MenuId::SkillMenu, "&Expert Computer", "menuSkillExpert",
-            [](Game& g, QWidget&) { g.SetSkill(0); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetSkill(0); }),
       Check(MenuId::SkillGood, MenuId::SkillMenu, "&Good Computer", "menuSkillGood",
-            [](Game& g, QWidget&) { g.SetSkill(1); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetSkill(1); }),
       Check(MenuId::SkillFair, MenuId::SkillMenu, "&Fair Computer", "menuSkillFair",
-            [](Game& g, QWidget&) { g.SetSkill(2); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetSkill(2); }),
       Check(MenuId::SkillPoor, MenuId::SkillMenu, "&Poor Computer", "menuSkillPoor",
-            [](Game& g, QWidget&) { g.SetSkill(3); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetSkill(3); }),
       Check(MenuId::SkillIdiot, MenuId::SkillMenu, "&Idiot Computer", "menuSkillIdiot",
-            [](Game& g, QWidget&) { g.SetSkill(4); }),
+            [](Match& m, Presenter&, QWidget&) { m.SetSkill(4); }),
       // The aids. Sound has no key: Ctrl+S means saving everywhere else.
       Separator(MenuId::SkillIdiot, MenuId::OptionsMenu, "separatorBeforeAids"),
       WithShortcut(Check(MenuId::ShowLegalMoves, MenuId::OptionsMenu, "Show &Legal Moves",
-                         "menuShowLegalMoves", [](Game& g, QWidget&) { g.ToggleShowLegalMoves(); }),
+                         "menuShowLegalMoves",
+                         [](Match& m, Presenter&, QWidget&) { m.ToggleShowLegalMoves(); }),
                    "Ctrl+L"),
-      WithShortcut(Check(MenuId::MarkLastMove, MenuId::OptionsMenu, "Mark Last &Move",
-                         "menuMarkLastMove", [](Game& g, QWidget&) { g.ToggleMarkLastMove(); }),
-                   "Ctrl+M"),
+      WithShortcut(
+          Check(MenuId::MarkLastMove, MenuId::OptionsMenu, "Mark Last &Move", "menuMarkLastMove",
+                [](Match& m, Presenter&, QWidget&) { m.ToggleMarkLastMove(); }),
+          "Ctrl+M"),
       Check(MenuId::Sound, MenuId::OptionsMenu, "&Sound", "menuSound",
-            [](Game& g, QWidget&) { g.ToggleSound(); }),
+            [](Match& m, Presenter&, QWidget&) { m.ToggleSound(); }),
       WindowSwitch<&GameWindow::AnimateMoves, &GameWindow::SetAnimateMoves>(
           MenuId::AnimateMoves, MenuId::OptionsMenu, "&Animate Moves", "menuAnimateMoves"),
       WindowSwitch<&GameWindow::ShowMoveList, &GameWindow::SetShowMoveList>(
@@ -175,7 +180,7 @@ const std::vector<MenuRow>& GameMenuTable() {
       // there is, and belong to no one item (ui/WindowSizeShortcuts.h).
       // Opening it refreshes the greying of the sizes, for the screen the window is on now.
       Menu(MenuId::WindowSizeMenu, MenuId::OptionsMenu, "&Window Size", "menuWindowSize",
-           [](Game&, QWidget&) {}),
+           [](Match&, Presenter&, QWidget&) {}),
       WithShortcut(
           WindowSizeItem<WindowSize::Normal>(MenuId::WindowNormal, "&Normal", "menuWindowNormal"),
           "Ctrl+0"),
@@ -188,13 +193,15 @@ const std::vector<MenuRow>& GameMenuTable() {
           MenuId::RememberSettings, MenuId::OptionsMenu, "&Remember Settings",
           "menuRememberSettings"),
 
-      BarItem(MenuId::About, "&About", "menuAbout", [](Game&, QWidget& w) { ShowAboutBox(&w); }),
-      BarItem(MenuId::Pass, "< Pass >", "menuPass", [](Game& g, QWidget&) { g.Pass(); }),
+      BarItem(MenuId::About, "&About", "menuAbout",
+              [](Match&, Presenter&, QWidget& w) { ShowAboutBox(&w); }),
+      BarItem(MenuId::Pass, "< Pass >", "menuPass",
+              [](Match& m, Presenter&, QWidget&) { m.Pass(); }),
 
       // Rightmost, as on every desktop.
       Menu(MenuId::HelpMenu, std::nullopt, "&Help", "menuHelp"),
       WithShortcut(Item(MenuId::HowToPlay, MenuId::HelpMenu, "How to &Play", "menuHowToPlay",
-                        [](Game&, QWidget& w) { help::ShowHowToPlay(&w); }),
+                        [](Match&, Presenter&, QWidget& w) { help::ShowHowToPlay(&w); }),
                    "F1"),
   };
   return table;

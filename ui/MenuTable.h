@@ -10,14 +10,15 @@
 class QWidget;
 
 namespace engine {
-class Game;
-}
+class Match;
+class Presenter;
+}  // namespace engine
 
 namespace ui {
 
 // One row of the menu table. The rows list the tree depth first: a menu's row comes before
 // its items, which name it as their parent. Which items are checked or enabled is the game's
-// to say (engine::MenuState, by the same ids); the table says what each one is.
+// presenter's to say (engine::Presenter::Menus, by the same ids); the table says what each one is.
 struct MenuRow {
   enum class Kind {
     Menu,       // a menu of the menu bar, or a submenu; its command runs as it opens
@@ -34,8 +35,9 @@ struct MenuRow {
   bool checkable = false;
   const char* shortcut = "";  // a key sequence in QKeySequence's portable text; "" for none
   // What choosing the item does, or what opening the menu does; none for a separator or a
-  // menu with nothing to do. The window refreshes the menus from the game afterwards.
-  void (*command)(engine::Game& game, QWidget& window) = nullptr;
+  // menu with nothing to do: the settings and moves are the match's, the settings lock the
+  // presenter's. The window refreshes the menus from the presenter afterwards.
+  void (*command)(engine::Match& match, engine::Presenter& presenter, QWidget& window) = nullptr;
   // For a checkable item whose mark shows the window's own state rather than the game's:
   // reads the mark from the window at every refresh, in place of engine::MenuState. The
   // window-size items use it. Their mark is the size the window has, which only the window

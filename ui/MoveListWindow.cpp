@@ -28,8 +28,8 @@ bool StartsWith(const std::vector<engine::TurnMade>& whole,
 
 }  // namespace
 
-MoveListWindow::MoveListWindow(const engine::Game& game, GoTo goTo, QWidget* parent)
-    : QWidget(parent, Qt::Tool), game_(game), goTo_(std::move(goTo)) {
+MoveListWindow::MoveListWindow(const engine::Match& match, GoTo goTo, QWidget* parent)
+    : QWidget(parent, Qt::Tool), match_(match), goTo_(std::move(goTo)) {
   setObjectName(QStringLiteral("moveListWindow"));
   setWindowTitle(QStringLiteral("Move List"));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -46,10 +46,10 @@ MoveListWindow::MoveListWindow(const engine::Game& game, GoTo goTo, QWidget* par
 }
 
 void MoveListWindow::Refresh() {
-  const std::vector<engine::TurnMade> present = game_.TurnsMade();
+  const std::vector<engine::TurnMade> present = match_.TurnsMade();
   // With nothing to redo, nothing lies past the present; a new game or a move made after an
   // undo replaces what was listed.
-  if (game_.RedoDepth() == 0 || !StartsWith(shown_, present)) shown_ = present;
+  if (match_.RedoDepth() == 0 || !StartsWith(shown_, present)) shown_ = present;
   QStringList lines;
   for (size_t i = 0; i < shown_.size(); ++i) lines << LineOf(i, shown_[i]);
   if (Lines() != lines) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Game.h"
+#include "engine/Match.h"
 
 class QListWidget;
 
@@ -23,7 +23,7 @@ class MoveListWindow final : public QWidget {
  public:
   using GoTo = std::function<void(size_t turnsPlayed)>;
 
-  MoveListWindow(const engine::Game& game, GoTo goTo, QWidget* parent);
+  MoveListWindow(const engine::Match& match, GoTo goTo, QWidget* parent);
 
   // Reads the game's turns again.
   void Refresh();
@@ -41,7 +41,7 @@ class MoveListWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  const engine::Game& game_;
+  const engine::Match& match_;
   GoTo goTo_;
   QListWidget* list_ = nullptr;
   // The longest run of turns seen whose start is the game on the board: the turns undone

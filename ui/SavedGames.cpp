@@ -31,27 +31,26 @@ int16_t SkillOf(Seat seat) {
   return -1;
 }
 
-record::GameRecord RecordOf(const engine::Game& game) {
-  const engine::GameState& s = game.State();
-  const std::vector<engine::TurnMade> turns = game.TurnsMade();
+record::GameRecord RecordOf(const engine::Match& match) {
+  const std::vector<engine::TurnMade> turns = match.TurnsMade();
   record::GameRecord r;
   record::GameSettings& g = r.settings;
-  g.boardSize = s.BoardSize();
-  const engine::Board& start = game.StartingBoard();
-  const int low = s.BoardSize() / 2;  // the upper-left centre square, 1-based
+  g.boardSize = match.BoardSize();
+  const engine::Board& start = match.StartingBoard();
+  const int low = match.BoardSize() / 2;  // the upper-left centre square, 1-based
   const std::array<char, 4> centre{start(low, low), start(low, low + 1), start(low + 1, low),
                                    start(low + 1, low + 1)};
   for (size_t i = 0; i < centre.size(); ++i) g.centre[i] = ColourOf(centre[i]);
   g.opening = g.centre == record::ModernCentre ? record::Opening::Modern : record::Opening::Random;
-  g.player1Colour = ColourOf(s.PlayerDisc[engine::Player1]);
-  const char opener = turns.empty() ? s.PlayerDisc[s.WhoseMove] : turns.front().disc;
+  g.player1Colour = ColourOf(match.Disc(engine::Player1));
+  const char opener = turns.empty() ? match.Now().Mover() : turns.front().disc;
   g.firstPlayer =
-      opener == s.PlayerDisc[engine::Player1] ? record::Side::Player1 : record::Side::Player2;
+      opener == match.Disc(engine::Player1) ? record::Side::Player1 : record::Side::Player2;
   g.player1 = Seat::Person;
-  if (s.TwoPersonMode()) {
+  if (match.Settings().twoPerson) {
     g.player2 = Seat::Person;
   } else {
-    g.player2 = SeatsBySkill[s.Master() ? engine::MasterSkill : s.SkillSpread() / 100];
+    g.player2 = SeatsBySkill[match.Settings().skill];
   }
   for (const engine::TurnMade& turn : turns) {
     r.moves.push_back(turn.pass ? record::Move::Pass() : record::Move::At(turn.row, turn.col));

@@ -2,19 +2,19 @@
 // The game on the board as a saved game's record, and the record's settings in the game's terms.
 #pragma once
 
-#include "engine/Game.h"
+#include "engine/Match.h"
 #include "engine/record/GameRecord.h"
 
 namespace ui {
 
 // The game as it stands: the settings it was started under, who plays each side and every
-// turn made since its start (engine::Game::TurnsMade), for record::WriteGame.
-record::GameRecord RecordOf(const engine::Game& game);
+// turn made since its start (engine::Match::TurnsMade), for record::WriteGame.
+record::GameRecord RecordOf(const engine::Match& match);
 
-// The skill index (engine::Game::SetSkill) of a computer's seat; a person's has none (-1).
+// The skill index (engine::Match::SetSkill) of a computer's seat; a person's has none (-1).
 int16_t SkillOf(record::Seat seat);
 
-// The board of `settings`' start, as rows of text for engine::Game::LoadPosition.
+// The board of `settings`' start, as rows of text for engine::Match::LoadPosition.
 std::vector<std::string> StartRows(const record::GameSettings& settings);
 
 }  // namespace ui

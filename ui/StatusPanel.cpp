@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "engine/Game.h"
+#include "engine/Presenter.h"
 #include "ui/Accessibility.h"
 #include "ui/ClassicFont.h"
 
@@ -24,18 +24,19 @@ QStringList Spoken(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-StatusPanel::StatusPanel(const engine::Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+StatusPanel::StatusPanel(const engine::Presenter& presenter, QWidget* parent)
+    : QWidget(parent), presenter_(presenter) {
   setFont(ClassicFont(8.25));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QStringList StatusPanel::Lines() const {
-  return Spoken(game_.StatusLines());
+  return Spoken(presenter_.StatusLines());
 }
 
 void StatusPanel::paintEvent(QPaintEvent* /*event*/) {
   emit Repainted();
-  const std::vector<std::string> lines = game_.StatusLines();
+  const std::vector<std::string> lines = presenter_.StatusLines();
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   painter.setPen(QColor(0, 255, 0));

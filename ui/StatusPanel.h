@@ -6,34 +6,35 @@
 #include <QWidget>
 
 namespace engine {
-class Game;
+class Presenter;
 }
 
 namespace ui {
 
-// It draws the game's status lines and changes nothing. Each repaint, the system's included,
-// is announced by Repainted() before anything is drawn: the window passes it on to the game,
-// for which a repaint of the panel arms the computer's timer when Player 2 is to move. The
-// game is borrowed and must outlive the panel.
+// It draws the presenter's status lines and changes nothing. Each repaint, the system's
+// included, is announced by Repainted() before anything is drawn: the window passes it on to
+// the presenter (Presenter::StatusPanelRepainted), for which a repaint of the panel arms the
+// computer's timer when Player 2 is to move. The presenter is borrowed and must outlive the
+// panel.
 class StatusPanel final : public QWidget {
   Q_OBJECT
 
  public:
-  StatusPanel(const engine::Game& game, QWidget* parent);
+  StatusPanel(const engine::Presenter& presenter, QWidget* parent);
 
  signals:
   void Repainted();
 
  public:
   // The lines the panel shows, without the empty ones and the padding spaces, as a screen
-  // reader should say them. Reads the game only; arms nothing.
+  // reader should say them. Reads the presenter only; arms nothing.
   QStringList Lines() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const engine::Game& game_;
+  const engine::Presenter& presenter_;
   // What a screen reader was last told the panel says, so that it hears each change once.
   QStringList announced_;
 };
