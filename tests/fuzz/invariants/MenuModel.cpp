@@ -150,8 +150,10 @@ void MenuModel::TakeBack(const GameSeen& before) {
   turnSeen_ = before.turnNo;
   passesSeen_ = before.Passes();
   // The colour item and the lock come back as they were then: back before the first
-  // release the colour may be changed again, and back at turn 1 the settings are free.
+  // release the colour may be changed again, and back at turn 1 the settings are free. The
+  // colours go with the position: a colour chosen after an undo is undone by the redo.
   colourFree_ = before.menus[MenuId::BlackForPlayer1].Enabled;
+  black_ = before.disc[engine::Player1] == engine::BlackMark;
   gameMenuOpen_ = before.menus[engine::LockedInGameMenu.front()].Enabled;
   optionsMenuOpen_ = before.menus[engine::LockedInOptionsMenu.front()].Enabled;
 }
