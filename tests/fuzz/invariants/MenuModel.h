@@ -50,11 +50,12 @@ class MenuModel {
   // Hint item's enabled state depends on the position; Compare works it out.
   engine::MenuState Expected() const;
 
-  // Compares what is shown and what the game holds with the model; one line per difference.
+  // Compares what is shown and what the match holds with the model; one line per difference.
   std::vector<std::string> Compare(const engine::MenuState& shown, const GameSeen& state) const;
 
  private:
-  // The colour item and the lock as a state brought back by undo or redo left them.
+  // The colour item, the colours and the lock as a state brought back by undo or redo left
+  // them.
   void TakeBack(const GameSeen& before);
 
   bool modern_ = true;
