@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "engine/ClockRandom.h"
-#include "engine/Game.h"
+#include "engine/Match.h"
 #include "engine/SelfPlay.h"
-#include "engine/SilentView.h"
 
 namespace {
 
@@ -16,20 +15,19 @@ enum Phase { Start = 0, MiddleGame = 1 };
 // A started game on a board of `size`, either at its opening or after fixed-seed play has
 // filled half the board.
 struct Position {
-  Position(int16_t size, int phase) : game(view, random) {
+  Position(int16_t size, int phase) : match(random) {
     random.Seed(20261222);
-    game.StartUp();
-    game.SetBoardSize(size);
+    match.StartUp();
+    match.SetBoardSize(size);
     if (phase == MiddleGame) {
-      engine::SelfPlay play(game);
+      engine::SelfPlay play(match);
       play.SetSkills(3, 3);
-      while (game.State().DiscsOnBoard < game.State().BoardSquares() / 2 && play.PlayTurn()) {
+      while (match.Now().DiscsOnBoard() < size * size / 2 && play.PlayTurn()) {
       }
     }
   }
-  engine::SilentView view;
   engine::ClockRandom random;
-  engine::Game game;
+  engine::Match match;
 };
 
 void SetLabel(benchmark::State& state) {
@@ -38,38 +36,38 @@ void SetLabel(benchmark::State& state) {
 }
 
 // Judging every square of the board once.
-void BM_MoveValue(benchmark::State& state) {
+void BM_JudgeEverySquare(benchmark::State& state) {
   Position p(static_cast<int16_t>(state.range(0)), static_cast<int>(state.range(1)));
-  const int16_t size = p.game.State().BoardSize();
+  const int16_t size = p.match.BoardSize();
   for (auto _ : state) {
     for (int16_t r = 1; r <= size; ++r) {
-      for (int16_t c = 1; c <= size; ++c) benchmark::DoNotOptimize(p.game.MoveValue(r, c, false));
+      for (int16_t c = 1; c <= size; ++c) benchmark::DoNotOptimize(p.match.Judge({r, c}).value);
     }
   }
   state.SetItemsProcessed(state.iterations() * size * size);
   SetLabel(state);
 }
 
-void BM_ForfeitAllowed(benchmark::State& state) {
+void BM_MustPass(benchmark::State& state) {
   Position p(static_cast<int16_t>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) benchmark::DoNotOptimize(p.game.ForfeitAllowed());
+  for (auto _ : state) benchmark::DoNotOptimize(p.match.MustPass());
   SetLabel(state);
 }
 
 void BM_ComputerChoice(benchmark::State& state) {
   Position p(static_cast<int16_t>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) benchmark::DoNotOptimize(p.game.ChooseComputerMove());
+  for (auto _ : state) benchmark::DoNotOptimize(p.match.ChooseComputerMove());
   SetLabel(state);
 }
 
 // A whole game of the computer's choice against itself at "Poor Computer", from a new game.
 void BM_WholeGame(benchmark::State& state) {
   Position p(static_cast<int16_t>(state.range(0)), Start);
-  engine::SelfPlay play(p.game);
+  engine::SelfPlay play(p.match);
   play.SetSkills(3, 3);
   int64_t turns = 0;
   for (auto _ : state) {
-    p.game.NewGame();
+    p.match.NewGame();
     turns += play.PlayToEnd();
   }
   state.counters["turns/game"] =
@@ -83,8 +81,8 @@ void EverySizeAndPhase(benchmark::internal::Benchmark* b) {
   }
 }
 
-BENCHMARK(BM_MoveValue)->Apply(EverySizeAndPhase);
-BENCHMARK(BM_ForfeitAllowed)->Apply(EverySizeAndPhase);
+BENCHMARK(BM_JudgeEverySquare)->Apply(EverySizeAndPhase);
+BENCHMARK(BM_MustPass)->Apply(EverySizeAndPhase);
 BENCHMARK(BM_ComputerChoice)->Apply(EverySizeAndPhase);
 BENCHMARK(BM_WholeGame)->Arg(8)->Arg(10)->Arg(16)->Arg(20)->Unit(benchmark::kMillisecond);
 

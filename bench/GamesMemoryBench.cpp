@@ -28,7 +28,6 @@
 
 #include "ProcStatus.h"
 #include "bench/WindowPlay.h"
-#include "engine/Game.h"
 #include "sound/ClipPlayer.h"
 #include "ui/BoardView.h"
 #include "ui/GameWindow.h"

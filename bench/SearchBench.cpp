@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/ClockRandom.h"
-#include "engine/Game.h"
+#include "engine/Match.h"
 #include "engine/SelfPlay.h"
-#include "engine/SilentView.h"
 #include "search/BitBoard.h"
 #include "search/FindMove.h"
 #include "search/PositionBoard.h"
@@ -18,45 +17,28 @@ namespace {
 // A crowded middle game like engine_bench's: fixed-seed play at "Poor Computer" until
 // half the board is full, with the game's side to move.
 struct MiddleGame {
-  explicit MiddleGame(int16_t size) : game(view, random) {
-    game.StartUp();
+  explicit MiddleGame(int16_t size) : match(random) {
+    match.StartUp();
     // Seeded after start-up, which seeds from the clock: the same position on every run.
     random.Seed(20261222);
-    game.SetBoardSize(size);
-    engine::SelfPlay play(game);
+    match.SetBoardSize(size);
+    engine::SelfPlay play(match);
     play.SetSkills(3, 3);
-    while (game.State().DiscsOnBoard < game.State().BoardSquares() / 2 && play.PlayTurn()) {
+    while (match.Now().DiscsOnBoard() < size * size / 2 && play.PlayTurn()) {
     }
   }
-  search::Position AsPosition() const;
-  engine::SilentView view;
+  search::Position AsPosition() const { return search::Position::Of(match.Now()); }
   engine::ClockRandom random;
-  engine::Game game;
+  engine::Match match;
 };
-
-std::vector<std::string> RowsOf(const engine::Game& game) {
-  const auto& s = game.State();
-  std::vector<std::string> rows;
-  for (int r = 1; r <= s.BoardSize(); ++r) {
-    std::string row;
-    for (int c = 1; c <= s.BoardSize(); ++c) row += s.Cells(r, c);
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-search::Position MiddleGame::AsPosition() const {
-  const auto& s = game.State();
-  return search::Position::FromRows(RowsOf(game), s.PlayerDisc[s.WhoseMove]);
-}
 
 // The engine: judging every square once (which is how it finds the legal ones).
 void BM_EngineLegalSquares(benchmark::State& state) {
   MiddleGame p(static_cast<int16_t>(state.range(0)));
-  const int16_t size = p.game.State().BoardSize();
+  const int16_t size = p.match.BoardSize();
   for (auto _ : state) {
     for (int16_t r = 1; r <= size; ++r) {
-      for (int16_t c = 1; c <= size; ++c) benchmark::DoNotOptimize(p.game.MoveValue(r, c, false));
+      for (int16_t c = 1; c <= size; ++c) benchmark::DoNotOptimize(p.match.Judge({r, c}).value);
     }
   }
   state.SetLabel(std::to_string(size) + "x" + std::to_string(size) + " middle game");
@@ -74,32 +56,25 @@ void BM_FastLegalSquares(benchmark::State& state) {
   state.SetLabel(std::to_string(N) + "x" + std::to_string(N) + " middle game");
 }
 
-// Every legal move made once. The engine turns discs in the game itself, so each move is
-// followed by loading the position again; BM_EngineReload is that reload alone.
+// Every legal move made once: the engine's position is a value, so each move makes the
+// position after it and leaves the middle game as it is.
 void BM_EngineMakeEveryMove(benchmark::State& state) {
   MiddleGame p(static_cast<int16_t>(state.range(0)));
-  const int16_t size = p.game.State().BoardSize();
-  const auto rows = RowsOf(p.game);
-  std::vector<std::pair<int16_t, int16_t>> legal;
-  for (int16_t r = 1; r <= size; ++r) {
-    for (int16_t c = 1; c <= size; ++c) {
-      if (p.game.MoveValue(r, c, false) > engine::NoMoveValue) legal.emplace_back(r, c);
-    }
-  }
+  const int16_t size = p.match.BoardSize();
+  const engine::Position& position = p.match.Now();
+  const std::vector<engine::Square> legal = position.LegalSquares();
   for (auto _ : state) {
-    for (const auto& [r, c] : legal) {
-      benchmark::DoNotOptimize(p.game.MoveValue(r, c, true));
-      p.game.LoadPosition(rows);
-    }
+    for (const engine::Square& square : legal) benchmark::DoNotOptimize(position.Play(square));
   }
   state.counters["moves"] = static_cast<double>(legal.size());
   state.SetLabel(std::to_string(size) + "x" + std::to_string(size) + " middle game");
 }
 
+// Loading a board of text into the match, as the tools and tests do.
 void BM_EngineReload(benchmark::State& state) {
   MiddleGame p(static_cast<int16_t>(state.range(0)));
-  const auto rows = RowsOf(p.game);
-  for (auto _ : state) p.game.LoadPosition(rows);
+  const std::vector<std::string> rows = p.match.Cells().Rows();
+  for (auto _ : state) p.match.LoadPosition(rows);
   state.SetLabel(std::to_string(rows.size()) + "x" + std::to_string(rows.size()));
 }
 

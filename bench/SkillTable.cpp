@@ -22,10 +22,9 @@
 
 #include "bench/MasterAgainstPrevious.h"
 #include "engine/ClockRandom.h"
-#include "engine/Game.h"
+#include "engine/Match.h"
 #include "engine/SelfPlay.h"
 #include "engine/SelfPlaySignature.h"
-#include "engine/SilentView.h"
 #include "search/SearchMoveSource.h"
 
 namespace {
@@ -40,24 +39,22 @@ struct Tally {
 // Plays `games` games of skill `a` against skill `b` on a board of `size`, cycling through
 // the eight ways of seating them: which player `a` is, Player 1's colour, who moves first.
 Tally PlayMatch(int16_t a, int16_t b, int16_t size, int games, uint32_t seed) {
-  engine::SilentView view;
   engine::ClockRandom random;
-  engine::Game game(view, random);
-  game.StartUp();
+  engine::Match match(random);
+  match.StartUp();
   random.Seed(seed);
-  game.SetBoardSize(size);
-  engine::SelfPlay play(game);
+  match.SetBoardSize(size);
+  engine::SelfPlay play(match);
   Tally tally;
   for (int i = 0; i < games; ++i) {
     const bool aIsPlayer1 = (i & 1) == 0;
-    game.SetPlayer1Colour((i & 2) ? engine::BlackMark : engine::WhiteMark);
-    game.SetFirstPlayer((i & 4) ? engine::Player2 : engine::Player1);
-    game.NewGame();
+    match.SetPlayer1Colour((i & 2) ? engine::BlackMark : engine::WhiteMark);
+    match.SetFirstPlayer((i & 4) ? engine::Player2 : engine::Player1);
+    match.NewGame();
     play.SetSkills(aIsPlayer1 ? a : b, aIsPlayer1 ? b : a);
     play.PlayToEnd();
-    const auto& s = game.State();
     const engine::Player aSide = aIsPlayer1 ? engine::Player1 : engine::Player2;
-    const int margin = s.Score[aSide] - s.Score[engine::Other(aSide)];
+    const int margin = match.Score(aSide) - match.Score(engine::Other(aSide));
     if (margin > 0) {
       ++tally.wins;
     } else if (margin == 0) {
@@ -86,28 +83,26 @@ uint64_t MasterNodes(int16_t size) {
 // One game of Master against skill `b` in seating `seating` (the eight ways of PlayMatch),
 // from a random opening, its draws from `seed`; returns Master's final disc difference.
 int PlayMasterGame(int16_t b, int16_t size, int seating, uint32_t seed) {
-  engine::SilentView view;
   engine::ClockRandom random;
-  engine::Game game(view, random);
-  game.StartUp();
+  engine::Match match(random);
+  match.StartUp();
   random.Seed(seed);
-  game.SetBoardSize(size);
+  match.SetBoardSize(size);
   search::Limits limits;
   limits.nodes = MasterNodes(size);
   search::SearchMoveSource master(limits);
-  engine::SelfPlay play(game, &master);
+  engine::SelfPlay play(match, &master);
   const bool masterIsPlayer1 = (seating & 1) == 0;
-  game.SetPlayer1Colour((seating & 2) ? engine::BlackMark : engine::WhiteMark);
-  game.SetFirstPlayer((seating & 4) ? engine::Player2 : engine::Player1);
+  match.SetPlayer1Colour((seating & 2) ? engine::BlackMark : engine::WhiteMark);
+  match.SetFirstPlayer((seating & 4) ? engine::Player2 : engine::Player1);
   // The four centre discs at random (it starts the game): Master and the noiseless Expert
   // would otherwise play the same eight games over and over.
-  game.SetModernOpening(false);
+  match.SetModernOpening(false);
   play.SetSkills(masterIsPlayer1 ? engine::MasterSkill : b,
                  masterIsPlayer1 ? b : engine::MasterSkill);
   play.PlayToEnd();
-  const auto& s = game.State();
   const engine::Player side = masterIsPlayer1 ? engine::Player1 : engine::Player2;
-  return s.Score[side] - s.Score[engine::Other(side)];
+  return match.Score(side) - match.Score(engine::Other(side));
 }
 
 // Master against each of the five skills on one board, `games` games a cell, shared out

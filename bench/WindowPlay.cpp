@@ -20,27 +20,26 @@ void PrintMemory(const char* when) {
   std::fflush(stdout);
 }
 
-QPoint SquareCentre(const ui::BoardView& board, const engine::Game& game, int row, int col) {
-  const QPointF pixel = board.ToPixels(engine::SquareCentre(row, col, game.State().BoardSize()));
+QPoint SquareCentre(const ui::BoardView& board, const engine::Match& match, int row, int col) {
+  const QPointF pixel = board.ToPixels(engine::SquareCentre(row, col, match.BoardSize()));
   return {static_cast<int>(std::floor(pixel.x())), static_cast<int>(std::floor(pixel.y()))};
 }
 
-bool PlayerOneTurn(ui::BoardView& board, const engine::Game& game) {
-  const engine::GameState& s = game.State();
-  const int turn = s.TurnNo;
-  const int passes = s.PassCount;
-  const std::vector<engine::Square> legal = s.Cells.LegalSquares(s.PlayerDisc[engine::Player1]);
+bool PlayerOneTurn(ui::BoardView& board, const engine::Match& match) {
+  const int turn = match.TurnNumber();
+  const int passes = match.Now().Passes();
+  const std::vector<engine::Square> legal = match.Cells().LegalSquares(match.Disc(engine::Player1));
   const engine::Square square = legal.empty() ? engine::Square{1, 1} : legal.front();
-  const QPoint pixel = SquareCentre(board, game, square.row, square.col);
+  const QPoint pixel = SquareCentre(board, match, square.row, square.col);
   QTest::mousePress(&board, Qt::LeftButton, Qt::NoModifier, pixel);
   QTest::mouseRelease(&board, Qt::LeftButton, Qt::NoModifier, pixel);
-  return s.TurnNo != turn || s.PassCount != passes || s.GameOver;
+  return match.TurnNumber() != turn || match.Now().Passes() != passes || match.Over();
 }
 
-bool ComputerMoved(const engine::GameState& s) {
+bool ComputerMoved(const engine::Match& match) {
   QElapsedTimer waited;
   waited.start();
-  while (s.WhoseMove != engine::Player1 && !s.GameOver) {
+  while (match.ToMove() != engine::Player1 && !match.Over()) {
     if (waited.elapsed() > 20000) return false;
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
   }
@@ -68,8 +67,7 @@ bool ShowUntilPainted(const char* program, ui::GameWindow& window, ui::BoardView
 int PlayGamesPrintingMemory(const char* program, const ui::GameWindow& window, ui::BoardView& board,
                             QTimer& timer, QAction& newGame, int games) {
   const BoxAnswerer answerer;
-  const engine::Game& game = window.game();
-  const engine::GameState& s = game.State();
+  const engine::Match& match = window.match();
   int wins = 0;
   int losses = 0;
   int moves = 0;
@@ -77,21 +75,21 @@ int PlayGamesPrintingMemory(const char* program, const ui::GameWindow& window, u
   clock.start();
   for (int played = 0; played < games; ++played) {
     if (played > 0) newGame.trigger();
-    while (!s.GameOver) {
-      if (s.WhoseMove == engine::Player1) {
-        if (!PlayerOneTurn(board, game)) {
+    while (!match.Over()) {
+      if (match.ToMove() == engine::Player1) {
+        if (!PlayerOneTurn(board, match)) {
           std::fprintf(stderr, "%s: no click was taken in game %d\n", program, played + 1);
           return 1;
         }
-      } else if (!ComputerMoved(s)) {
+      } else if (!ComputerMoved(match)) {
         std::fprintf(stderr, "%s: the computer did not move in game %d\n", program, played + 1);
         return 1;
       }
       ++moves;
       QApplication::processEvents();  // the repaints a person would see
     }
-    if (s.Score[engine::Player1] > s.Score[engine::Player2]) ++wins;
-    if (s.Score[engine::Player1] < s.Score[engine::Player2]) ++losses;
+    if (match.Score(engine::Player1) > match.Score(engine::Player2)) ++wins;
+    if (match.Score(engine::Player1) < match.Score(engine::Player2)) ++losses;
     if ((played + 1) % 10 == 0 || played + 1 == games) {
       QApplication::processEvents();
       char when[40];

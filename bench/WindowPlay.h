@@ -10,7 +10,7 @@
 #include <QPoint>
 #include <QTimer>
 
-#include "engine/Game.h"
+#include "engine/Match.h"
 #include "ui/BoardView.h"
 #include "ui/GameWindow.h"
 
@@ -62,16 +62,16 @@ bool ShowUntilPainted(const char* program, ui::GameWindow& window, ui::BoardView
 void PrintMemory(const char* when);
 
 // The pixel of the board widget under the centre of square (row, col).
-QPoint SquareCentre(const ui::BoardView& board, const engine::Game& game, int row, int col);
+QPoint SquareCentre(const ui::BoardView& board, const engine::Match& match, int row, int col);
 
 // One turn of Player 1: a press and release on the first legal square in reading order, or
 // on the first square when there is none, which passes. False if the game took no click.
-bool PlayerOneTurn(ui::BoardView& board, const engine::Game& game);
+bool PlayerOneTurn(ui::BoardView& board, const engine::Match& match);
 
 // Runs the event loop until the computer has moved (or passed, or the game ended). Blocks
 // between events, unlike QTest::qWait, which sleeps 10 ms between its looks and would
 // stretch each of the computer's fifteen 1 ms ticks to 10 ms.
-bool ComputerMoved(const engine::GameState& s);
+bool ComputerMoved(const engine::Match& match);
 
 // Plays `games` whole games through `window` (Player 1 by clicks on `board`, the computer on
 // `timer`, each result box answered with OK, `newGame` between games), printing memory every

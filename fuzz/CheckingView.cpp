@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A GameView for the engine's fuzzer that checks every report against the game it comes from.
+// A GameView for the engine's fuzzer that checks every report against the match it comes from.
 #include "CheckingView.h"
 
 #include <set>
@@ -8,7 +8,7 @@ namespace enginefuzz {
 
 void CheckingView::ShowFeedback(const std::string& text) {
   if (beepOwed_) failures_.push_back("a feedback text was shown without its beep");
-  beepOwed_ = !text.empty();
+  beepOwed_ = !text.empty() && !takingBack_;
 }
 
 void CheckingView::Beep() {
@@ -17,27 +17,28 @@ void CheckingView::Beep() {
 }
 
 void CheckingView::DrawDisc(char colour, int16_t row, int16_t col) {
-  const engine::GameState& s = game_->State();
-  if (row < 1 || row > s.BoardSize() || col < 1 || col > s.BoardSize()) {
+  const engine::Position& s = match_->Now();
+  if (row < 1 || row > s.Size() || col < 1 || col > s.Size()) {
     failures_.push_back("a disc was drawn off the board at (" + std::to_string(row) + ", " +
                         std::to_string(col) + ")");
     return;
   }
-  if (s.Cells(row, col) != colour || (colour != engine::BlackMark && colour != engine::WhiteMark)) {
+  if (s.At(row, col) != colour || (colour != engine::BlackMark && colour != engine::WhiteMark)) {
     failures_.push_back("a '" + std::string(1, colour) + "' was drawn where the board holds '" +
-                        std::string(1, s.Cells(row, col)) + "'");
+                        std::string(1, s.At(row, col)) + "'");
   }
 }
 
 void CheckingView::RepaintStatus() {
   // The panel redraws from these lines; reading them must work in every state.
-  if (game_->StatusLines().empty()) failures_.push_back("the status panel has no text");
+  if (presenter_->StatusLines().empty()) failures_.push_back("the status panel has no text");
 }
 
 void CheckingView::ShowScore(engine::Player p, const std::string& caption) {
-  if (caption != std::to_string(game_->State().Score[p])) {
+  captions_[p] = caption;
+  if (caption != std::to_string(match_->Score(p))) {
     failures_.push_back("a score label was given \"" + caption + "\" for a score of " +
-                        std::to_string(game_->State().Score[p]));
+                        std::to_string(match_->Score(p)));
   }
 }
 

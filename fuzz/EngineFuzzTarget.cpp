@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's libFuzzer target: input bytes become clicks, menu commands and timer ticks on
-// an engine::Game, and every state after each is checked as the window's event fuzzer does.
+// an engine::Match shown through its engine::Presenter, and every state after each is checked
+// as the window's event fuzzer does.
 //
 // The first four bytes seed the game's draws; then each byte picks an operation and the
 // bytes after it its arguments. A broken rule is printed and aborts, so libFuzzer keeps the
 // input that shows it.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CheckingView.h"
 #include "GameChecker.h"
+#include "GameSeen.h"
 #include "InputBytes.h"
 #include "MenuModel.h"
 #include "ReferenceRules.h"
 #include "SeededRandom.h"
-#include "engine/Game.h"
+#include "engine/BoardUnits.h"
+#include "engine/Match.h"
+#include "engine/Presenter.h"
 
 namespace enginefuzz {
 
@@ -37,46 +42,48 @@ constexpr std::array<MenuId, 9> OptionsMenuItems{
 class FuzzRun {
  public:
   explicit FuzzRun(InputBytes& input)
-      : input_(input), random_(input.Word()), game_(view_, random_) {
-    view_.Attach(&game_);
+      : input_(input), random_(input.Word()), match_(random_), presenter_(match_, view_) {
+    view_.Attach(&match_, &presenter_);
   }
 
   void Run() {
-    game_.StartUp();
-    Report("start-up", checker_.StartUp(game_.State()));
+    match_.StartUp();
+    Report("start-up", checker_.StartUp(S()));
     while (!input_.Done()) Step();
   }
 
  private:
-  const engine::GameState& S() const { return game_.State(); }
+  invariants::GameSeen S() const {
+    return invariants::See(match_, presenter_, view_.ScoreCaptions());
+  }
 
   // A person's click on square (row, col), which may lie off the board.
   void ClickSquare(int row, int col) {
     model_.BoardReleased();
-    const engine::GameState before = S();
-    game_.PlaySquare(static_cast<int16_t>(row), static_cast<int16_t>(col));
+    const invariants::GameSeen before = S();
+    match_.PlaySquare(static_cast<int16_t>(row), static_cast<int16_t>(col));
     NoteIfPersonMoved(before);
   }
 
   // A release anywhere, in board units, turned into a square as the window does.
   void Release(float x, float y) {
     model_.BoardReleased();
-    const engine::GameState before = S();
-    const engine::Square square = engine::SquareAt(x, y, S().BoardSize());
-    game_.PlaySquare(square.row, square.col);
+    const invariants::GameSeen before = S();
+    const engine::Square square = engine::SquareAt(x, y, match_.BoardSize());
+    match_.PlaySquare(square.row, square.col);
     NoteIfPersonMoved(before);
   }
 
   // A person's move or pass can be taken back, so the menu model expects Undo from then on.
-  void NoteIfPersonMoved(const engine::GameState& before) {
-    if (S().TurnNo != before.TurnNo || S().PassCount != before.PassCount) {
+  void NoteIfPersonMoved(const invariants::GameSeen& before) {
+    if (match_.TurnNumber() != before.turnNo || match_.Now().Passes() != before.Passes()) {
       model_.PersonMoved(before);
     }
   }
 
   // Whether a user could choose the item now, with its menu just opened.
   bool Reachable(MenuId item) const {
-    const engine::MenuState& m = S().Menus;
+    const engine::MenuState m = presenter_.Menus();
     const bool isSkill = item >= MenuId::SkillExpert && item <= MenuId::SkillIdiot;
     return m[item].Enabled && (!isSkill || m[MenuId::SkillMenu].Enabled);
   }
@@ -85,43 +92,43 @@ class FuzzRun {
   void Give(MenuId item) {
     switch (item) {
       case MenuId::NewGame:
-        game_.NewGame();
+        match_.NewGame();
         break;
       case MenuId::ModernOpening:
-        game_.SetModernOpening(true);
+        match_.SetModernOpening(true);
         break;
       case MenuId::RandomOpening:
-        game_.SetModernOpening(false);
+        match_.SetModernOpening(false);
         break;
       case MenuId::Board8x8:
       case MenuId::Board10x10:
       case MenuId::Board16x16:
       case MenuId::Board20x20:
-        game_.SetBoardSize(static_cast<int16_t>(invariants::BoardSizeOf(item)));
+        match_.SetBoardSize(static_cast<int16_t>(invariants::BoardSizeOf(item)));
         break;
       case MenuId::Player1First:
-        game_.SetFirstPlayer(Player1);
+        match_.SetFirstPlayer(Player1);
         break;
       case MenuId::Player2First:
-        game_.SetFirstPlayer(Player2);
+        match_.SetFirstPlayer(Player2);
         break;
       case MenuId::TwoPerson:
-        game_.ToggleTwoPersonMode();
+        match_.ToggleTwoPersonMode();
         break;
       case MenuId::BlackForPlayer1:
-        game_.TogglePlayer1Colour();
+        match_.TogglePlayer1Colour();
         break;
       case MenuId::SkillExpert:
       case MenuId::SkillGood:
       case MenuId::SkillFair:
       case MenuId::SkillPoor:
       case MenuId::SkillIdiot:
-        game_.SetSkill(
+        match_.SetSkill(
             static_cast<int16_t>(static_cast<int>(item) - static_cast<int>(MenuId::SkillExpert)));
         break;
       case MenuId::Pass: {
-        const engine::GameState before = S();
-        game_.Pass();
+        const invariants::GameSeen before = S();
+        match_.Pass();
         NoteIfPersonMoved(before);
         break;
       }
@@ -132,11 +139,43 @@ class FuzzRun {
 
   void Choose(MenuId command, invariants::EventReport& report) {
     if (!Reachable(command)) return;
-    const int sizeBefore = S().BoardSize();
+    const int sizeBefore = match_.BoardSize();
     Give(command);
     report.newGameExpected = invariants::StartsNewGame(command, sizeBefore);
     report.firstPlayerChosen = command == MenuId::Player1First || command == MenuId::Player2First;
     model_.CommandGiven(command, report.newGameExpected, S());
+  }
+
+  // Undo Move or Redo Move, chosen from the Game menu when enabled: the match must come back
+  // as it was recorded before the person's move or before the undo.
+  void TakeBack(MenuId command, invariants::EventReport& report) {
+    presenter_.LockGameMenuSettings();
+    model_.GameMenuOpened(S());
+    if (!Reachable(command)) return;
+    const invariants::GameSeen before = S();
+    const bool undo = command == MenuId::UndoMove;
+    view_.SetTakingBack(true);
+    if (undo) {
+      match_.UndoMove();
+    } else {
+      match_.RedoMove();
+    }
+    view_.SetTakingBack(false);
+    report.undone = true;
+    const std::optional<invariants::GameSeen> recorded =
+        undo ? model_.UndoGiven(before) : model_.RedoGiven(before);
+    if (!recorded) {
+      takeBackFailures_.emplace_back(
+          undo ? "Undo Move was enabled with no person's move to take back"
+               : "Redo Move was enabled with nothing undone to put back");
+      return;
+    }
+    const std::string d = invariants::DifferencesFromRecorded(S(), *recorded);
+    if (!d.empty()) {
+      takeBackFailures_.push_back(undo
+                                      ? "after Undo Move the game is not as before that move: " + d
+                                      : "after Redo Move the game is not as before the undo: " + d);
+    }
   }
 
   void Step() {
@@ -151,13 +190,13 @@ class FuzzRun {
       case 3:
       case 4: {
         // A person plays a legal square, or passes by clicking when there is none.
-        const bool person = S().WhoseMove == Player1 || S().TwoPersonMode();
+        const bool person = match_.PersonToMove();
         const std::vector<reference::Square> legal =
-            reference::LegalSquares(reference::Position::Of(S()), S().PlayerDisc[S().WhoseMove]);
+            reference::LegalSquares(reference::Position::Of(match_.Now()), match_.Now().Mover());
         reference::Square square{1, 1};
         if (!legal.empty()) {
           square = legal[input_.Byte() % legal.size()];
-          if (person && !S().GameOver) report.legalClick = square;
+          if (person && !match_.Over()) report.legalClick = square;
         }
         what = "play (" + std::to_string(square.first) + ", " + std::to_string(square.second) + ")";
         ClickSquare(square.first, square.second);
@@ -165,7 +204,7 @@ class FuzzRun {
       }
       case 5: {
         // Any square, the frame and beyond it included.
-        const int span = S().BoardSize() + 8;
+        const int span = match_.BoardSize() + 8;
         const int row = input_.Byte() % span - 4;
         const int col = input_.Byte() % span - 4;
         input_.Byte();  // once the button and shift keys, which every release ignores
@@ -189,19 +228,19 @@ class FuzzRun {
           invariants::EventReport tick;
           tick.ticksDelivered = 1;
           const int boxes = view_.ResultBoxes();
-          game_.ComputerReplyTick();
+          match_.ComputerReplyTick();
           Finish(tick, boxes, "tick");
         }
         return;
       }
       case 9:
-        game_.LockGameMenuSettings();
+        presenter_.LockGameMenuSettings();
         model_.GameMenuOpened(S());
         Choose(GameMenuItems[input_.Byte() % GameMenuItems.size()], report);
         what = "Game menu";
         break;
       case 10:
-        game_.LockOptionsMenuSettings();
+        presenter_.LockOptionsMenuSettings();
         model_.OptionsMenuOpened(S());
         Choose(OptionsMenuItems[input_.Byte() % OptionsMenuItems.size()], report);
         what = "Options menu";
@@ -211,23 +250,23 @@ class FuzzRun {
         what = "< Pass >";
         break;
       case 12:
-        game_.RedrawAll();
+        presenter_.RedrawAll();
         what = "click on the window";
         break;
       case 13:
-        game_.StatusPanelRepainted();
+        presenter_.StatusPanelRepainted();
         what = "status panel repainted";
         break;
       case 14:
-        game_.RedrawBoard();
-        what = "board repainted";
+        TakeBack((operation & 16) ? MenuId::UndoMove : MenuId::RedoMove, report);
+        what = (operation & 16) ? "Undo Move" : "Redo Move";
         break;
       case 15:
         if (operation & 16) {
-          game_.LockGameMenuSettings();
+          presenter_.LockGameMenuSettings();
           model_.GameMenuOpened(S());
         } else {
-          game_.LockOptionsMenuSettings();
+          presenter_.LockOptionsMenuSettings();
           model_.OptionsMenuOpened(S());
         }
         what = "a menu opened and closed";
@@ -241,15 +280,18 @@ class FuzzRun {
     report.resultTitle = view_.ResultTitle();
     report.resultText = view_.ResultText();
     report.timerActive = view_.TimerEnabled();
-    std::vector<std::string> failures = checker_.AfterEvent(S(), report);
-    model_.EventSeen(S());
+    const invariants::GameSeen seen = S();
+    std::vector<std::string> failures = checker_.AfterEvent(seen, report);
+    failures.insert(failures.end(), takeBackFailures_.begin(), takeBackFailures_.end());
+    takeBackFailures_.clear();
+    model_.EventSeen(seen);
     // The window-size marks are the window's own (ui::MenuRow::checkedIn): with no window the
     // size never leaves Normal, which is what a window would mark.
-    engine::MenuState shown = S().Menus;
+    engine::MenuState shown = seen.menus;
     shown[MenuId::WindowNormal].Checked = true;
-    for (const std::string& line : model_.Compare(shown, S())) failures.push_back(line);
+    for (const std::string& line : model_.Compare(shown, seen)) failures.push_back(line);
     for (const std::string& line : view_.TakeFailures()) failures.push_back(line);
-    if (view_.TimerEnabled() != S().TimerEnabled) {
+    if (view_.TimerEnabled() != seen.replyTimerRunning) {
       failures.push_back("the game and its timer disagree on whether it runs");
     }
     Report(what, failures);
@@ -266,9 +308,11 @@ class FuzzRun {
   InputBytes& input_;
   SeededRandom random_;
   CheckingView view_;
-  engine::Game game_;
+  engine::Match match_;
+  engine::Presenter presenter_;
   invariants::GameChecker checker_;
   invariants::MenuModel model_;
+  std::vector<std::string> takeBackFailures_;  // what the last Undo or Redo Move brought back wrong
   long events_ = 0;
 };
 

@@ -49,12 +49,11 @@ std::string ButtonName(Qt::MouseButton button) {
 }  // namespace
 
 void FuzzSession::PlaySquare(WindowEvent& report, std::string& done) {
-  const engine::GameState& s = driver_->State();
-  const bool personToMove = s.WhoseMove == engine::Player1 || s.TwoPersonMode();
+  const engine::Match& match = driver_->Match();
   const std::vector<reference::Square> legal =
-      reference::LegalSquares(reference::Position::Of(s), s.PlayerDisc[s.WhoseMove]);
-  reference::Square square{Between(1, s.BoardSize()), Between(1, s.BoardSize())};
-  if (!s.GameOver && personToMove && !legal.empty()) {
+      reference::LegalSquares(reference::Position::Of(match.Now()), match.Now().Mover());
+  reference::Square square{Between(1, match.BoardSize()), Between(1, match.BoardSize())};
+  if (!match.Over() && match.PersonToMove() && !legal.empty()) {
     square = legal[static_cast<size_t>(Between(0, static_cast<int>(legal.size()) - 1))];
     report.legalClick = square;
   }
@@ -161,85 +160,48 @@ void FuzzSession::GiveCommand(MenuId command, WindowEvent& report, std::string& 
 }
 
 void FuzzSession::FinishChoice(MenuId command, WindowEvent& report, std::string& done) {
-  const int sizeBefore = driver_->State().BoardSize();
+  const int sizeBefore = driver_->Match().BoardSize();
   const long aboutBoxesBefore = answerer_.OtherModals();
-  const engine::GameState before = driver_->State();
+  const invariants::GameSeen before = driver_->Seen();
   const bool chosen = driver_->ChooseOpened(command);
   done = std::string(chosen ? "choose " : "cannot choose (greyed) ") + engine::MenuIdName(command);
   if (!chosen) return;
   if (command == MenuId::Pass) NoteIfPersonMoved(before);
   if (command == MenuId::UndoMove) {
     report.undone = true;
-    const std::optional<engine::GameState> recorded = model_.UndoGiven(before);
+    const std::optional<invariants::GameSeen> recorded = model_.UndoGiven(before);
     if (!recorded) {
       report.otherFailure = "Undo Move was enabled with no person's move to take back";
-    } else if (const std::string d = CompareWithRecorded(*recorded); !d.empty()) {
+    } else if (const std::string d =
+                   invariants::DifferencesFromRecorded(driver_->Seen(), *recorded);
+               !d.empty()) {
       report.otherFailure = "after Undo Move the game is not as before that move: " + d;
     }
   }
   if (command == MenuId::RedoMove) {
     report.undone = true;  // the checker takes its books over as after an undo
-    const std::optional<engine::GameState> undone = model_.RedoGiven(before);
+    const std::optional<invariants::GameSeen> undone = model_.RedoGiven(before);
     if (!undone) {
       report.otherFailure = "Redo Move was enabled with nothing undone to put back";
-    } else if (const std::string d = CompareWithRecorded(*undone); !d.empty()) {
+    } else if (const std::string d = invariants::DifferencesFromRecorded(driver_->Seen(), *undone);
+               !d.empty()) {
       report.otherFailure = "after Redo Move the game is not as before the undo: " + d;
     }
   }
   const bool newGame = invariants::StartsNewGame(command, sizeBefore);
   report.newGameExpected = newGame;
   report.firstPlayerChosen = command == MenuId::Player1First || command == MenuId::Player2First;
-  model_.CommandGiven(command, newGame, driver_->State());
+  model_.CommandGiven(command, newGame, driver_->Seen());
   if (command == MenuId::About && answerer_.OtherModals() != aboutBoxesBefore + 1) {
     report.otherFailure = "About did not open a modal box";
   }
 }
 
-void FuzzSession::NoteIfPersonMoved(const engine::GameState& before) {
-  const engine::GameState& after = driver_->State();
-  if (after.TurnNo != before.TurnNo || after.PassCount != before.PassCount) {
+void FuzzSession::NoteIfPersonMoved(const invariants::GameSeen& before) {
+  const engine::Match& after = driver_->Match();
+  if (after.TurnNumber() != before.turnNo || after.Now().Passes() != before.Passes()) {
     model_.PersonMoved(before);
   }
-}
-
-std::string FuzzSession::CompareWithRecorded(const engine::GameState& recorded) const {
-  const engine::GameState& now = driver_->State();
-  if (now.Ticks != 0) return "the tick count is " + std::to_string(now.Ticks);
-  // The settings stay as the player set them since, the timer as the status panel arms it;
-  // the snapshot brings back the colour item, the lock's greying and the undo depth.
-  engine::GameState expected = recorded;
-  expected.Skill = now.Skill;
-  expected.TimerEnabled = now.TimerEnabled;
-  expected.Ticks = 0;
-  expected.Menus = now.Menus;
-  expected.Menus[MenuId::BlackForPlayer1] = recorded.Menus[MenuId::BlackForPlayer1];
-  expected.Menus[MenuId::UndoMove] = recorded.Menus[MenuId::UndoMove];
-  for (MenuId id : engine::LockedInGameMenu) {
-    expected.Menus[id].Enabled = recorded.Menus[id].Enabled;
-  }
-  for (MenuId id : engine::LockedInOptionsMenu) {
-    expected.Menus[id].Enabled = recorded.Menus[id].Enabled;
-  }
-  if (now == expected) return "";
-  std::string d;
-  const auto differs = [&d](bool different, const char* what) {
-    if (different) d += std::string(d.empty() ? "" : ", ") + what;
-  };
-  differs(now.Cells != expected.Cells, "the board");
-  differs(now.Score != expected.Score || now.DiscsOnBoard != expected.DiscsOnBoard, "the scores");
-  differs(now.TurnNo != expected.TurnNo, "the turn number");
-  differs(now.PassCount != expected.PassCount, "the pass count");
-  differs(now.WhoseMove != expected.WhoseMove, "the side to move");
-  differs(now.GameOver != expected.GameOver, "the end of the game");
-  differs(now.LastMove != expected.LastMove, "the last move");
-  differs(now.FeedbackText != expected.FeedbackText, "the strip");
-  differs(now.PlayerDisc != expected.PlayerDisc || now.PlayerColor != expected.PlayerColor,
-          "the colours");
-  differs(!(now.Menus == expected.Menus), "the menus");
-  differs(now.PendingRow != expected.PendingRow || now.PendingCol != expected.PendingCol,
-          "the second person's square");
-  differs(now.UseModern != expected.UseModern, "the opening");
-  return d.empty() ? "another field" : d;
 }
 
 void FuzzSession::OpenMenusOnly(std::string& done) {
@@ -249,10 +211,10 @@ void FuzzSession::OpenMenusOnly(std::string& done) {
                              : driver_->SkillMenu();
   if (which == 0) {
     driver_->OpenMenu(menu);
-    model_.GameMenuOpened(driver_->State());
+    model_.GameMenuOpened(driver_->Seen());
   } else {
     driver_->OpenMenu(driver_->OptionsMenu());
-    model_.OptionsMenuOpened(driver_->State());
+    model_.OptionsMenuOpened(driver_->Seen());
     if (which == 2 && menu->menuAction()->isEnabled()) driver_->OpenMenu(menu);
   }
   done = "open and close " + menu->objectName().toStdString();
@@ -278,7 +240,7 @@ void FuzzSession::PressKey(std::string& done) {
       (key.key == Qt::Key_Return || key.key == Qt::Key_Space) && board.Cursor().Visible();
   // Playing the cursor's square is a release on the board: it fixes Player 1's colour.
   if (plays) model_.BoardReleased();
-  const engine::GameState before = driver_->State();
+  const invariants::GameSeen before = driver_->Seen();
   board.setFocus();
   QTest::keyClick(&board, key.key);
   if (plays) NoteIfPersonMoved(before);
@@ -293,7 +255,7 @@ void FuzzSession::ClickWindowSurface(std::string& done) {
 
 std::vector<std::string> FuzzSession::RepaintAndCompare(std::string& done) {
   done = "repaint";
-  const bool wasOver = driver_->State().GameOver;
+  const bool wasOver = driver_->Match().Over();
   std::vector<std::string> failures;
   // What is on the screen before a full repaint shows whether every change was redrawn.
   const std::string stale = CompareBoardOnScreen(*driver_);

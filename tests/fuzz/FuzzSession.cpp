@@ -40,14 +40,18 @@ void FuzzSession::WhileModalOpen() {
   // The user reads the box for a while: computerReplyTimer goes on ticking behind it.
   // None of its ticks may reach the game.
   if (!driver_ || !Chance(0.5)) return;
-  const engine::GameState& s = driver_->State();
-  const auto before = std::make_tuple(s.Ticks, s.TurnNo, s.PassCount, s.WhoseMove);
+  const engine::Match& match = driver_->Match();
+  const auto turn = [&match] {
+    return std::make_tuple(match.ReplyTicks(), match.TurnNumber(), match.Now().Passes(),
+                           match.ToMove());
+  };
+  const auto before = turn();
   const int ticks = Between(1, 20);
   for (int i = 0; i < ticks && driver_->Tick(); ++i) {
     ++ticksInModals_;
     ++closed_.ticksWithBoxOpen;
   }
-  if (std::make_tuple(s.Ticks, s.TurnNo, s.PassCount, s.WhoseMove) != before) {
+  if (turn() != before) {
     modalFailure_ = "a tick delivered with a modal box open reached the game";
   }
 }
@@ -66,8 +70,9 @@ std::vector<std::string> FuzzSession::OpenWindow() {
   model_ = invariants::MenuModel();
   checker_ = invariants::GameChecker();
   WindowDriver::Settle();
-  std::vector<std::string> failures = checker_.StartUp(driver_->State());
-  Append(failures, model_.Compare(ShownMenus(*driver_), driver_->State()));
+  const invariants::GameSeen seen = driver_->Seen();
+  std::vector<std::string> failures = checker_.StartUp(seen);
+  Append(failures, model_.Compare(ShownMenus(*driver_), seen));
   Append(failures, CheckAlwaysAvailable(*driver_));
   Append(failures, CheckLabels(*driver_, false));
   ++closed_.windows;
@@ -131,7 +136,7 @@ void FuzzSession::Release(QPoint press, QPoint release, Qt::MouseButton button,
                           Qt::KeyboardModifiers modifiers) {
   // The release goes where the press went; one on the board fixes Player 1's colour.
   if (driver_->OnBoard(press)) model_.BoardReleased();
-  const engine::GameState before = driver_->State();
+  const invariants::GameSeen before = driver_->Seen();
   driver_->PressAndRelease(press, release, button, modifiers);
   NoteIfPersonMoved(before);
 }
@@ -142,8 +147,8 @@ std::vector<std::string> FuzzSession::Step(std::string& done) {
     return OpenWindow();
   }
   ++events_;
-  const engine::GameState& s = driver_->State();
-  const bool wasOver = s.GameOver;
+  const engine::Match& match = driver_->Match();
+  const bool wasOver = match.Over();
   const long boxesBefore = answerer_.MessageBoxes();
   ticksInModals_ = 0;
   WindowEvent report;
@@ -157,8 +162,8 @@ std::vector<std::string> FuzzSession::Step(std::string& done) {
   } else if ((wasOver && Chance(NewGameAfterEndChance)) || Chance(RestartMidGameChance)) {
     GiveCommand(PickCommand(true), report, done);
   } else {
-    const bool computerWaits = driver_->ComputerReplyTimer()->isActive() && !s.GameOver &&
-                               s.WhoseMove == engine::Player2 && !s.TwoPersonMode();
+    const bool computerWaits =
+        driver_->ComputerReplyTimer()->isActive() && !match.Over() && !match.PersonToMove();
     const EventKind kind =
         PickWeighted<EventKind>(random_, {{30, EventKind::Play},
                                           {computerWaits ? 60.0 : 3.0, EventKind::Tick},
@@ -210,13 +215,13 @@ std::vector<std::string> FuzzSession::Step(std::string& done) {
 std::vector<std::string> FuzzSession::Check(const EventReport& given, bool wasOver) {
   EventReport report = given;
   report.timerActive = driver_->ComputerReplyTimer()->isActive();
-  const engine::GameState& s = driver_->State();
+  const invariants::GameSeen s = driver_->Seen();
   std::vector<std::string> failures = checker_.AfterEvent(s, report);
   model_.EventSeen(s);
   Append(failures, model_.Compare(ShownMenus(*driver_), s));
   Append(failures, CheckAlwaysAvailable(*driver_));
   // A redo may put back a finished game, strip and all: that end came before this event.
-  Append(failures, CheckLabels(*driver_, !wasOver && s.GameOver && !report.undone));
+  Append(failures, CheckLabels(*driver_, !wasOver && s.over && !report.undone));
   return failures;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameChecker.h"
+#include "GameSeen.h"
 #include "MenuModel.h"
 #include "ModalAnswerer.h"
 #include "WindowDriver.h"
@@ -79,10 +80,7 @@ class FuzzSession {
                Qt::KeyboardModifiers modifiers);
   // A click or "< Pass >" from `before` that counted a move or a pass was a person's: the
   // computer only moves on a tick.
-  void NoteIfPersonMoved(const engine::GameState& before);
-  // After Undo Move: the game must be the one recorded before the person's move, but for
-  // the settings a snapshot does not hold. "" or what differs.
-  std::string CompareWithRecorded(const engine::GameState& recorded) const;
+  void NoteIfPersonMoved(const invariants::GameSeen& before);
 
   std::mt19937 random_;
   std::shared_ptr<long> cues_;

@@ -43,15 +43,12 @@ std::vector<std::string> CheckAlwaysAvailable(const WindowDriver& driver) {
 
 std::vector<std::string> CheckLabels(const WindowDriver& driver, bool gameJustEnded) {
   std::vector<std::string> differences;
-  const engine::GameState& s = driver.State();
-  const QString human = driver.Labels().humanScore->text();
-  const QString computer = driver.Labels().computerScore->text();
-  if (human != QString::number(s.Score[engine::Player1]) ||
-      computer != QString::number(s.Score[engine::Player2])) {
-    differences.push_back("the score labels read " + human.toStdString() + " and " +
-                          computer.toStdString());
-  }
   const QLabel* strip = driver.Labels().feedback;
+  if (strip->text().toStdString() != driver.Presenter().FeedbackText()) {
+    differences.push_back("the feedback strip reads \"" + strip->text().toStdString() +
+                          "\" where the presenter has \"" + driver.Presenter().FeedbackText() +
+                          "\"");
+  }
   if (strip->isHidden() != strip->text().isEmpty()) {
     differences.push_back(std::string("the feedback strip is ") +
                           (strip->isHidden() ? "hidden with" : "shown without") + " a text");
@@ -73,22 +70,23 @@ std::string CompareBoardOnScreen(const WindowDriver& driver) {
           ->grabWindow(window.winId(), control.x(), control.y(), control.width(), control.height())
           .toImage()
           .convertToFormat(QImage::Format_RGB32);
-  const engine::GameState& s = driver.State();
-  const engine::Game& game = window.game();
+  const engine::Match& match = window.match();
+  const engine::Presenter& presenter = window.presenter();
   // With the aids on, the centre of a square the person may play shows a dot of that
-  // person's colour, and the last disc placed a red marker ('L').
-  std::vector<std::string> expected = s.Cells.Rows();
-  for (const engine::Square& square : game.LegalMoveMarks()) {
+  // person's colour, and the last disc placed a red marker ('L'). The game checker holds the
+  // marks to the rules; this holds the screen to the marks.
+  std::vector<std::string> expected = match.Cells().Rows();
+  for (const engine::Square& square : presenter.LegalMoveMarks()) {
     expected[static_cast<size_t>(square.row - 1)][static_cast<size_t>(square.col - 1)] =
-        s.PlayerDisc[s.WhoseMove];
+        match.Now().Mover();
   }
-  const engine::Square last = game.LastMoveMark();
+  const engine::Square last = presenter.LastMoveMark();
   if (last.row != 0) {
     expected[static_cast<size_t>(last.row - 1)][static_cast<size_t>(last.col - 1)] = 'L';
   }
   const QRgb lastMoveRed = ui::BoardMarks::LastMoveColour.rgb() & 0xFFFFFF;
-  for (int row = 1; row <= s.BoardSize(); ++row) {
-    for (int col = 1; col <= s.BoardSize(); ++col) {
+  for (int row = 1; row <= match.BoardSize(); ++row) {
+    for (int col = 1; col <= match.BoardSize(); ++col) {
       const QPoint pixel = driver.SquareCentre(row, col) - control.topLeft();
       const QRgb colour = image.pixel(pixel) & 0xFFFFFF;
       const char shown = colour == 0x000000      ? 'B'

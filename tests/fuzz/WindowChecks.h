@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "WindowDriver.h"
-#include "engine/GameState.h"
 
 namespace window_driving {
 
@@ -18,8 +17,9 @@ engine::MenuState ShownMenus(const WindowDriver& driver);
 // "< Pass >" and the skill items themselves. One line per greyed item.
 std::vector<std::string> CheckAlwaysAvailable(const WindowDriver& driver);
 
-// The score labels show the scores; the feedback strip is shown exactly when it has a text,
-// and says "Game Over" when `gameJustEnded`.
+// The feedback strip shows the presenter's text, is shown exactly when it has one, and says
+// "Game Over" when `gameJustEnded`. (The score labels are the game checker's: it reads their
+// captions.)
 std::vector<std::string> CheckLabels(const WindowDriver& driver, bool gameJustEnded);
 
 // The board as it stands on the (offscreen) screen after pending repaints: a black or white

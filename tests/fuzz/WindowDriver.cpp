@@ -56,6 +56,13 @@ WindowDriver::WindowDriver(ui::GameWindow& window)
              Named<QLabel>(window, "player2Caption"), Named<QLabel>(window, "feedbackStrip")};
 }
 
+invariants::GameSeen WindowDriver::Seen() const {
+  engine::PerPlayer<std::string> captions;
+  captions[engine::Player1] = labels_.humanScore->text().toStdString();
+  captions[engine::Player2] = labels_.computerScore->text().toStdString();
+  return invariants::See(Match(), Presenter(), captions);
+}
+
 const std::vector<QPoint>& WindowDriver::BareSurface() const {
   std::vector<QPoint>& bare = bareSurface_[static_cast<size_t>(window_.CurrentWindowSize())];
   if (!bare.empty()) return bare;
@@ -87,7 +94,7 @@ QRect WindowDriver::Client() const {
 }
 
 QPoint WindowDriver::SquareCentre(int row, int col) const {
-  const QPointF pixel = board_->ToPixels(engine::SquareCentre(row, col, State().BoardSize()));
+  const QPointF pixel = board_->ToPixels(engine::SquareCentre(row, col, Match().BoardSize()));
   const QPoint inBoard(static_cast<int>(std::floor(pixel.x())),
                        static_cast<int>(std::floor(pixel.y())));
   return board_->mapTo(&window_, inBoard);
@@ -149,10 +156,10 @@ bool WindowDriver::OpenMenusFor(MenuId command, invariants::MenuModel& model) {
   QMenu* menu = MenuOf(command);
   if (menu == menuGame_) {
     Popup(menuGame_);
-    model.GameMenuOpened(State());
+    model.GameMenuOpened(Seen());
   } else if (menu == menuOptions_ || menu == menuSkill_ || menu == menuWindowSize_) {
     Popup(menuOptions_);
-    model.OptionsMenuOpened(State());
+    model.OptionsMenuOpened(Seen());
     if (menu != menuOptions_) {
       // A greyed submenu does not open: its items are out of reach.
       if (!menu->menuAction()->isEnabled()) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "GameSeen.h"
 #include "MenuModel.h"
 #include "ui/BoardView.h"
 #include "ui/GameWindow.h"
@@ -37,7 +38,11 @@ class WindowDriver {
   explicit WindowDriver(ui::GameWindow& window);
 
   ui::GameWindow& Window() const { return window_; }
-  const engine::GameState& State() const { return window_.game().State(); }
+  const engine::Match& Match() const { return window_.match(); }
+  const engine::Presenter& Presenter() const { return window_.presenter(); }
+  // The match and what the window shows of it, as the checks read them: the score captions
+  // are the score labels' texts.
+  invariants::GameSeen Seen() const;
   QTimer* ComputerReplyTimer() const { return computerReplyTimer_; }
   QAction* Action(engine::MenuId command) const;
   ui::BoardView& Board() const { return *board_; }

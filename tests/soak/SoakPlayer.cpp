@@ -28,27 +28,28 @@ SoakPlayer::SoakPlayer(window_driving::WindowDriver& driver,
 std::vector<std::string> SoakPlayer::Checked(invariants::EventReport report, long boxesBefore) {
   // The window repaints once a game, at its end, besides inside the result box: painting
   // every turn would spend the soak's time on the raster engine instead of on games.
-  if (driver_.State().GameOver || report.newGameExpected) window_driving::WindowDriver::Settle();
+  if (driver_.Match().Over() || report.newGameExpected) window_driving::WindowDriver::Settle();
   report.resultBoxes = static_cast<int>(answerer_.MessageBoxes() - boxesBefore);
   report.resultTitle = answerer_.LastTitle().toStdString();
   report.resultText = answerer_.LastText().toStdString();
   report.timerActive = driver_.ComputerReplyTimer()->isActive();
-  std::vector<std::string> failures = checker_.AfterEvent(driver_.State(), report);
-  model_.EventSeen(driver_.State());
-  Append(failures, model_.Compare(window_driving::ShownMenus(driver_), driver_.State()));
+  const invariants::GameSeen seen = driver_.Seen();
+  std::vector<std::string> failures = checker_.AfterEvent(seen, report);
+  model_.EventSeen(seen);
+  Append(failures, model_.Compare(window_driving::ShownMenus(driver_), seen));
   return failures;
 }
 
 std::vector<std::string> SoakPlayer::Choose(MenuId command) {
   const long boxes = answerer_.MessageBoxes();
-  const int sizeBefore = driver_.State().BoardSize();
+  const int sizeBefore = driver_.Match().BoardSize();
   if (!driver_.Choose(command, model_)) {
     return {std::string("could not choose ") + engine::MenuIdName(command)};
   }
   invariants::EventReport report;
   report.newGameExpected = invariants::StartsNewGame(command, sizeBefore);
   report.firstPlayerChosen = command == MenuId::Player1First || command == MenuId::Player2First;
-  model_.CommandGiven(command, report.newGameExpected, driver_.State());
+  model_.CommandGiven(command, report.newGameExpected, driver_.Seen());
   return Checked(report, boxes);
 }
 
@@ -56,16 +57,16 @@ std::vector<std::string> SoakPlayer::Start(const GameSetup& setup) {
   std::vector<std::string> failures;
   if (!started_) {
     started_ = true;
-    failures = checker_.StartUp(driver_.State());
+    failures = checker_.StartUp(driver_.Seen());
   }
-  const engine::GameState& s = driver_.State();
+  const engine::Match& match = driver_.Match();
   Append(failures, Choose(setup.skill));
   bool newGame = false;
-  if (s.UseModern != (setup.opening == MenuId::ModernOpening)) {
+  if (match.Settings().modernOpening != (setup.opening == MenuId::ModernOpening)) {
     Append(failures, Choose(setup.opening));
     newGame = true;
   }
-  if (s.BoardSize() != invariants::BoardSizeOf(setup.size)) {
+  if (match.BoardSize() != invariants::BoardSizeOf(setup.size)) {
     Append(failures, Choose(setup.size));
     newGame = true;
   }
@@ -74,10 +75,10 @@ std::vector<std::string> SoakPlayer::Start(const GameSetup& setup) {
 }
 
 std::vector<std::string> SoakPlayer::HumanTurn() {
-  const engine::GameState& s = driver_.State();
+  const engine::Match& match = driver_.Match();
   const long boxes = answerer_.MessageBoxes();
   const std::vector<reference::Square> legal =
-      reference::LegalSquares(reference::Position::Of(s), s.PlayerDisc[engine::Player1]);
+      reference::LegalSquares(reference::Position::Of(match.Now()), match.Disc(engine::Player1));
   invariants::EventReport report;
   reference::Square square{1, 1};  // with no legal square, any click passes
   if (!legal.empty()) {
@@ -86,33 +87,35 @@ std::vector<std::string> SoakPlayer::HumanTurn() {
   }
   const QPoint centre = driver_.SquareCentre(square.first, square.second);
   model_.BoardReleased();
-  const engine::GameState before = s;
+  const invariants::GameSeen before = driver_.Seen();
   driver_.ClickBoard(centre);
   // Every click here plays or passes, and so can be taken back.
-  if (s.TurnNo != before.TurnNo || s.PassCount != before.PassCount) model_.PersonMoved(before);
+  if (match.TurnNumber() != before.turnNo || match.Now().Passes() != before.Passes()) {
+    model_.PersonMoved(before);
+  }
   ++clicks_;
   return Checked(report, boxes);
 }
 
 std::vector<std::string> SoakPlayer::ComputerTurn() {
-  const engine::GameState& s = driver_.State();
+  const engine::Match& match = driver_.Match();
   const long boxes = answerer_.MessageBoxes();
   for (int tick = 0; tick < TicksPerComputerMove; ++tick) {
     if (!driver_.Tick()) return {"the computer is to move but computerReplyTimer is stopped"};
     ++ticks_;
-    if (s.GameOver || s.WhoseMove != engine::Player2) return Checked({}, boxes);
+    if (match.Over() || match.ToMove() != engine::Player2) return Checked({}, boxes);
   }
   return {"the computer did not answer within 15 ticks"};
 }
 
 std::vector<std::string> SoakPlayer::PlayGame(const GameSetup& setup) {
   std::vector<std::string> failures = Start(setup);
-  const engine::GameState& s = driver_.State();
+  const engine::Match& match = driver_.Match();
   // Every turn makes a move or a pass, and two passes in a row end the game.
-  const int turnLimit = 2 * s.BoardSquares() + 4;
-  for (int turn = 0; failures.empty() && !s.GameOver; ++turn) {
+  const int turnLimit = 2 * match.BoardSize() * match.BoardSize() + 4;
+  for (int turn = 0; failures.empty() && !match.Over(); ++turn) {
     if (turn > turnLimit) return {"the game did not end after " + std::to_string(turn) + " turns"};
-    failures = s.WhoseMove == engine::Player1 ? HumanTurn() : ComputerTurn();
+    failures = match.ToMove() == engine::Player1 ? HumanTurn() : ComputerTurn();
   }
   return failures;
 }

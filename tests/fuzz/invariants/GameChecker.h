@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "GameSeen.h"
 #include "ReferenceRules.h"
-#include "engine/GameState.h"
 
 namespace invariants {
 
@@ -34,15 +34,16 @@ struct EventReport {
 };
 
 // Checks every state against the one before it and against a model kept from the events
-// alone: the books match the board, every move and pass was allowed, the turn number counts
-// the moves, a game ends only when it must, and the computer never stalls.
+// alone: the scores, their captions, the status lines and the board's marks match the board,
+// every move and pass was allowed, the turn number counts the moves, a game ends only when it
+// must, and the computer never stalls.
 class GameChecker {
  public:
   // The game was just created by the window's start-up; checks the first position.
-  std::vector<std::string> StartUp(const engine::GameState& state);
+  std::vector<std::string> StartUp(const GameSeen& seen);
 
   // Checks the state after one event. Returns one line per broken rule.
-  std::vector<std::string> AfterEvent(const engine::GameState& state, const EventReport& event);
+  std::vector<std::string> AfterEvent(const GameSeen& seen, const EventReport& event);
 
   // Counts for the run's summary.
   long GamesFinished() const { return gamesFinished_; }
@@ -57,20 +58,21 @@ class GameChecker {
     engine::Player whoseMove = engine::Player1;
     char colourToMove = '.';
     bool gameOver = false;
-    int16_t turnNo = 0;
-    int16_t score1 = 0;
-    int16_t score2 = 0;
+    int turnNo = 0;
+    engine::Square lastMove;
   };
 
-  static Snapshot Take(const engine::GameState& state);
-  void CheckStructure(const engine::GameState& state, std::vector<std::string>& failures) const;
-  void CheckNewGame(const engine::GameState& state, const reference::Position& position,
+  static Snapshot Take(const GameSeen& seen);
+  void CheckStructure(const GameSeen& seen, std::vector<std::string>& failures) const;
+  // What the presenter shows of the match: the status lines and the board's marks.
+  static void CheckShown(const GameSeen& seen, std::vector<std::string>& failures);
+  void CheckNewGame(const GameSeen& seen, const reference::Position& position,
                     std::vector<std::string>& failures);
-  void CheckFlow(const engine::GameState& state, const Snapshot& after, const EventReport& event,
+  void CheckFlow(const GameSeen& seen, const Snapshot& after, const EventReport& event,
                  std::vector<std::string>& failures);
-  void CheckEnd(const engine::GameState& state, const reference::Position& position,
-                const EventReport& event, bool endedNow, std::vector<std::string>& failures);
-  void CheckLiveness(const engine::GameState& state, const Snapshot& now, const EventReport& event,
+  void CheckEnd(const GameSeen& seen, const reference::Position& position, const EventReport& event,
+                bool endedNow, std::vector<std::string>& failures);
+  void CheckLiveness(const GameSeen& seen, const Snapshot& now, const EventReport& event,
                      std::vector<std::string>& failures);
 
   Snapshot before_;
@@ -84,8 +86,10 @@ class GameChecker {
   long passesChecked_ = 0;
 };
 
-// The title and message the result box must show for a game that has just ended.
-std::string ExpectedResultTitle(const engine::GameState& state);
-std::string ExpectedResultText(const engine::GameState& state);
+// The title and message the result box must show for a game that has just ended, and the
+// status panel's lines for the match as it stands.
+std::string ExpectedResultTitle(const GameSeen& seen);
+std::string ExpectedResultText(const GameSeen& seen);
+std::vector<std::string> ExpectedStatusLines(const GameSeen& seen);
 
 }  // namespace invariants

@@ -10,8 +10,8 @@ namespace {
 
 using engine::MenuId;
 
-bool SettingsOpen(const engine::GameState& state) {
-  return state.GameOver || state.TurnNo == 1;
+bool SettingsOpen(const GameSeen& state) {
+  return state.over || state.turnNo == 1;
 }
 
 }  // namespace
@@ -39,15 +39,15 @@ bool StartsNewGame(MenuId item, int currentSize) {
   return size != 0 && size != currentSize;
 }
 
-void MenuModel::GameMenuOpened(const engine::GameState& state) {
+void MenuModel::GameMenuOpened(const GameSeen& state) {
   gameMenuOpen_ = SettingsOpen(state);
 }
 
-void MenuModel::OptionsMenuOpened(const engine::GameState& state) {
+void MenuModel::OptionsMenuOpened(const GameSeen& state) {
   optionsMenuOpen_ = SettingsOpen(state);
 }
 
-void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const engine::GameState& after) {
+void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const GameSeen& after) {
   switch (item) {
     case MenuId::ModernOpening:
       modern_ = true;
@@ -73,7 +73,7 @@ void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const engine::Gam
     case MenuId::BlackForPlayer1:
       black_ = !black_;
       // Before the first move the first-player marks follow the side that keeps the move.
-      if (after.TurnNo == 1) player1First_ = after.WhoseMove == engine::Player1;
+      if (after.turnNo == 1) player1First_ = after.toMove == engine::Player1;
       break;
     case MenuId::SkillMaster:
       skill_ = engine::MasterSkill;
@@ -122,38 +122,40 @@ void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const engine::Gam
   }
 }
 
-std::optional<engine::GameState> MenuModel::UndoGiven(const engine::GameState& now) {
+std::optional<GameSeen> MenuModel::UndoGiven(const GameSeen& now) {
   if (recorded_.empty()) return std::nullopt;
-  engine::GameState before = std::move(recorded_.back());
+  GameSeen before = std::move(recorded_.back());
   recorded_.pop_back();
   undone_.push_back(now);
   TakeBack(before);
   return before;
 }
 
-std::optional<engine::GameState> MenuModel::RedoGiven(const engine::GameState& now) {
+std::optional<GameSeen> MenuModel::RedoGiven(const GameSeen& now) {
   if (undone_.empty()) return std::nullopt;
-  engine::GameState undone = std::move(undone_.back());
+  GameSeen undone = std::move(undone_.back());
   undone_.pop_back();
   recorded_.push_back(now);
   TakeBack(undone);
   return undone;
 }
 
-void MenuModel::EventSeen(const engine::GameState& state) {
-  if (state.TurnNo != turnSeen_ || state.PassCount != passesSeen_) undone_.clear();
-  turnSeen_ = state.TurnNo;
-  passesSeen_ = state.PassCount;
+void MenuModel::EventSeen(const GameSeen& state) {
+  if (state.turnNo != turnSeen_ || state.Passes() != passesSeen_) undone_.clear();
+  turnSeen_ = state.turnNo;
+  passesSeen_ = state.Passes();
 }
 
-void MenuModel::TakeBack(const engine::GameState& before) {
-  turnSeen_ = before.TurnNo;
-  passesSeen_ = before.PassCount;
+void MenuModel::TakeBack(const GameSeen& before) {
+  turnSeen_ = before.turnNo;
+  passesSeen_ = before.Passes();
   // The colour item and the lock come back as they were then: back before the first
-  // release the colour may be changed again, and back at turn 1 the settings are free.
-  colourFree_ = before.Menus[MenuId::BlackForPlayer1].Enabled;
-  gameMenuOpen_ = before.Menus[engine::LockedInGameMenu.front()].Enabled;
-  optionsMenuOpen_ = before.Menus[engine::LockedInOptionsMenu.front()].Enabled;
+  // release the colour may be changed again, and back at turn 1 the settings are free. The
+  // colours go with the position: a colour chosen after an undo is undone by the redo.
+  colourFree_ = before.menus[MenuId::BlackForPlayer1].Enabled;
+  black_ = before.disc[engine::Player1] == engine::BlackMark;
+  gameMenuOpen_ = before.menus[engine::LockedInGameMenu.front()].Enabled;
+  optionsMenuOpen_ = before.menus[engine::LockedInOptionsMenu.front()].Enabled;
 }
 
 engine::MenuState MenuModel::Expected() const {
@@ -191,11 +193,11 @@ engine::MenuState MenuModel::Expected() const {
 }
 
 std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
-                                            const engine::GameState& state) const {
+                                            const GameSeen& state) const {
   engine::MenuState e = Expected();
   e[MenuId::Hint].Enabled =
-      !state.GameOver && state.PersonToMove() &&
-      !reference::LegalSquares(reference::Position::Of(state), state.PlayerDisc[state.WhoseMove])
+      !state.over && state.PersonToMove() &&
+      !reference::LegalSquares(reference::Position::Of(state.position), state.position.Mover())
            .empty();
   std::vector<std::string> d;
   for (size_t i = 0; i < engine::MenuIdCount; ++i) {
@@ -212,14 +214,26 @@ std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
     d.push_back("the Player 2 label reads " + shown.Player2Label);
   }
 
-  if (state.UseModern != modern_) d.push_back("the game's opening is not the one chosen");
-  if (state.BoardSize() != size_) d.push_back("the board is not the size chosen");
+  if (state.settings.modernOpening != modern_)
+    d.push_back("the game's opening is not the one chosen");
+  if (state.BoardSize() != size_ || state.settings.boardSize != size_) {
+    d.push_back("the board is not the size chosen");
+  }
+  if ((state.settings.firstPlayer == engine::Player1) != player1First_) {
+    d.push_back("the first player is not the one chosen");
+  }
+  if (state.settings.showLegalMoves != legalMoves_ || state.settings.markLastMove != lastMove_ ||
+      state.settings.sound != sound_) {
+    d.push_back("the aids are not as chosen");
+  }
   const bool master = skill_ == engine::MasterSkill;
-  if (state.Master() != master || state.SkillSpread() != (master ? 0 : skill_ * 100)) {
+  if (state.settings.Master() != master ||
+      state.settings.SkillSpread() != (master ? 0 : skill_ * 100)) {
     d.push_back("the skill is not the one chosen");
   }
-  if (state.TwoPersonMode() != twoPerson_) d.push_back("two-person mode is not as chosen");
-  if ((state.PlayerDisc[engine::Player1] == engine::BlackMark) != black_) {
+  if (state.settings.twoPerson != twoPerson_) d.push_back("two-person mode is not as chosen");
+  if ((state.disc[engine::Player1] == engine::BlackMark) != black_ ||
+      state.settings.player1Disc != state.disc[engine::Player1]) {
     d.push_back("Player 1's colour is not the one chosen");
   }
   return d;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameState.h"
+#include "GameSeen.h"
 #include "engine/MenuItems.h"
 
 namespace invariants {
@@ -22,41 +22,41 @@ bool StartsNewGame(engine::MenuId item, int currentSize);
 class MenuModel {
  public:
   // The Game or Options menu was opened: the lock is applied from the game as it stands.
-  void GameMenuOpened(const engine::GameState& state);
-  void OptionsMenuOpened(const engine::GameState& state);
+  void GameMenuOpened(const GameSeen& state);
+  void OptionsMenuOpened(const GameSeen& state);
   // A mouse button was released over the board: the colour can no longer be changed.
   void BoardReleased() { colourFree_ = false; }
   // The item was chosen; `after` is the game once its command ran.
-  void CommandGiven(engine::MenuId item, bool startedNewGame, const engine::GameState& after);
+  void CommandGiven(engine::MenuId item, bool startedNewGame, const GameSeen& after);
 
   // A person moved or passed from `before`; Undo Move must bring it back, and nothing is
   // left to redo.
-  void PersonMoved(const engine::GameState& before) {
+  void PersonMoved(const GameSeen& before) {
     recorded_.push_back(before);
     undone_.clear();
   }
   // Undo Move was chosen from `before`: the game as it was before the latest person's move,
   // if any. Redo Move must then bring `before` back.
-  std::optional<engine::GameState> UndoGiven(const engine::GameState& before);
+  std::optional<GameSeen> UndoGiven(const GameSeen& before);
   // Redo Move was chosen from `before`: the game as it was before the latest undo, if any.
   // Undo Move must then bring `before` back.
-  std::optional<engine::GameState> RedoGiven(const engine::GameState& before);
+  std::optional<GameSeen> RedoGiven(const GameSeen& before);
   // The game as it stands after any event: a move or pass made since the last event (the
   // turn number or the pass count changed), other than by undo or redo, leaves nothing to
   // redo.
-  void EventSeen(const engine::GameState& state);
+  void EventSeen(const GameSeen& state);
 
   // The check marks and enabled states the items must have, and the Player 2 label. The
   // Hint item's enabled state depends on the position; Compare works it out.
   engine::MenuState Expected() const;
 
-  // Compares what is shown and what the game holds with the model; one line per difference.
-  std::vector<std::string> Compare(const engine::MenuState& shown,
-                                   const engine::GameState& state) const;
+  // Compares what is shown and what the match holds with the model; one line per difference.
+  std::vector<std::string> Compare(const engine::MenuState& shown, const GameSeen& state) const;
 
  private:
-  // The colour item and the lock as a state brought back by undo or redo left them.
-  void TakeBack(const engine::GameState& before);
+  // The colour item, the colours and the lock as a state brought back by undo or redo left
+  // them.
+  void TakeBack(const GameSeen& before);
 
   bool modern_ = true;
   int size_ = 8;
@@ -68,16 +68,16 @@ class MenuModel {
   bool sound_ = true;
   bool legalMoves_ = false;
   bool lastMove_ = false;
-  int windowSize_ = 0;                       // 0 Normal, 1 Large, 2 Largest: the item chosen last
-  bool fitted_ = false;                      // "Fit to Window"
-  bool animate_ = false;                     // "Animate Moves"
-  bool remember_ = false;                    // "Remember Settings"
-  std::vector<engine::GameState> recorded_;  // before each person's move, the latest last
-  std::vector<engine::GameState> undone_;    // before each undo still to redo, the latest last
-  int turnSeen_ = 1;                         // the turn number and pass count after the last
-  int passesSeen_ = 0;                       // event
-  bool gameMenuOpen_ = true;                 // the lock's verdict when the Game menu last opened
-  bool optionsMenuOpen_ = true;              // the same for the Options menu
+  int windowSize_ = 0;              // 0 Normal, 1 Large, 2 Largest: the item chosen last
+  bool fitted_ = false;             // "Fit to Window"
+  bool animate_ = false;            // "Animate Moves"
+  bool remember_ = false;           // "Remember Settings"
+  std::vector<GameSeen> recorded_;  // before each person's move, the latest last
+  std::vector<GameSeen> undone_;    // before each undo still to redo, the latest last
+  int turnSeen_ = 1;                // the turn number and pass count after the last
+  int passesSeen_ = 0;              // event
+  bool gameMenuOpen_ = true;        // the lock's verdict when the Game menu last opened
+  bool optionsMenuOpen_ = true;     // the same for the Options menu
 };
 
 }  // namespace invariants
