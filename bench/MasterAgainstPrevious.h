@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "search/LargeBoardWeights.h"
 #include "search/PatternWeights.h"
 
 namespace bench {
@@ -19,6 +20,8 @@ struct MasterMatchOptions {
   int threads = 1;
   // The learned evaluation's weights; none: the built-in ones.
   std::shared_ptr<const search::PatternWeights> weights;
+  // On a larger board: its weights; none: the built-in ones for that size, if any.
+  std::shared_ptr<const search::LargeBoardWeights> largeWeights;
   bool probCut = true;
 };
 
