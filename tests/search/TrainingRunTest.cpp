@@ -164,5 +164,14 @@ TEST(TrainingRun, DamagedBuiltInWeightsAreReportedOnceAndTheHandWeightedSearchPl
             "sizes); Master uses the hand-weighted evaluation\n");
 }
 
+TEST(TrainingRun, DamagedBuiltInLargeWeightsAreReportedOnceAndTheHandWeightedSearchPlays) {
+  const ProgramOutput run = RunProgram(TAVOLEN_LARGE_FALLBACK_PROBE, {}, "");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "same\n");
+  EXPECT_EQ(run.err,
+            "tavolen: the learned 10 x 10 evaluation did not load (the file is truncated inside "
+            "its sizes); Master uses the hand-weighted evaluation there\n");
+}
+
 }  // namespace
 }  // namespace searchtest
