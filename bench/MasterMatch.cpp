@@ -78,10 +78,12 @@ int main(int argc, char** argv) {
   std::printf(
       "new Master (learned evaluation%s) against the previous Master, %d x %d, %llu "
       "nodes a move, %d games from %d openings of %d random plies (seed %llu): "
-      "%d wins, %d draws, %d losses, score %.1f %%, mean disc difference %+.1f\n",
+      "%d wins, %d draws, %d losses, score %.1f %% (95 %% interval %.1f-%.1f %%), mean disc "
+      "difference %+.1f\n",
       o.probCut && o.size == 8 ? ", ProbCut" : "", o.size, o.size,
       static_cast<unsigned long long>(o.nodes), o.games, o.games / 2, o.openingPlies,
       static_cast<unsigned long long>(o.seed), t.wins, t.draws, t.losses, t.Score(),
+      t.Score() - t.Margin95(), t.Score() + t.Margin95(),
       static_cast<double>(t.discDifference) / o.games);
   return 0;
 }
