@@ -2,6 +2,7 @@
 // The larger boards' learned evaluation: its placements, what it reads, its file and loader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -316,6 +317,82 @@ TEST(LargeBoardWeights, TheSearchUsesWeightsOfItsOwnSizeOnly) {
   EXPECT_EQ(midgame.Evaluate(board, board.Moves()),
             search::LargeBoardEvaluate<16>(*own, board, board.Moves().Count(),
                                            board.OpponentMoves().Count()));
+}
+
+// The position after `plies` random legal moves from the start, the same for each seed.
+template <int N>
+search::BitBoard<N> AfterRandomMoves(unsigned seed, int plies) {
+  search::SquareBits<N> black, white;
+  const int m = N / 2;
+  white.Set((m - 1) * N + m - 1);
+  white.Set(m * N + m);
+  black.Set((m - 1) * N + m);
+  black.Set(m * N + m - 1);
+  search::BitBoard<N> b(black, white);
+  uint64_t x = seed * 0x9E3779B97F4A7C15ull + 1;
+  for (int ply = 0; ply < plies; ++ply) {
+    search::SquareBits<N> moves = b.Moves();
+    if (!moves.Any()) {
+      if (!b.OpponentMoves().Any()) break;
+      b = b.Passed();
+      continue;
+    }
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    for (int skip = static_cast<int>(x % static_cast<uint64_t>(moves.Count())); skip > 0; --skip)
+      moves.PopFirst();
+    const int sq = moves.First();
+    b = b.Play(sq, b.Flips(sq));
+  }
+  return b;
+}
+
+// Minimax over the learned evaluation, every move at every node, no bounds, no table.
+template <int N>
+int32_t PlainNegamax(const search::BitBoard<N>& b, int depth, const LargeBoardWeights& w) {
+  using Search = search::MidgameSearch<N>;
+  search::SquareBits<N> moves = b.Moves();
+  if (depth == 0 || !moves.Any()) {
+    if (!moves.Any() && !b.OpponentMoves().Any()) return Search::Terminal(b);
+    if (depth == 0)
+      return search::LargeBoardEvaluate<N>(w, b, moves.Count(), b.OpponentMoves().Count());
+    return -PlainNegamax<N>(b.Passed(), depth, w);
+  }
+  int32_t best = -Search::Infinity;
+  while (moves.Any()) {
+    const int sq = moves.PopFirst();
+    best = std::max(best, -PlainNegamax<N>(b.Play(sq, b.Flips(sq)), depth - 1, w));
+  }
+  return best;
+}
+
+template <int N>
+void CheckAgainstNegamax() {
+  using Search = search::MidgameSearch<N>;
+  const LargeBoardWeights w = Patterned(N);
+  search::Limits limits;
+  limits.largeWeights =
+      std::shared_ptr<const LargeBoardWeights>(std::shared_ptr<const LargeBoardWeights>(), &w);
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    for (const int plies : {10, N * N / 2, N * N - 12}) {
+      const search::BitBoard<N> b = AfterRandomMoves<N>(seed, plies);
+      for (int depth = 1; depth <= 3; ++depth) {
+        SCOPED_TRACE(testing::Message() << N << " x " << N << ", seed " << seed << ", " << plies
+                                        << " plies, depth " << depth);
+        search::SearchBudget budget(limits, nullptr);
+        search::TranspositionTable table(1);
+        Search midgame(budget, table, limits);
+        EXPECT_EQ(midgame.Search(b, depth, -Search::Infinity, Search::Infinity),
+                  PlainNegamax<N>(b, depth, w));
+      }
+    }
+  }
+}
+
+TEST(LargeBoardWeights, TheSearchOverTheLearnedEvaluationIsFullWidthMinimax) {
+  CheckAgainstNegamax<10>();
+  CheckAgainstNegamax<16>();
 }
 
 }  // namespace
