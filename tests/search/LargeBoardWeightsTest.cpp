@@ -395,5 +395,16 @@ TEST(LargeBoardWeights, TheSearchOverTheLearnedEvaluationIsFullWidthMinimax) {
   CheckAgainstNegamax<16>();
 }
 
+TEST(LargeBoardWeights, TheBuiltInWeightsLoadForTheSizesThatHaveThem) {
+  // The build assembles search/weights/master-10x10.weights into the library; 16 x 16 and
+  // 20 x 20 have none (their learned weights did not beat the hand-weighted evaluation).
+  const LargeBoardWeights* ten = search::BuiltInLargeWeights(10);
+  ASSERT_NE(ten, nullptr);
+  EXPECT_EQ(ten->Size(), 10);
+  EXPECT_EQ(search::BuiltInLargeWeights(16), nullptr);
+  EXPECT_EQ(search::BuiltInLargeWeights(20), nullptr);
+  EXPECT_EQ(search::BuiltInLargeWeights(8), nullptr);
+}
+
 }  // namespace
 }  // namespace searchtest
