@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Parallel.h"
@@ -154,9 +155,72 @@ struct FitReport {
 
 // Least squares by stochastic gradient descent, as on 8 x 8: single-threaded and seeded,
 // games whose number is a multiple of 20 held out to measure the error.
+// The stage's weights in segments that every position uses alike: each shape's table (one
+// entry for each of its placements), each count's terms (one entry), and the constants.
+struct Segment {
+  int begin, end, perPosition;
+};
+
+std::vector<Segment> Segments() {
+  namespace lb = search::largeboard;
+  using W = LargeBoardWeights;
+  std::vector<Segment> out;
+  for (int s = 0; s < lb::ShapeCount; ++s) {
+    int placements = 0;
+    for (const lb::Placement& p : lb::Placements<10>) placements += p.shape == s;
+    const int begin = lb::Tables.offset[static_cast<size_t>(s)];
+    out.push_back({begin, begin + lb::Power3(lb::ShapeDefinitions[static_cast<size_t>(s)].count),
+                   placements});
+  }
+  for (const auto& [begin, end] : {std::pair{W::MoverMobility, W::OpponentMobility},
+                                   {W::OpponentMobility, W::MoverFrontier},
+                                   {W::MoverFrontier, W::OpponentFrontier},
+                                   {W::OpponentFrontier, W::MoverStable},
+                                   {W::MoverStable, W::OpponentStable},
+                                   {W::OpponentStable, W::Constant}})
+    out.push_back({begin, end, 1});
+  return out;
+}
+
+// Moves each segment's mean over the positions' features into the constants, which leaves
+// every fitted position's value as it was. Then a weight the training never met (still 0)
+// counts as an average one: left below the mean, such weights would look like bonuses, and
+// the search would steer for patterns it knows nothing about. `seen` marks the weights met
+// in this stage or an earlier one.
+void CentreSegments(const std::vector<int32_t>& features, const std::vector<uint32_t>& fitted,
+                    std::vector<uint8_t>& seen, std::vector<float>& weights) {
+  for (const uint32_t i : fitted) {
+    const int32_t* f = &features[size_t{i} * FeatureCount];
+    for (int k = 0; k < FeatureCount; ++k) seen[static_cast<size_t>(f[k])] = 1;
+  }
+  if (fitted.empty()) return;
+  float shift = 0;
+  for (const Segment& g : Segments()) {
+    double sum = 0;
+    size_t count = 0;
+    for (const uint32_t i : fitted) {
+      const int32_t* f = &features[size_t{i} * FeatureCount];
+      for (int k = 0; k < FeatureCount; ++k) {
+        if (f[k] >= g.begin && f[k] < g.end) {
+          sum += weights[static_cast<size_t>(f[k])];
+          ++count;
+        }
+      }
+    }
+    const auto mean = static_cast<float>(sum / static_cast<double>(count));
+    for (int k = g.begin; k < g.end; ++k) {
+      if (seen[static_cast<size_t>(k)]) weights[static_cast<size_t>(k)] -= mean;
+    }
+    shift += mean * static_cast<float>(g.perPosition);
+  }
+  weights[LargeBoardWeights::Constant] += shift;
+  weights[LargeBoardWeights::Constant + 1] += shift;
+}
+
 template <int N>
 FitReport FitStage(const std::vector<LargeSample<N>>& samples, const std::vector<float>& targets,
-                   int epochs, uint64_t seed, std::vector<float>& weights) {
+                   int epochs, uint64_t seed, std::vector<uint8_t>* seen,
+                   std::vector<float>& weights) {
   constexpr double Rate = 0.004;
   std::vector<int32_t> features(samples.size() * FeatureCount);
   std::vector<uint32_t> fitted, held;
@@ -181,6 +245,7 @@ FitReport FitStage(const std::vector<LargeSample<N>>& samples, const std::vector
       for (int k = 0; k < FeatureCount; ++k) weights[static_cast<size_t>(f[k])] += step;
     }
   }
+  if (seen) CentreSegments(features, fitted, *seen, weights);
   FitReport r;
   r.trainCount = fitted.size();
   r.validCount = held.size();
@@ -212,6 +277,7 @@ std::string Train(const LargeTrainingOptions& o) {
 
   LargeBoardWeights weights(N);
   std::vector<float> stageWeights(LargeBoardWeights::StageSize, 0.0f);
+  std::vector<uint8_t> seen(LargeBoardWeights::StageSize, 0);
   std::vector<search::TranspositionTable> exactTables, searchTables;
   for (int t = 0; t < o.threads; ++t) {
     exactTables.emplace_back(16);
@@ -226,23 +292,54 @@ std::string Train(const LargeTrainingOptions& o) {
                 weights.Stage(s));
     }
     std::vector<float> targets(samples.size());
-    ParallelFor(samples.size(), o.threads, [&](int thread, size_t i) {
-      const search::BitBoard<N>& b = samples[i].board;
-      targets[i] =
-          b.EmptyCount() <= o.exactEmpties
-              ? static_cast<float>(ExactScore<N>(b, exactTables[static_cast<size_t>(thread)]))
-              : static_cast<float>(SearchScore<N>(b, o.labelDepth, weights,
-                                                  searchTables[static_cast<size_t>(thread)])) /
-                    100.0f;
-    });
-    const double labelled = Since(start);
-    const FitReport r =
-        FitStage<N>(samples, targets, o.epochs, o.seed + static_cast<uint64_t>(s), stageWeights);
-    int16_t* out = weights.Stage(s);
-    for (int k = 0; k < LargeBoardWeights::StageSize; ++k) {
-      const long v = std::lround(stageWeights[static_cast<size_t>(k)] * 100.0f);
-      out[k] = static_cast<int16_t>(std::clamp<long>(v, -32000, 32000));
+    std::vector<uint8_t> scored(samples.size(), 0);
+    // Scores every position not scored yet with at most `upTo` empties.
+    auto score = [&](int upTo) {
+      ParallelFor(samples.size(), o.threads, [&](int thread, size_t i) {
+        const search::BitBoard<N>& b = samples[i].board;
+        if (scored[i] || b.EmptyCount() > upTo) return;
+        scored[i] = 1;
+        targets[i] =
+            b.EmptyCount() <= o.exactEmpties
+                ? static_cast<float>(ExactScore<N>(b, exactTables[static_cast<size_t>(thread)]))
+                : static_cast<float>(SearchScore<N>(b, o.labelDepth, weights,
+                                                    searchTables[static_cast<size_t>(thread)])) /
+                      100.0f;
+      });
+    };
+    auto store = [&] {
+      int16_t* out = weights.Stage(s);
+      for (int k = 0; k < LargeBoardWeights::StageSize; ++k) {
+        const long v = std::lround(stageWeights[static_cast<size_t>(k)] * 100.0f);
+        out[k] = static_cast<int16_t>(std::clamp<long>(v, -32000, 32000));
+      }
+    };
+    if (s == 0) {
+      // The last stage of the game has no fitted weights to search with, and on the larger
+      // boards it reaches beyond the solver (1 to 40 empties on 20 x 20): the positions past
+      // the solver's reach are scored in bands of six empties, each band by searches over
+      // the stage as fitted to every position scored before it.
+      int most = 0;
+      for (const LargeSample<N>& p : samples) most = std::max(most, p.board.EmptyCount());
+      for (int upTo = o.exactEmpties; upTo < most; upTo += 6) {
+        score(upTo);
+        std::vector<LargeSample<N>> part;
+        std::vector<float> partTargets;
+        for (size_t i = 0; i < samples.size(); ++i) {
+          if (!scored[i]) continue;
+          part.push_back(samples[i]);
+          partTargets.push_back(targets[i]);
+        }
+        FitStage<N>(part, partTargets, o.epochs, o.seed + 1000 + static_cast<uint64_t>(upTo),
+                    nullptr, stageWeights);
+        store();
+      }
     }
+    score(N * N);
+    const double labelled = Since(start);
+    const FitReport r = FitStage<N>(samples, targets, o.epochs, o.seed + static_cast<uint64_t>(s),
+                                    o.centre ? &seen : nullptr, stageWeights);
+    store();
     std::fprintf(stderr,
                  "stage %d: %zu positions, %zu held out; mean error %.2f discs fitted, %.2f "
                  "held out; labelled by %.1f s, fitted by %.1f s\n",
@@ -252,9 +349,9 @@ std::string Train(const LargeTrainingOptions& o) {
   char command[512];
   std::snprintf(command, sizeof command,
                 "tavolen-train --size %d --seed %llu --games %d --play-depth %d "
-                "--sample-every %d --exact-empties %d --label-depth %d --epochs %d --out FILE",
+                "--sample-every %d --exact-empties %d --label-depth %d --epochs %d%s --out FILE",
                 N, static_cast<unsigned long long>(o.seed), o.games, o.playDepth, o.sampleEvery,
-                o.exactEmpties, o.labelDepth, o.epochs);
+                o.exactEmpties, o.labelDepth, o.epochs, o.centre ? " --centre" : "");
   const std::string header = "Tavolen's learned " + std::to_string(N) + " x " + std::to_string(N) +
                              " evaluation: pattern weights for " +
                              std::to_string(search::LargeEvalStages) +

@@ -17,6 +17,9 @@ struct LargeTrainingOptions {
   int exactEmpties = 12;
   int labelDepth = 3;
   int epochs = 20;
+  // After each stage's fit, its segments' means go into the constants, so that weights the
+  // games never reached count as average ones (see CentreSegments).
+  bool centre = false;
 };
 
 // Plays the games, labels their positions stage by stage from the end of the game

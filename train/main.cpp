@@ -6,7 +6,7 @@
 //                      [--probcut-depth D]
 //        tavolen-train --size 10|16|20 --out FILE [--seed S] [--threads T] [--games G]
 //                      [--play-depth D] [--sample-every K] [--exact-empties E]
-//                      [--label-depth D] [--epochs N]
+//                      [--label-depth D] [--epochs N] [--centre]
 //        tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S] [--threads T]
 //
 // The weights: plays G games (random openings, then a 3-ply search with a few random
@@ -18,7 +18,8 @@
 //
 // --size: the same for a larger board, without ProbCut: the games are played by a D-ply
 // hand-weighted search, and one position in K of each game is labelled and fitted (see
-// train/LargeBoardTraining.h for the defaults).
+// train/LargeBoardTraining.h for the defaults); --centre moves each stage's table means
+// into its constants after the fit.
 //
 // --known-answers: N positions with E empties from games of seed S, each with its exact
 // score, one a line: the board row by row from A1 (X black, O white, - empty), the side to
@@ -72,7 +73,7 @@ struct Options {
                "         [--probcut-positions P] [--probcut-depth D]\n"
                "       tavolen-train --size 10|16|20 --out FILE [--seed S] [--threads T]\n"
                "         [--games G] [--play-depth D] [--sample-every K] [--exact-empties E]\n"
-               "         [--label-depth D] [--epochs N]\n"
+               "         [--label-depth D] [--epochs N] [--centre]\n"
                "       tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S]\n"
                "         [--threads T]\n",
                problem);
@@ -90,6 +91,10 @@ Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--centre") {
+      o.large.centre = true;
+      continue;
+    }
     if (i + 1 >= argc) Usage(("no value after " + a).c_str());
     const char* v = argv[++i];
     if (a == "--out")
@@ -132,6 +137,7 @@ Options Parse(int argc, char** argv) {
   if (o.size != 8 && o.size != 10 && o.size != 16 && o.size != 20)
     Usage("the board is 8, 10, 16 or 20 squares a side");
   if (o.size != 8 && !o.knownAnswers.empty()) Usage("--known-answers is for 8 x 8 only");
+  if (o.size == 8 && o.large.centre) Usage("--centre is for the larger boards");
   return o;
 }
 
