@@ -60,11 +60,13 @@ int PlayGame(const MasterMatchOptions& o, int g) {
   search::Limits newer;
   newer.nodes = o.nodes;
   newer.weights = o.weights;
+  newer.largeWeights = o.largeWeights;
   newer.probCut = o.probCut;
   search::Limits older = newer;
   older.learnedEvaluation = false;
   older.probCut = false;
   older.weights = nullptr;
+  older.largeWeights = nullptr;
   while (true) {
     if (!b.Moves().Any()) {
       if (!b.OpponentMoves().Any()) break;

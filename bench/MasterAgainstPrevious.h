@@ -3,9 +3,11 @@
 // the games that master_match and skill_table print.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
+#include "search/LargeBoardWeights.h"
 #include "search/PatternWeights.h"
 
 namespace bench {
@@ -19,6 +21,8 @@ struct MasterMatchOptions {
   int threads = 1;
   // The learned evaluation's weights; none: the built-in ones.
   std::shared_ptr<const search::PatternWeights> weights;
+  // On a larger board: its weights; none: the built-in ones for that size, if any.
+  std::shared_ptr<const search::LargeBoardWeights> largeWeights;
   bool probCut = true;
 };
 
@@ -31,6 +35,15 @@ struct MasterMatchTally {
   int Games() const { return wins + draws + losses; }
   // In per cent, a draw counting half.
   double Score() const { return 100.0 * (wins + 0.5 * draws) / Games(); }
+  // Half the width of the score's 95 % confidence interval, in per cent: 1.96 standard
+  // errors of the mean of the games' points (1, 1/2 or 0).
+  double Margin95() const {
+    const double n = Games();
+    const double m = Score() / 100.0;
+    const double variance =
+        (wins * (1 - m) * (1 - m) + draws * (0.5 - m) * (0.5 - m) + losses * m * m) / n;
+    return 100.0 * 1.96 * std::sqrt(variance / n);
+  }
 };
 
 // Plays `games` games (games / 2 openings of `openingPlies` random plies, each played once

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Master against the previous Master (hand-weighted evaluation, full width) at equal nodes.
+// On the larger boards Master's learned evaluation is the built-in one for that size or the
+// --weights file; with neither both sides play hand-weighted.
 //
 // Usage: master_match [--size N] [--games G] [--nodes N] [--opening-plies K] [--seed S]
 //                     [--parallel T] [--weights FILE] [--no-probcut]
@@ -16,10 +18,12 @@
 
 #include "bench/MasterAgainstPrevious.h"
 #include "engine/Squares.h"
+#include "search/LargeBoardWeights.h"
 #include "search/PatternWeights.h"
 
 int main(int argc, char** argv) {
   bench::MasterMatchOptions o;
+  std::string weightsFile;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--no-probcut") {
@@ -44,17 +48,7 @@ int main(int argc, char** argv) {
     else if (a == "--parallel")
       o.threads = std::max(1, std::atoi(v));
     else if (a == "--weights") {
-      std::ifstream in(v, std::ios::binary);
-      std::ostringstream s;
-      s << in.rdbuf();
-      const std::string bytes = s.str();
-      std::string error;
-      o.weights = search::PatternWeights::Parse(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                                bytes.size(), error);
-      if (!o.weights) {
-        std::fprintf(stderr, "master_match: %s: %s\n", v, error.c_str());
-        return 1;
-      }
+      weightsFile = v;
     } else {
       std::fprintf(stderr, "master_match: unknown option %s\n", a.c_str());
       return 2;
@@ -64,13 +58,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "master_match: the board is 8, 10, 16 or 20 squares a side\n");
     return 2;
   }
+  if (!weightsFile.empty()) {
+    std::ifstream in(weightsFile, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    const std::string bytes = s.str();
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    std::string error;
+    if (o.size == 8)
+      o.weights = search::PatternWeights::Parse(data, bytes.size(), error);
+    else
+      o.largeWeights = search::LargeBoardWeights::Parse(data, bytes.size(), o.size, error);
+    if (!o.weights && !o.largeWeights) {
+      std::fprintf(stderr, "master_match: %s: %s\n", weightsFile.c_str(), error.c_str());
+      return 1;
+    }
+  }
   const bench::MasterMatchTally t = bench::PlayMasterAgainstPrevious(o);
   std::printf(
       "new Master (learned evaluation%s) against the previous Master, %d x %d, %llu "
       "nodes a move, %d games from %d openings of %d random plies (seed %llu): "
-      "%d wins, %d draws, %d losses, score %.1f %%, mean disc difference %+.1f\n",
-      o.probCut ? ", ProbCut" : "", o.size, o.size, static_cast<unsigned long long>(o.nodes),
-      o.games, o.games / 2, o.openingPlies, static_cast<unsigned long long>(o.seed), t.wins,
-      t.draws, t.losses, t.Score(), static_cast<double>(t.discDifference) / o.games);
+      "%d wins, %d draws, %d losses, score %.1f %% (95 %% interval %.1f-%.1f %%), mean disc "
+      "difference %+.1f\n",
+      o.probCut && o.size == 8 ? ", ProbCut" : "", o.size, o.size,
+      static_cast<unsigned long long>(o.nodes), o.games, o.games / 2, o.openingPlies,
+      static_cast<unsigned long long>(o.seed), t.wins, t.draws, t.losses, t.Score(),
+      t.Score() - t.Margin95(), t.Score() + t.Margin95(),
+      static_cast<double>(t.discDifference) / o.games);
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "BitBoard.h"
 #include "Evaluation.h"
+#include "LargeBoardEvaluation.h"
 #include "MoveList.h"
 #include "PatternEvaluation.h"
 #include "SearchBudget.h"
@@ -47,6 +48,11 @@ class MidgameSearch {
       if (limits.learnedEvaluation)
         weights_ = limits.weights ? limits.weights.get() : BuiltInWeights();
       probCut_ = weights_ && limits.probCut;
+    } else {
+      if (limits.learnedEvaluation) {
+        largeWeights_ = limits.largeWeights ? limits.largeWeights.get() : BuiltInLargeWeights(N);
+        if (largeWeights_ && largeWeights_->Size() != N) largeWeights_ = nullptr;
+      }
     }
   }
 
@@ -57,6 +63,9 @@ class MidgameSearch {
         return PatternEvaluate(*weights_, b.Mine().Word(0), b.Theirs().Word(0), moves.Count(),
                                b.OpponentMoves().Count());
       }
+    } else {
+      if (largeWeights_)
+        return LargeBoardEvaluate<N>(*largeWeights_, b, moves.Count(), b.OpponentMoves().Count());
     }
     return Evaluation<N>::Evaluate(b, moves);
   }
@@ -189,6 +198,7 @@ class MidgameSearch {
   SearchBudget& budget_;
   TranspositionTable& table_;
   const PatternWeights* weights_ = nullptr;
+  const LargeBoardWeights* largeWeights_ = nullptr;
   bool probCut_ = false;
 };
 

@@ -4,46 +4,16 @@
 
 #include <cstring>
 
+#include "WeightsFileFields.h"
+
 namespace search {
 
 namespace {
 
-constexpr char Magic[4] = {'T', 'V', 'P', 'W'};
-
-uint64_t Fnv1a(const uint8_t* data, size_t size) {
-  uint64_t h = 0xcbf29ce484222325ull;
-  for (size_t i = 0; i < size; ++i) {
-    h ^= data[i];
-    h *= 0x100000001b3ull;
-  }
-  return h;
-}
-
-void PutU32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-// Reads little-endian fields from the binary part, noting when it runs past the end.
-class Reader {
- public:
-  Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool Has(size_t n) const { return size_ - pos_ >= n; }
-  uint32_t U32() {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(data_[pos_++]) << (8 * i);
-    return v;
-  }
-  uint64_t U64() {
-    const uint64_t low = U32();
-    return low | static_cast<uint64_t>(U32()) << 32;
-  }
-  size_t Position() const { return pos_; }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t pos_ = 0;
-};
+using weightsfile::Fnv1a;
+using weightsfile::Magic;
+using weightsfile::PutU32;
+using weightsfile::Reader;
 
 size_t BodySize() {
   return static_cast<size_t>(EvalStages) * PatternWeights::StageSize * 2 +
@@ -133,14 +103,7 @@ std::shared_ptr<const PatternWeights> PatternWeights::Parse(const uint8_t* data,
 }
 
 std::string PatternWeights::Serialise(const std::string& header) const {
-  std::string out;
-  size_t from = 0;
-  while (from < header.size()) {
-    size_t end = header.find('\n', from);
-    if (end == std::string::npos) end = header.size();
-    out += "# " + header.substr(from, end - from) + "\n";
-    from = end + 1;
-  }
+  std::string out = weightsfile::HeaderLines(header);
   const size_t binaryStart = out.size();
   out.append(Magic, 4);
   PutU32(out, Version);

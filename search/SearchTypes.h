@@ -10,6 +10,7 @@
 namespace search {
 
 class PatternWeights;
+class LargeBoardWeights;
 
 // A square as the game numbers it: row and column from 1, row 1 at the top. Row 0 is a pass.
 struct Square {
@@ -31,10 +32,13 @@ struct Limits {
   bool exact = false;  // solve to the end of the game whatever the number of empties
   int maxDepth = 60;   // plies of the middle-game search
   size_t tableMegabytes = 16;
-  // On 8 x 8, the learned evaluation (the built-in weights unless `weights` names others);
-  // off, or when the weights did not load, the hand-weighted one, as on the larger boards.
+  // The learned evaluation (the built-in weights unless `weights`, on 8 x 8, or
+  // `largeWeights`, on the larger boards, name others); off, or where no weights are built
+  // in or they did not load, the hand-weighted one.
   bool learnedEvaluation = true;
   std::shared_ptr<const PatternWeights> weights;
+  // Weights for one larger size: a search on any other size does not use them.
+  std::shared_ptr<const LargeBoardWeights> largeWeights;
   // Selective search in the middle game where the weights carry fitted margins (ProbCut);
   // off, the middle-game search is full width. The exact solver never cuts.
   bool probCut = true;

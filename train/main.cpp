@@ -4,6 +4,9 @@
 // Usage: tavolen-train --out FILE [--seed S] [--threads T] [--games G] [--exact-empties E]
 //                      [--label-depth D] [--epochs N] [--probcut-positions P]
 //                      [--probcut-depth D]
+//        tavolen-train --size 10|16|20 --out FILE [--seed S] [--threads T] [--games G]
+//                      [--play-depth D] [--sample-every K] [--exact-empties E]
+//                      [--label-depth D] [--epochs N] [--centre]
 //        tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S] [--threads T]
 //
 // The weights: plays G games (random openings, then a 3-ply search with a few random
@@ -12,6 +15,11 @@
 // weights fitted so far (the stage being fitted starts from the one after it). Last, the
 // ProbCut fits. The same options and seed give the same file bit for bit, whatever the
 // number of threads. Progress goes to standard error.
+//
+// --size: the same for a larger board, without ProbCut: the games are played by a D-ply
+// hand-weighted search, and one position in K of each game is labelled and fitted (see
+// train/LargeBoardTraining.h for the defaults); --centre moves each stage's table means
+// into its constants after the fit.
 //
 // --known-answers: N positions with E empties from games of seed S, each with its exact
 // score, one a line: the board row by row from A1 (X black, O white, - empty), the side to
@@ -31,6 +39,7 @@
 #include "Fit.h"
 #include "Games.h"
 #include "Labels.h"
+#include "LargeBoardTraining.h"
 #include "MarginFit.h"
 #include "Parallel.h"
 #include "search/PatternWeights.h"
@@ -50,6 +59,10 @@ struct Options {
   int probCutDepth = 8;
   int count = 200;
   int empties = 20;
+  int size = 8;
+  // Given on the command line, for the larger boards, whose defaults differ.
+  train::LargeTrainingOptions large;
+  bool gamesGiven = false, exactGiven = false, labelGiven = false;
 };
 
 [[noreturn]] void Usage(const char* problem) {
@@ -58,6 +71,9 @@ struct Options {
                "usage: tavolen-train --out FILE [--seed S] [--threads T] [--games G]\n"
                "         [--exact-empties E] [--label-depth D] [--epochs N]\n"
                "         [--probcut-positions P] [--probcut-depth D]\n"
+               "       tavolen-train --size 10|16|20 --out FILE [--seed S] [--threads T]\n"
+               "         [--games G] [--play-depth D] [--sample-every K] [--exact-empties E]\n"
+               "         [--label-depth D] [--epochs N] [--centre]\n"
                "       tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S]\n"
                "         [--threads T]\n",
                problem);
@@ -75,6 +91,10 @@ Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--centre") {
+      o.large.centre = true;
+      continue;
+    }
     if (i + 1 >= argc) Usage(("no value after " + a).c_str());
     const char* v = argv[++i];
     if (a == "--out")
@@ -85,12 +105,21 @@ Options Parse(int argc, char** argv) {
       o.seed = static_cast<uint64_t>(Number(v, 0, 1 << 30));
     else if (a == "--threads")
       o.threads = Number(v, 1, 256);
-    else if (a == "--games")
+    else if (a == "--games") {
       o.games = Number(v, 1, 10'000'000);
-    else if (a == "--exact-empties")
+      o.gamesGiven = true;
+    } else if (a == "--exact-empties") {
       o.exactEmpties = Number(v, 0, 24);
-    else if (a == "--label-depth")
+      o.exactGiven = true;
+    } else if (a == "--label-depth") {
       o.labelDepth = Number(v, 1, 12);
+      o.labelGiven = true;
+    } else if (a == "--size")
+      o.size = Number(v, 8, 20);
+    else if (a == "--play-depth")
+      o.large.playDepth = Number(v, 1, 6);
+    else if (a == "--sample-every")
+      o.large.sampleEvery = Number(v, 1, 1000);
     else if (a == "--epochs")
       o.epochs = Number(v, 1, 1000);
     else if (a == "--probcut-positions")
@@ -105,6 +134,10 @@ Options Parse(int argc, char** argv) {
       Usage(("unknown option " + a).c_str());
   }
   if (o.out.empty() == o.knownAnswers.empty()) Usage("give either --out or --known-answers");
+  if (o.size != 8 && o.size != 10 && o.size != 16 && o.size != 20)
+    Usage("the board is 8, 10, 16 or 20 squares a side");
+  if (o.size != 8 && !o.knownAnswers.empty()) Usage("--known-answers is for 8 x 8 only");
+  if (o.size == 8 && o.large.centre) Usage("--centre is for the larger boards");
   return o;
 }
 
@@ -251,9 +284,33 @@ int Train(const Options& o) {
   return 0;
 }
 
+int TrainLarge(const Options& o) {
+  const auto start = std::chrono::steady_clock::now();
+  train::LargeTrainingOptions l = o.large;
+  l.size = o.size;
+  l.seed = o.seed;
+  l.threads = o.threads;
+  l.epochs = o.epochs;
+  if (o.gamesGiven) l.games = o.games;
+  if (o.exactGiven) l.exactEmpties = o.exactEmpties;
+  if (o.labelGiven) l.labelDepth = o.labelDepth;
+  const std::string bytes = train::TrainLargeBoard(l);
+  std::ofstream file(o.out, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) {
+    std::fprintf(stderr, "tavolen-train: cannot write %s\n", o.out.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "%zu bytes written to %s in %.1f s\n", bytes.size(), o.out.c_str(),
+               Since(start));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
+  if (o.size != 8) return TrainLarge(o);
   return o.knownAnswers.empty() ? Train(o) : WriteKnownAnswers(o);
 }

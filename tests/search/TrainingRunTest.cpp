@@ -2,6 +2,7 @@
 // A short run of tavolen-train: the same file for any thread count, and it plays legal games.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "GameRules.h"
 #include "ProgramRun.h"
 #include "search/FindMove.h"
+#include "search/LargeBoardWeights.h"
 #include "search/PatternWeights.h"
 
 namespace searchtest {
@@ -85,6 +87,74 @@ TEST(TrainingRun, AShortRunMakesTheSameFileOnAnyThreadsAndItsWeightsPlayLegalMov
   }
 }
 
+std::string TrainLarge(int threads, const std::string& out) {
+  const ProgramOutput run =
+      RunProgram(TAVOLEN_TRAIN,
+                 {"--size", "10", "--out", out, "--seed", "5", "--threads", std::to_string(threads),
+                  "--games", SlowBuild ? "6" : "40", "--sample-every", "3", "--exact-empties", "8",
+                  "--label-depth", "2", "--epochs", "4"},
+                 "");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return ReadAll(out);
+}
+
+// One 10 x 10 game of Master with `weights` against the hand-weighted Master, every move
+// checked against the game's own rules; true when it reached the end with legal moves only.
+bool PlayLargeGame(const std::shared_ptr<const search::LargeBoardWeights>& weights,
+                   char learnedSide) {
+  std::vector<std::string> rows(10, std::string(10, '.'));
+  rows[4][4] = rows[5][5] = 'W';
+  rows[4][5] = rows[5][4] = 'B';
+  char toMove = 'B';
+  for (int passes = 0; passes < 2; toMove = toMove == 'B' ? 'W' : 'B') {
+    const auto legal = GameRules::LegalSquares(rows, toMove);
+    if (legal.empty()) {
+      ++passes;
+      continue;
+    }
+    passes = 0;
+    search::Limits limits;
+    limits.nodes = SlowBuild ? 500 : 5000;
+    limits.tableMegabytes = 1;
+    limits.largeWeights = weights;
+    limits.learnedEvaluation = toMove == learnedSide;
+    const auto r = search::FindMove(search::Position::FromRows(rows, toMove), limits);
+    const GameRules::Square square{r.move.row, r.move.col};
+    EXPECT_NE(std::find(legal.begin(), legal.end(), square), legal.end());
+    if (std::find(legal.begin(), legal.end(), square) == legal.end()) return false;
+    rows = GameRules::AfterMove(rows, toMove, square);
+  }
+  return true;
+}
+
+TEST(TrainingRun, AShortRunForALargerBoardMakesAFileOfItsSizeThatPlaysLegalMoves) {
+  const std::string dir = testing::TempDir();
+  const std::string one = TrainLarge(1, dir + "/weights-10-1-thread");
+  const std::string three = TrainLarge(3, dir + "/weights-10-3-threads");
+  ASSERT_FALSE(one.empty());
+  EXPECT_TRUE(one == three) << "the thread count changed the weights";
+  EXPECT_EQ(one.rfind("# Tavolen's learned 10 x 10 evaluation", 0), 0u);
+  EXPECT_NE(one.find("tavolen-train --size 10 --seed 5 --games"), std::string::npos);
+
+  const auto* data = reinterpret_cast<const uint8_t*>(one.data());
+  std::string error;
+  EXPECT_FALSE(search::LargeBoardWeights::Parse(data, one.size(), 16, error));
+  EXPECT_EQ(error, "the file is for the 10 x 10 board, not the 16 x 16 one");
+  EXPECT_FALSE(search::PatternWeights::Parse(data, one.size(), error));
+  const auto weights = search::LargeBoardWeights::Parse(data, one.size(), 10, error);
+  ASSERT_TRUE(weights) << error;
+  int fitted = 0;
+  for (int s = 0; s < search::LargeEvalStages; ++s)
+    fitted +=
+        std::any_of(weights->Stage(s), weights->Stage(s) + search::LargeBoardWeights::StageSize,
+                    [](int16_t v) { return v != 0; });
+  EXPECT_EQ(fitted, search::LargeEvalStages) << "a stage was not fitted";
+  for (const char side : {'B', 'W'}) {
+    SCOPED_TRACE(side);
+    EXPECT_TRUE(PlayLargeGame(weights, side));
+  }
+}
+
 TEST(TrainingRun, DamagedBuiltInWeightsAreReportedOnceAndTheHandWeightedSearchPlays) {
   const ProgramOutput run = RunProgram(TAVOLEN_FALLBACK_PROBE, {}, "");
   EXPECT_EQ(run.exitCode, 0);
@@ -92,6 +162,15 @@ TEST(TrainingRun, DamagedBuiltInWeightsAreReportedOnceAndTheHandWeightedSearchPl
   EXPECT_EQ(run.err,
             "tavolen: the learned evaluation did not load (the file is truncated inside its "
             "sizes); Master uses the hand-weighted evaluation\n");
+}
+
+TEST(TrainingRun, DamagedBuiltInLargeWeightsAreReportedOnceAndTheHandWeightedSearchPlays) {
+  const ProgramOutput run = RunProgram(TAVOLEN_LARGE_FALLBACK_PROBE, {}, "");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "same\n");
+  EXPECT_EQ(run.err,
+            "tavolen: the learned 10 x 10 evaluation did not load (the file is truncated inside "
+            "its sizes); Master uses the hand-weighted evaluation there\n");
 }
 
 }  // namespace
