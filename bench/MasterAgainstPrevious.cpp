@@ -61,6 +61,7 @@ int PlayGame(const MasterMatchOptions& o, int g) {
   newer.nodes = o.nodes;
   newer.weights = o.weights;
   newer.largeWeights = o.largeWeights;
+  newer.builtInLargeWeights = o.builtInLargeWeights;
   newer.probCut = o.probCut;
   search::Limits older = newer;
   older.learnedEvaluation = false;

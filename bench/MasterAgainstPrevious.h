@@ -23,6 +23,9 @@ struct MasterMatchOptions {
   std::shared_ptr<const search::PatternWeights> weights;
   // On a larger board: its weights; none: the built-in ones for that size, if any.
   std::shared_ptr<const search::LargeBoardWeights> largeWeights;
+  // On a larger board with no weights given: whether today's Master plays the built-in
+  // learned weights (search::Limits::builtInLargeWeights; off, as in the game).
+  bool builtInLargeWeights = false;
   bool probCut = true;
 };
 

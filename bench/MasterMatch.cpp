@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Master against the previous Master (hand-weighted evaluation, full width) at equal nodes.
-// On the larger boards Master's learned evaluation is the built-in one for that size or the
-// --weights file; with neither both sides play hand-weighted.
+// On the larger boards the new side's learned evaluation is the built-in one for that size
+// (which the game itself leaves off: search::Limits::builtInLargeWeights) or the --weights
+// file; with neither both sides play hand-weighted.
 //
 // Usage: master_match [--size N] [--games G] [--nodes N] [--opening-plies K] [--seed S]
 //                     [--parallel T] [--weights FILE] [--no-probcut]
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The match measures the learned evaluation, so it plays the built-in weights where the
+  // game does not.
+  o.builtInLargeWeights = true;
   const bench::MasterMatchTally t = bench::PlayMasterAgainstPrevious(o);
   std::printf(
       "new Master (learned evaluation%s) against the previous Master, %d x %d, %llu "

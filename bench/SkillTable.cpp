@@ -3,14 +3,18 @@
 //
 // Usage: skill_table [--games N] [--large-games N] [--master-games N] [--master-large-games N]
 //                    [--previous-games N] [--previous-large-games N]
-//                    [--seed S] [--parallel THREADS] [--master-only]
+//                    [--seed S] [--parallel THREADS] [--master-only] [--size N]
+//                    [--learned-large]
 //        skill_table --signature
 // Prints Markdown: the five skills against each other on 8 x 8, then "Expert" against each
 // skill on the larger boards, then Master against each of the five on every size, from
 // random openings. Each cell is the row skill's share of wins, draws and losses. Master
 // searches a fixed number of nodes a move, so every figure is the same on every run and
-// machine, whatever the threads. With --signature it prints only the fingerprint of the
-// computer's play that the engine tests pin (engine::SelfPlaySignature), in hexadecimal.
+// machine, whatever the threads. --size N plays Master's rows on that board only;
+// --learned-large has Master play the larger boards' built-in learned weights, which the
+// game leaves off (search::Limits::builtInLargeWeights). With --signature it prints only the
+// fingerprint of the computer's play that the engine tests pin (engine::SelfPlaySignature), in
+// hexadecimal.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -82,7 +86,7 @@ uint64_t MasterNodes(int16_t size) {
 
 // One game of Master against skill `b` in seating `seating` (the eight ways of PlayMatch),
 // from a random opening, its draws from `seed`; returns Master's final disc difference.
-int PlayMasterGame(int16_t b, int16_t size, int seating, uint32_t seed) {
+int PlayMasterGame(int16_t b, int16_t size, int seating, uint32_t seed, bool learnedLarge) {
   engine::ClockRandom random;
   engine::Match match(random);
   match.StartUp();
@@ -90,6 +94,7 @@ int PlayMasterGame(int16_t b, int16_t size, int seating, uint32_t seed) {
   match.SetBoardSize(size);
   search::Limits limits;
   limits.nodes = MasterNodes(size);
+  limits.builtInLargeWeights = learnedLarge;
   search::SearchMoveSource master(limits);
   engine::SelfPlay play(match, &master);
   const bool masterIsPlayer1 = (seating & 1) == 0;
@@ -107,7 +112,8 @@ int PlayMasterGame(int16_t b, int16_t size, int seating, uint32_t seed) {
 
 // Master against each of the five skills on one board, `games` games a cell, shared out
 // over `threads` threads; each game has its own seed, so the threads change nothing.
-std::vector<Tally> MasterRow(int16_t size, int games, uint32_t seed, int threads) {
+std::vector<Tally> MasterRow(int16_t size, int games, uint32_t seed, int threads,
+                             bool learnedLarge) {
   const int jobs = 5 * games;
   std::vector<int> margins(static_cast<size_t>(jobs));
   std::atomic<int> next{0};
@@ -118,7 +124,8 @@ std::vector<Tally> MasterRow(int16_t size, int games, uint32_t seed, int threads
         const int16_t b = static_cast<int16_t>(job / games);
         const int game = job % games;
         margins[static_cast<size_t>(job)] = PlayMasterGame(
-            b, size, game % 8, seed + 10000u * static_cast<uint32_t>(size) + 100u * b + game);
+            b, size, game % 8, seed + 10000u * static_cast<uint32_t>(size) + 100u * b + game,
+            learnedLarge);
       }
     });
   }
@@ -171,6 +178,16 @@ int main(int argc, char** argv) {
   const int masterGames = ArgValue(argc, argv, "--master-games", 48);
   const int masterLargeGames = ArgValue(argc, argv, "--master-large-games", 16);
   const int threads = std::max(1, ArgValue(argc, argv, "--parallel", 1));
+  const int onlySize = ArgValue(argc, argv, "--size", 0);
+  const bool learnedLarge = HasFlag(argc, argv, "--learned-large");
+  std::vector<int16_t> sizes;
+  for (int16_t size : engine::SupportedSizes) {
+    if (onlySize == 0 || onlySize == size) sizes.push_back(size);
+  }
+  if (sizes.empty()) {
+    std::fprintf(stderr, "skill_table: the board is 8, 10, 16 or 20 squares a side\n");
+    return 2;
+  }
   if (!HasFlag(argc, argv, "--master-only")) PrintJudgingSkills(games, largeGames, seed);
 
   std::printf(
@@ -182,9 +199,9 @@ int main(int argc, char** argv) {
                 size == 20 ? "\n\n" : ", ");
   }
   std::printf("| board | Expert | Good | Fair | Poor | Idiot |\n|---|---|---|---|---|---|\n");
-  for (int16_t size : engine::SupportedSizes) {
+  for (int16_t size : sizes) {
     const std::vector<Tally> row =
-        MasterRow(size, size == 8 ? masterGames : masterLargeGames, seed, threads);
+        MasterRow(size, size == 8 ? masterGames : masterLargeGames, seed, threads, learnedLarge);
     std::printf("| %d x %d |", size, size);
     for (const Tally& t : row) std::printf(" %s |", Cell(t).c_str());
     std::printf("\n");
@@ -201,8 +218,9 @@ int main(int argc, char** argv) {
       "plies played with either colour\n\n",
       previousGames, previousLargeGames);
   std::printf("| board | wins / draws / losses, %% | score |\n|---|---|---|\n");
-  for (int16_t size : engine::SupportedSizes) {
+  for (int16_t size : sizes) {
     bench::MasterMatchOptions match;
+    match.builtInLargeWeights = learnedLarge;
     match.size = size;
     match.games = size == 8 ? previousGames : previousLargeGames;
     match.nodes = MasterNodes(size);

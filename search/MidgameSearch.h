@@ -49,7 +49,7 @@ class MidgameSearch {
         weights_ = limits.weights ? limits.weights.get() : BuiltInWeights();
       probCut_ = weights_ && limits.probCut;
     } else {
-      if (limits.learnedEvaluation) {
+      if (limits.learnedEvaluation && (limits.largeWeights || limits.builtInLargeWeights)) {
         largeWeights_ = limits.largeWeights ? limits.largeWeights.get() : BuiltInLargeWeights(N);
         if (largeWeights_ && largeWeights_->Size() != N) largeWeights_ = nullptr;
       }

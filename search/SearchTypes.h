@@ -39,6 +39,12 @@ struct Limits {
   std::shared_ptr<const PatternWeights> weights;
   // Weights for one larger size: a search on any other size does not use them.
   std::shared_ptr<const LargeBoardWeights> largeWeights;
+  // Whether the built-in weights of a larger size play (given `largeWeights` always do).
+  // Off by default: on 10 x 10, the one larger size with weights built in, the learned
+  // evaluation beats the hand-weighted one at equal nodes but loses about one game in five
+  // to the noiseless Expert, which the hand-weighted Master never does, so Master keeps the
+  // hand-weighted evaluation there and the learned one is for measuring and training.
+  bool builtInLargeWeights = false;
   // Selective search in the middle game where the weights carry fitted margins (ProbCut);
   // off, the middle-game search is full width. The exact solver never cuts.
   bool probCut = true;

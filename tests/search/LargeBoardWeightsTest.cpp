@@ -395,6 +395,39 @@ TEST(LargeBoardWeights, TheSearchOverTheLearnedEvaluationIsFullWidthMinimax) {
   CheckAgainstNegamax<16>();
 }
 
+// The game's Master keeps the hand-weighted evaluation on 10 x 10: the built-in learned
+// weights play only when asked for. Three middle games, each searched three ways.
+TEST(LargeBoardWeights, TheBuiltInWeightsPlayOnlyWhenAskedFor) {
+  int differing = 0;
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    const search::BitBoard<10> b = AfterRandomMoves<10>(seed, 30);
+    std::string cells;
+    for (int sq = 0; sq < 100; ++sq) {
+      cells += b.Mine().Test(sq) ? 'B' : b.Theirs().Test(sq) ? 'W' : '.';
+    }
+    const auto position = search::Position::FromCells(10, cells, 'B');
+    search::Limits game;
+    game.nodes = 4000;
+    search::Limits hand = game;
+    hand.learnedEvaluation = false;
+    search::Limits learned = game;
+    learned.builtInLargeWeights = true;
+    const search::SearchResult byDefault = search::FindMove(position, game);
+    const search::SearchResult handWeighted = search::FindMove(position, hand);
+    const search::SearchResult withWeights = search::FindMove(position, learned);
+    EXPECT_EQ(byDefault.move, handWeighted.move);
+    EXPECT_EQ(byDefault.score, handWeighted.score);
+    EXPECT_EQ(byDefault.nodes, handWeighted.nodes);
+    if (withWeights.score != handWeighted.score || withWeights.nodes != handWeighted.nodes) {
+      ++differing;
+    }
+  }
+  // The learned evaluation's scores are hundredths of a disc, the hand-weighted one's its own
+  // units: asked for, the weights change the search.
+  EXPECT_GT(differing, 0);
+}
+
 TEST(LargeBoardWeights, TheBuiltInWeightsLoadForTheSizesThatHaveThem) {
   // The build assembles search/weights/master-10x10.weights into the library; 16 x 16 and
   // 20 x 20 have none (their learned weights did not beat the hand-weighted evaluation).

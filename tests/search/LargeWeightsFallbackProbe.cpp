@@ -25,6 +25,7 @@ int main() {
     const auto position = search::Position::FromCells(10, cells, 'B');
     search::Limits learned;
     learned.nodes = 5000;
+    learned.builtInLargeWeights = true;
     search::Limits hand = learned;
     hand.learnedEvaluation = false;
     const search::SearchResult a = search::FindMove(position, learned);
