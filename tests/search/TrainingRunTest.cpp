@@ -36,12 +36,15 @@ std::string Train(int threads, const std::string& out) {
   return ReadAll(out);
 }
 
-// One game of Master with `weights` against the hand-weighted Master, every move checked
-// against the game's own rules; true when it reached the end with legal moves only.
-bool PlayGame(const std::shared_ptr<const search::PatternWeights>& weights, char learnedSide) {
-  std::vector<std::string> rows(8, std::string(8, '.'));
-  rows[3][3] = rows[4][4] = 'W';
-  rows[3][4] = rows[4][3] = 'B';
+// One game on a `size` x `size` board of Master with `learned` (its weights and budget set)
+// against the hand-weighted Master with the same budget, every move checked against the
+// game's own rules; true when it reached the end with legal moves only.
+bool PlayGame(int size, const search::Limits& learned, char learnedSide) {
+  std::vector<std::string> rows(static_cast<size_t>(size),
+                                std::string(static_cast<size_t>(size), '.'));
+  const auto m = static_cast<size_t>(size / 2 - 1);
+  rows[m][m] = rows[m + 1][m + 1] = 'W';
+  rows[m][m + 1] = rows[m + 1][m] = 'B';
   char toMove = 'B';
   for (int passes = 0; passes < 2; toMove = toMove == 'B' ? 'W' : 'B') {
     const auto legal = GameRules::LegalSquares(rows, toMove);
@@ -50,10 +53,8 @@ bool PlayGame(const std::shared_ptr<const search::PatternWeights>& weights, char
       continue;
     }
     passes = 0;
-    search::Limits limits;
-    limits.nodes = SlowBuild ? 2000 : 20000;
+    search::Limits limits = learned;
     limits.tableMegabytes = 1;
-    limits.weights = weights;
     limits.learnedEvaluation = toMove == learnedSide;
     const auto r = search::FindMove(search::Position::FromRows(rows, toMove), limits);
     const GameRules::Square square{r.move.row, r.move.col};
@@ -83,7 +84,10 @@ TEST(TrainingRun, AShortRunMakesTheSameFileOnAnyThreadsAndItsWeightsPlayLegalMov
   EXPECT_TRUE(anyWeight) << "the run fitted nothing";
   for (const char side : {'B', 'W'}) {
     SCOPED_TRACE(side);
-    EXPECT_TRUE(PlayGame(weights, side));
+    search::Limits learned;
+    learned.nodes = SlowBuild ? 2000 : 20000;
+    learned.weights = weights;
+    EXPECT_TRUE(PlayGame(8, learned, side));
   }
 }
 
@@ -96,35 +100,6 @@ std::string TrainLarge(int threads, const std::string& out) {
                  "");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   return ReadAll(out);
-}
-
-// One 10 x 10 game of Master with `weights` against the hand-weighted Master, every move
-// checked against the game's own rules; true when it reached the end with legal moves only.
-bool PlayLargeGame(const std::shared_ptr<const search::LargeBoardWeights>& weights,
-                   char learnedSide) {
-  std::vector<std::string> rows(10, std::string(10, '.'));
-  rows[4][4] = rows[5][5] = 'W';
-  rows[4][5] = rows[5][4] = 'B';
-  char toMove = 'B';
-  for (int passes = 0; passes < 2; toMove = toMove == 'B' ? 'W' : 'B') {
-    const auto legal = GameRules::LegalSquares(rows, toMove);
-    if (legal.empty()) {
-      ++passes;
-      continue;
-    }
-    passes = 0;
-    search::Limits limits;
-    limits.nodes = SlowBuild ? 500 : 5000;
-    limits.tableMegabytes = 1;
-    limits.largeWeights = weights;
-    limits.learnedEvaluation = toMove == learnedSide;
-    const auto r = search::FindMove(search::Position::FromRows(rows, toMove), limits);
-    const GameRules::Square square{r.move.row, r.move.col};
-    EXPECT_NE(std::find(legal.begin(), legal.end(), square), legal.end());
-    if (std::find(legal.begin(), legal.end(), square) == legal.end()) return false;
-    rows = GameRules::AfterMove(rows, toMove, square);
-  }
-  return true;
 }
 
 TEST(TrainingRun, AShortRunForALargerBoardMakesAFileOfItsSizeThatPlaysLegalMoves) {
@@ -151,7 +126,10 @@ TEST(TrainingRun, AShortRunForALargerBoardMakesAFileOfItsSizeThatPlaysLegalMoves
   EXPECT_EQ(fitted, search::LargeEvalStages) << "a stage was not fitted";
   for (const char side : {'B', 'W'}) {
     SCOPED_TRACE(side);
-    EXPECT_TRUE(PlayLargeGame(weights, side));
+    search::Limits learned;
+    learned.nodes = SlowBuild ? 500 : 5000;
+    learned.largeWeights = weights;
+    EXPECT_TRUE(PlayGame(10, learned, side));
   }
 }
 
