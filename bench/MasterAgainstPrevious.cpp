@@ -19,17 +19,6 @@ namespace bench {
 namespace {
 
 template <int N>
-search::BitBoard<N> Start() {
-  search::SquareBits<N> black, white;
-  const int m = N / 2;
-  white.Set((m - 1) * N + m - 1);
-  white.Set(m * N + m);
-  black.Set((m - 1) * N + m);
-  black.Set(m * N + m - 1);
-  return search::BitBoard<N>(black, white);
-}
-
-template <int N>
 search::Position PositionOf(const search::BitBoard<N>& b, bool blackToMove) {
   std::string cells(static_cast<size_t>(N * N), '.');
   const char own = blackToMove ? 'B' : 'W';
@@ -46,7 +35,7 @@ search::Position PositionOf(const search::BitBoard<N>& b, bool blackToMove) {
 template <int N>
 int PlayGame(const MasterMatchOptions& o, int g) {
   train::Random random(o.seed, static_cast<uint64_t>(g / 2));
-  search::BitBoard<N> b = Start<N>();
+  search::BitBoard<N> b = search::BitBoard<N>::Start();
   bool blackToMove = true;
   for (int ply = 0; ply < o.openingPlies && b.Moves().Any(); ++ply) {
     search::SquareBits<N> moves = b.Moves();

@@ -22,6 +22,17 @@ class BitBoard {
 
   constexpr BitBoard() = default;
   constexpr BitBoard(const Bits& mine, const Bits& theirs) : mine_(mine), theirs_(theirs) {}
+  // The fixed opening, Black to move: the upper-right and lower-left middle squares Black's,
+  // the other two White's.
+  static BitBoard Start() {
+    Bits black, white;
+    const int m = N / 2;
+    white.Set((m - 1) * N + m - 1);
+    white.Set(m * N + m);
+    black.Set((m - 1) * N + m);
+    black.Set(m * N + m - 1);
+    return BitBoard(black, white);
+  }
 
   const Bits& Mine() const { return mine_; }
   const Bits& Theirs() const { return theirs_; }

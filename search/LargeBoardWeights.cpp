@@ -28,14 +28,7 @@ LargeBoardWeights::LargeBoardWeights(int size)
 std::shared_ptr<const LargeBoardWeights> LargeBoardWeights::Parse(const uint8_t* data, size_t bytes,
                                                                   int size, std::string& error) {
   size_t start = 0;
-  while (start < bytes && data[start] == '#') {
-    const void* end = std::memchr(data + start, '\n', bytes - start);
-    if (!end) {
-      error = "the file ends inside its text header";
-      return nullptr;
-    }
-    start = static_cast<size_t>(static_cast<const uint8_t*>(end) - data) + 1;
-  }
+  if (!weightsfile::SkipTextHeader(data, bytes, start, error)) return nullptr;
   const uint8_t* binary = data + start;
   const size_t binarySize = bytes - start;
   if (binarySize < 4 || std::memcmp(binary, weightsfile::Magic, 4) != 0) {

@@ -29,14 +29,7 @@ PatternWeights::PatternWeights()
 std::shared_ptr<const PatternWeights> PatternWeights::Parse(const uint8_t* data, size_t size,
                                                             std::string& error) {
   size_t start = 0;
-  while (start < size && data[start] == '#') {
-    const void* end = std::memchr(data + start, '\n', size - start);
-    if (!end) {
-      error = "the file ends inside its text header";
-      return nullptr;
-    }
-    start = static_cast<size_t>(static_cast<const uint8_t*>(end) - data) + 1;
-  }
+  if (!weightsfile::SkipTextHeader(data, size, start, error)) return nullptr;
   const uint8_t* binary = data + start;
   const size_t binarySize = size - start;
   if (binarySize < 4 || std::memcmp(binary, Magic, 4) != 0) {

@@ -4,11 +4,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace search::weightsfile {
 
 constexpr char Magic[4] = {'T', 'V', 'P', 'W'};
+
+// Sets `start` to where the binary part begins, past the text header (lines starting with
+// '#'); false, with `error` saying so, when the file ends inside the header.
+inline bool SkipTextHeader(const uint8_t* data, size_t size, size_t& start, std::string& error) {
+  start = 0;
+  while (start < size && data[start] == '#') {
+    const void* end = std::memchr(data + start, '\n', size - start);
+    if (!end) {
+      error = "the file ends inside its text header";
+      return false;
+    }
+    start = static_cast<size_t>(static_cast<const uint8_t*>(end) - data) + 1;
+  }
+  return true;
+}
 
 inline uint64_t Fnv1a(const uint8_t* data, size_t size) {
   uint64_t h = 0xcbf29ce484222325ull;

@@ -21,13 +21,6 @@ int Sample::Empties() const {
 
 namespace {
 
-Board StartBoard() {
-  // Black to move: D5 and E4 black, D4 and E5 white (row * 8 + col from A1).
-  const auto black = search::SquareBits<8>::FromWord((uint64_t{1} << 28) | (uint64_t{1} << 35));
-  const auto white = search::SquareBits<8>::FromWord((uint64_t{1} << 27) | (uint64_t{1} << 36));
-  return Board(black, white);
-}
-
 int RandomMove(const Board& b, Random& random) {
   search::SquareBits<8> moves = b.Moves();
   int pick = random.Below(moves.Count());
@@ -61,7 +54,7 @@ std::vector<Sample> PlayOne(const GameOptions& o, uint32_t game,
   Random random(o.seed, game);
   table.Clear();
   std::vector<Sample> out;
-  Board b = StartBoard();
+  Board b = Board::Start();
   bool blackToMove = true;
   const int opening = o.minOpening + random.Below(o.maxOpening - o.minOpening);
   for (int ply = 0;; ++ply) {

@@ -35,17 +35,6 @@ struct LargeSample {
 };
 
 template <int N>
-search::BitBoard<N> StartBoard() {
-  search::SquareBits<N> black, white;
-  const int m = N / 2;
-  white.Set((m - 1) * N + m - 1);
-  white.Set(m * N + m);
-  black.Set((m - 1) * N + m);
-  black.Set(m * N + m - 1);
-  return search::BitBoard<N>(black, white);
-}
-
-template <int N>
 int RandomMove(const search::BitBoard<N>& b, Random& random) {
   search::SquareBits<N> moves = b.Moves();
   int pick = random.Below(moves.Count());
@@ -83,7 +72,7 @@ std::vector<LargeSample<N>> PlayOne(const LargeTrainingOptions& o, uint32_t game
   Random random(o.seed, game);
   table.Clear();
   std::vector<LargeSample<N>> out;
-  search::BitBoard<N> b = StartBoard<N>();
+  search::BitBoard<N> b = search::BitBoard<N>::Start();
   const int opening = 4 + random.Below(16);
   const auto phase = static_cast<int>(random.Below(o.sampleEvery));
   for (int ply = 0;; ++ply) {
