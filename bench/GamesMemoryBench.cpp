@@ -60,17 +60,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tavolen"));
   ui::GameWindow window(std::make_unique<sound::ClipPlayer>());
   QApplication::setWindowIcon(window.windowIcon());
-  auto* board = window.findChild<ui::BoardView*>(QStringLiteral("Board"));
-  auto* timer = window.findChild<QTimer*>(QStringLiteral("computerReplyTimer"));
-  auto* newGame = window.findChild<QAction*>(QStringLiteral("menuNewGame"));
-  if (board == nullptr || timer == nullptr || newGame == nullptr) {
-    std::fprintf(stderr,
-                 "games_memory_bench: the window has no Board, computerReplyTimer or New Game\n");
-    return 1;
-  }
-  if (!bench::ShowUntilPainted("games_memory_bench", window, *board)) return 1;
+  const std::optional<bench::PlayControls> c =
+      bench::FindPlayControls("games_memory_bench", window);
+  if (!c || !bench::ShowUntilPainted("games_memory_bench", window, *c->board)) return 1;
 
-  timer->setInterval(1);
-  return bench::PlayGamesPrintingMemory("games_memory_bench", window, *board, *timer, *newGame,
-                                        games);
+  c->timer->setInterval(1);
+  return bench::PlayGamesPrintingMemory("games_memory_bench", window, *c->board, *c->timer,
+                                        *c->newGame, games);
 }

@@ -81,24 +81,22 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tavolen"));
   ui::GameWindow window(std::make_unique<sound::ClipPlayer>());
   QApplication::setWindowIcon(window.windowIcon());
-  auto* board = window.findChild<ui::BoardView*>(QStringLiteral("Board"));
-  auto* timer = window.findChild<QTimer*>(QStringLiteral("computerReplyTimer"));
-  auto* newGame = window.findChild<QAction*>(QStringLiteral("menuNewGame"));
+  const std::optional<bench::PlayControls> c =
+      bench::FindPlayControls("master_memory_bench", window);
   auto* master = window.findChild<QAction*>(QStringLiteral("menuSkillMaster"));
-  if (board == nullptr || timer == nullptr || newGame == nullptr || master == nullptr) {
-    std::fprintf(
-        stderr,
-        "master_memory_bench: the window has no Board, computerReplyTimer, New Game or Master\n");
+  if (!c) return 1;
+  if (master == nullptr) {
+    std::fprintf(stderr, "master_memory_bench: the window has no Master item\n");
     return 1;
   }
   search::Limits limits = ui::ThreadedMoveSource::DefaultLimits();
   limits.seconds = options.seconds;
   limits.settledSeconds = 0;
   window.SetMasterLimits(limits);
-  if (!bench::ShowUntilPainted("master_memory_bench", window, *board)) return 1;
+  if (!bench::ShowUntilPainted("master_memory_bench", window, *c->board)) return 1;
 
-  timer->setInterval(1);
+  c->timer->setInterval(1);
   master->trigger();
-  return bench::PlayGamesPrintingMemory("master_memory_bench", window, *board, *timer, *newGame,
-                                        games);
+  return bench::PlayGamesPrintingMemory("master_memory_bench", window, *c->board, *c->timer,
+                                        *c->newGame, games);
 }

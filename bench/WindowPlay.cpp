@@ -46,6 +46,18 @@ bool ComputerMoved(const engine::Match& match) {
   return true;
 }
 
+std::optional<PlayControls> FindPlayControls(const char* program, const ui::GameWindow& window) {
+  PlayControls c;
+  c.board = window.findChild<ui::BoardView*>(QStringLiteral("Board"));
+  c.timer = window.findChild<QTimer*>(QStringLiteral("computerReplyTimer"));
+  c.newGame = window.findChild<QAction*>(QStringLiteral("menuNewGame"));
+  if (c.board == nullptr || c.timer == nullptr || c.newGame == nullptr) {
+    std::fprintf(stderr, "%s: the window has no Board, computerReplyTimer or New Game\n", program);
+    return std::nullopt;
+  }
+  return c;
+}
+
 bool ShowUntilPainted(const char* program, ui::GameWindow& window, ui::BoardView& board) {
   const PaintWatcher watcher(&board);
   window.show();

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
+#include <optional>
 
 #include "engine/Match.h"
 #include "ui/BoardView.h"
@@ -52,6 +53,15 @@ class BoxAnswerer final : public QObject {
  private:
   int answered_ = 0;
 };
+
+// The controls the games are played with, found in the window by their object names.
+struct PlayControls {
+  ui::BoardView* board = nullptr;
+  QTimer* timer = nullptr;
+  QAction* newGame = nullptr;
+};
+// None, with a message naming `program`, when the window lacks one of them.
+std::optional<PlayControls> FindPlayControls(const char* program, const ui::GameWindow& window);
 
 // Shows `window` and runs the event loop until `board` has been painted, then prints the
 // platform and the memory after the first frame. False, with a message naming `program`,

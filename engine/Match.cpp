@@ -29,17 +29,8 @@ void Match::StartGame(int16_t size) {
   listener_->Noticed(Notice::Cleared);
   // The game about to start counts its turns from 1.
   history_.Clear(1);
-  Board board(size);
-  if (settings_.modernOpening) {
-    const int m = size / 2;
-    board(m, m) = BlackMark;
-    board(m + 1, m + 1) = BlackMark;
-    board(m, m + 1) = WhiteMark;
-    board(m + 1, m) = WhiteMark;
-  } else {
-    board = RandomOpening(size);
-  }
-  SetPosition(Position(std::move(board), position_.Mover(), 0));
+  SetPosition(Position(settings_.modernOpening ? FixedOpening(size) : RandomOpening(size),
+                       position_.Mover(), 0));
   listener_->ScoreChanged(Player1);
   listener_->ScoreChanged(Player2);
   over_ = false;
@@ -47,6 +38,16 @@ void Match::StartGame(int16_t size) {
   colourChangeable_ = true;
   listener_->ColourLockChanged();
   listener_->BoardChanged();
+}
+
+Board Match::FixedOpening(int16_t size) {
+  Board board(size);
+  const int m = size / 2;
+  board(m, m) = BlackMark;
+  board(m + 1, m + 1) = BlackMark;
+  board(m, m + 1) = WhiteMark;
+  board(m + 1, m) = WhiteMark;
+  return board;
 }
 
 Board Match::RandomOpening(int16_t size) {

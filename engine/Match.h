@@ -162,6 +162,9 @@ class Match {
  private:
   // A new game on a `size` x `size` board, opened by the side to move.
   void StartGame(int16_t size);
+  // The four middle discs: the fixed opening's diagonals, or one of the random arrangements,
+  // drawn from the random source.
+  static Board FixedOpening(int16_t size);
   Board RandomOpening(int16_t size);
   void Changed(Setting setting);
   void SetReplyTimer(bool running);

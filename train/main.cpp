@@ -186,6 +186,21 @@ int WriteKnownAnswers(const Options& o) {
   return 0;
 }
 
+// Writes the weights file; the exit status, with a message either way.
+int WriteWeights(const std::string& path, const std::string& bytes,
+                 std::chrono::steady_clock::time_point start) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) {
+    std::fprintf(stderr, "tavolen-train: cannot write %s\n", path.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "%zu bytes written to %s in %.1f s\n", bytes.size(), path.c_str(),
+               Since(start));
+  return 0;
+}
+
 int Train(const Options& o) {
   const auto start = std::chrono::steady_clock::now();
   train::GameOptions g;
@@ -272,16 +287,7 @@ int Train(const Options& o) {
       "bytes):\n  " +
       command + "\n";
   const std::string bytes = weights.Serialise(header);
-  std::ofstream file(o.out, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "tavolen-train: cannot write %s\n", o.out.c_str());
-    return 1;
-  }
-  std::fprintf(stderr, "%zu bytes written to %s in %.1f s\n", bytes.size(), o.out.c_str(),
-               Since(start));
-  return 0;
+  return WriteWeights(o.out, bytes, start);
 }
 
 int TrainLarge(const Options& o) {
@@ -295,16 +301,7 @@ int TrainLarge(const Options& o) {
   if (o.exactGiven) l.exactEmpties = o.exactEmpties;
   if (o.labelGiven) l.labelDepth = o.labelDepth;
   const std::string bytes = train::TrainLargeBoard(l);
-  std::ofstream file(o.out, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "tavolen-train: cannot write %s\n", o.out.c_str());
-    return 1;
-  }
-  std::fprintf(stderr, "%zu bytes written to %s in %.1f s\n", bytes.size(), o.out.c_str(),
-               Since(start));
-  return 0;
+  return WriteWeights(o.out, bytes, start);
 }
 
 }  // namespace
