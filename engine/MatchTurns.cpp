@@ -159,6 +159,7 @@ void Match::ComputerReplyTick() {
   // Master's search runs on within its budget: the count waits at its last tick.
   if (!ReplyDueOnTick(reply_.ticks, thinking_, [this] { return moveSource_->Ready(); })) return;
   SetReplyTimer(false);
+  // The square is the second person's click; the computer's reply has none.
   MoveForPlayer2(0, 0);
 }
 

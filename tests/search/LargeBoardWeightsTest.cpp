@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomPositions.h"
 #include "search/FindMove.h"
 #include "search/LargeBoardEvaluation.h"
 #include "search/LargeBoardWeights.h"
@@ -317,35 +318,6 @@ TEST(LargeBoardWeights, TheSearchUsesWeightsOfItsOwnSizeOnly) {
   EXPECT_EQ(midgame.Evaluate(board, board.Moves()),
             search::LargeBoardEvaluate<16>(*own, board, board.Moves().Count(),
                                            board.OpponentMoves().Count()));
-}
-
-// The position after `plies` random legal moves from the start, the same for each seed.
-template <int N>
-search::BitBoard<N> AfterRandomMoves(unsigned seed, int plies) {
-  search::SquareBits<N> black, white;
-  const int m = N / 2;
-  white.Set((m - 1) * N + m - 1);
-  white.Set(m * N + m);
-  black.Set((m - 1) * N + m);
-  black.Set(m * N + m - 1);
-  search::BitBoard<N> b(black, white);
-  uint64_t x = seed * 0x9E3779B97F4A7C15ull + 1;
-  for (int ply = 0; ply < plies; ++ply) {
-    search::SquareBits<N> moves = b.Moves();
-    if (!moves.Any()) {
-      if (!b.OpponentMoves().Any()) break;
-      b = b.Passed();
-      continue;
-    }
-    x ^= x << 13;
-    x ^= x >> 7;
-    x ^= x << 17;
-    for (int skip = static_cast<int>(x % static_cast<uint64_t>(moves.Count())); skip > 0; --skip)
-      moves.PopFirst();
-    const int sq = moves.First();
-    b = b.Play(sq, b.Flips(sq));
-  }
-  return b;
 }
 
 // Minimax over the learned evaluation, every move at every node, no bounds, no table.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BuildSpeed.h"
+#include "RandomPositions.h"
 #include "search/BitBoard.h"
 #include "search/FindMove.h"
 #include "search/MidgameSearch.h"
@@ -19,29 +20,6 @@ namespace {
 using Board = search::BitBoard<8>;
 using Bits = search::SquareBits<8>;
 using Search8 = search::MidgameSearch<8>;
-
-// The position after `plies` random legal moves from the start, the same for each seed.
-Board AfterRandomMoves(unsigned seed, int plies) {
-  Board b(Bits::FromWord((uint64_t{1} << 28) | (uint64_t{1} << 35)),
-          Bits::FromWord((uint64_t{1} << 27) | (uint64_t{1} << 36)));
-  uint64_t x = seed * 0x9E3779B97F4A7C15ull + 1;
-  for (int ply = 0; ply < plies; ++ply) {
-    Bits moves = b.Moves();
-    if (!moves.Any()) {
-      if (!b.OpponentMoves().Any()) break;
-      b = b.Passed();
-      continue;
-    }
-    x ^= x << 13;
-    x ^= x >> 7;
-    x ^= x << 17;
-    for (int skip = static_cast<int>(x % static_cast<uint64_t>(moves.Count())); skip > 0; --skip)
-      moves.PopFirst();
-    const int sq = moves.First();
-    b = b.Play(sq, b.Flips(sq));
-  }
-  return b;
-}
 
 // Minimax over the learned evaluation, every move at every node, no bounds, no table.
 int32_t PlainNegamax(const Board& b, int depth, const search::PatternWeights& w) {
@@ -69,7 +47,7 @@ TEST(SelectiveSearch, WithProbCutOffTheSearchIsFullWidthOverTheLearnedEvaluation
   limits.probCut = false;
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     for (const int plies : {12, 30, 44}) {
-      const Board b = AfterRandomMoves(seed, plies);
+      const Board b = AfterRandomMoves<8>(seed, plies);
       for (int depth = 1; depth <= (SlowBuild ? 3 : 4); ++depth) {
         SCOPED_TRACE(testing::Message()
                      << "seed " << seed << ", " << plies << " plies, depth " << depth);
@@ -89,7 +67,7 @@ TEST(SelectiveSearch, MasterCutsByDefaultAndStillPlaysALegalMove) {
   const int depth = SlowBuild ? 5 : 7;
   uint64_t selective = 0, fullWidth = 0;
   for (const unsigned seed : {5u, 6u, 7u, 8u}) {
-    const Board b = AfterRandomMoves(seed, 20);
+    const Board b = AfterRandomMoves<8>(seed, 20);
     ASSERT_TRUE(b.Moves().Any());
     std::string cells(64, '.');
     for (int s = 0; s < 64; ++s)
