@@ -2,6 +2,9 @@
 // Start-up, new games, the settings and what the match tells of itself.
 #include "Match.h"
 
+#include <array>
+#include <string_view>
+
 namespace engine {
 
 Match::Match(RandomSource& random) : random_(random) {}
@@ -164,14 +167,12 @@ char Match::Disc(Player p) const {
 }
 
 std::string Match::ColourName(Player p) const {
-  switch (Disc(p)) {
-    case BlackMark:
-      return "Black";
-    case WhiteMark:
-      return "White";
-    default:
-      return "";
-  }
+  // Read from a table rather than returned as literals, which the compiler stores as
+  // immediates: their bytes then run into the next instruction's in the binary's text.
+  static constexpr std::array<std::string_view, 3> kNames{"", "Black", "White"};
+  const char disc = Disc(p);
+  const size_t which = disc == BlackMark ? 1 : disc == WhiteMark ? 2 : 0;
+  return std::string(kNames[which]);
 }
 
 ComputerChoice Match::ChooseComputerMove() const {
