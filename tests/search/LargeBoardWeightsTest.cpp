@@ -221,6 +221,8 @@ TEST(LargeBoardWeights, RefusesEveryDamagedFileOrOneForAnotherSizeAndSaysWhy) {
       {"another number of stages", [bin](std::string& b) { b[bin + 12] = 9; }, "sizes"},
       {"another shape size", [bin](std::string& b) { b[bin + 32] = 8; }, "sizes"},
       {"cut inside the sizes", [bin](std::string& b) { b.resize(bin + 16); }, "truncated"},
+      {"cut in the count of words", [streamAt](std::string& b) { b.resize(streamAt - 1); },
+       "truncated inside its sizes"},
       {"cut inside the weights", [streamAt](std::string& b) { b.resize(streamAt + 999); },
        "truncated"},
       {"last byte missing", [](std::string& b) { b.pop_back(); }, "truncated"},

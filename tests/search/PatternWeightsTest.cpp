@@ -135,6 +135,8 @@ TEST(PatternWeights, RefusesEveryDamagedFileAndSaysWhy) {
       {"another number of stages", [bin](std::string& b) { b[bin + 8] = 9; }, "sizes"},
       {"another shape size", [bin](std::string& b) { b[bin + 28] = 8; }, "sizes"},
       {"cut inside the sizes", [bin](std::string& b) { b.resize(bin + 12); }, "truncated"},
+      {"cut in its last size", [weightsStart](std::string& b) { b.resize(weightsStart - 1); },
+       "truncated inside its sizes"},
       {"cut inside the weights", [weightsStart](std::string& b) { b.resize(weightsStart + 1001); },
        "truncated"},
       {"last byte missing", [](std::string& b) { b.pop_back(); }, "truncated"},

@@ -81,6 +81,18 @@ TEST(TrainingFit, TheSameInputGivesTheSameWeightsBitForBitAndTheSeedOrdersThePas
   EXPECT_NE(fit(7), fit(8));
 }
 
+TEST(TrainingFit, TheStepShrinksOverTheEpochsTowardsATenthOfTheRate) {
+  // One position of a fitted game, one weight, target 1: the first epoch steps half the
+  // error, the second (of two) 0.5 * (1 - 0.9 / 2) of what is left.
+  const std::vector<Position> one = {{1, 0}};
+  std::vector<float> weights(1, 0.0f);
+  train::FitOptions o = Options(2, 1);
+  o.rate = 0.5;
+  train::FitStage(
+      one, {1.0f}, 1, [](const Position& p, int32_t* f) { f[0] = p.kind; }, o, weights);
+  EXPECT_NEAR(weights[0], 0.5 + 0.275 * 0.5, 1e-6);
+}
+
 TEST(TrainingFit, RunsTheStepAfterTheDescentOnTheFittedPositionsAndMeasuresItsWeights) {
   const std::vector<Position> positions = Positions();
   const std::vector<float> targets = Targets(positions);
