@@ -3,28 +3,11 @@
 #include <iostream>
 
 #include "LargeBoardWeights.h"
+#include "WeightsBlob.h"
 
 // The build names each size's file in TAVOLEN_WEIGHTS_FILE_<size>, for the sizes where
-// the learned evaluation plays better than the hand-weighted one; the assembler copies its
-// bytes into the read-only data. A size without one has no blob and plays hand-weighted.
-#define TAVOLEN_WEIGHTS_BLOB(name, file)                                 \
-  __asm__(                                                               \
-      ".section .rodata\n"                                               \
-      ".balign 16\n"                                                     \
-      ".global " #name                                                   \
-      "_begin\n"                                                         \
-      ".hidden " #name "_begin\n" #name                                  \
-      "_begin:\n"                                                        \
-      ".incbin \"" file                                                  \
-      "\"\n"                                                             \
-      ".global " #name                                                   \
-      "_end\n"                                                           \
-      ".hidden " #name "_end\n" #name                                    \
-      "_end:\n"                                                          \
-      ".previous\n");                                                    \
-  extern "C" [[gnu::visibility("hidden")]] const uint8_t name##_begin[]; \
-  extern "C" [[gnu::visibility("hidden")]] const uint8_t name##_end[];
-
+// the learned evaluation plays better than the hand-weighted one. A size without one has no
+// blob and plays hand-weighted.
 #ifdef TAVOLEN_WEIGHTS_FILE_10
 TAVOLEN_WEIGHTS_BLOB(tavolen_weights_10, TAVOLEN_WEIGHTS_FILE_10)
 #endif

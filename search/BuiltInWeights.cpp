@@ -3,25 +3,12 @@
 #include <iostream>
 
 #include "PatternWeights.h"
+#include "WeightsBlob.h"
 
-// The build names the file in TAVOLEN_WEIGHTS_FILE; the assembler copies its bytes into the
-// read-only data, so the program needs no file at run time. Without one the blob is empty
-// and the search says once that it falls back to the hand-weighted evaluation.
+// The build names the file in TAVOLEN_WEIGHTS_FILE. Without one the blob is empty and the
+// search says once that it falls back to the hand-weighted evaluation.
 #ifdef TAVOLEN_WEIGHTS_FILE
-__asm__(
-    ".section .rodata\n"
-    ".balign 16\n"
-    ".global tavolen_weights_begin\n"
-    ".hidden tavolen_weights_begin\n"
-    "tavolen_weights_begin:\n"
-    ".incbin \"" TAVOLEN_WEIGHTS_FILE
-    "\"\n"
-    ".global tavolen_weights_end\n"
-    ".hidden tavolen_weights_end\n"
-    "tavolen_weights_end:\n"
-    ".previous\n");
-extern "C" [[gnu::visibility("hidden")]] const uint8_t tavolen_weights_begin[];
-extern "C" [[gnu::visibility("hidden")]] const uint8_t tavolen_weights_end[];
+TAVOLEN_WEIGHTS_BLOB(tavolen_weights, TAVOLEN_WEIGHTS_FILE)
 #endif
 
 namespace search {

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads and writes a larger board's weights file, checking its size, every length and its sum.
+// A larger board's weights file: its sizes and packed weights, read and written; its frame is
+// WeightsFile.cpp's.
 #include "LargeBoardWeights.h"
 
-#include <cstring>
-
-#include "WeightsFileFields.h"
+#include "WeightsFile.h"
 
 namespace search {
 
 namespace {
 
+using weightsfile::PutU16;
+using weightsfile::PutU32;
 using weightsfile::Reader;
+
+// The version, the board's size, stages, a stage's weights, mobility terms, shapes, each
+// shape's squares, and the count of 16-bit words in the body.
+constexpr weightsfile::Format FileFormat{
+    LargeBoardWeights::Version, size_t{6 + largeboard::ShapeCount + 1}, " for the larger boards"};
 
 // Marks a run of zeros in the stream: no weight is ever this far from 0.
 constexpr uint16_t ZeroRun = 0x8000;
@@ -20,6 +26,54 @@ std::string SizeName(uint32_t size) {
   return std::to_string(size) + " x " + std::to_string(size);
 }
 
+// The weights as the body's words: each run of two or more zeros as ZeroRun and its length.
+std::string Packed(const std::vector<int16_t>& weights) {
+  std::string stream;
+  for (size_t i = 0; i < weights.size();) {
+    size_t run = 0;
+    while (i + run < weights.size() && weights[i + run] == 0 && run < 0xffff) ++run;
+    if (run >= 2) {
+      PutU16(stream, ZeroRun);
+      PutU16(stream, static_cast<uint16_t>(run));
+      i += run;
+    } else {
+      const int v = std::clamp<int>(weights[i], -WeightLimit, WeightLimit);
+      PutU16(stream, static_cast<uint16_t>(static_cast<int16_t>(v)));
+      ++i;
+    }
+  }
+  return stream;
+}
+
+// Fills `weights` (all 0) from the body's words; false, saying why in `error`, unless they
+// hold exactly as many weights.
+bool Unpack(Reader stream, std::vector<int16_t>& weights, std::string& error) {
+  size_t filled = 0;
+  const size_t total = weights.size();
+  while (stream.Has(2)) {
+    const uint16_t word = stream.U16();
+    if (word == ZeroRun) {
+      const size_t run = stream.Has(2) ? stream.U16() : 0;
+      if (run == 0 || run > total - filled) {
+        error = "a run of zeros in the weights is cut short or runs past the last stage";
+        return false;
+      }
+      filled += run;  // the weights start at 0
+    } else {
+      if (filled == total) {
+        error = "the file holds more weights than its stages";
+        return false;
+      }
+      weights[filled++] = static_cast<int16_t>(word);
+    }
+  }
+  if (filled != total) {
+    error = "the file holds " + std::to_string(filled) + " weights of " + std::to_string(total);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 LargeBoardWeights::LargeBoardWeights(int size)
@@ -27,26 +81,9 @@ LargeBoardWeights::LargeBoardWeights(int size)
 
 std::shared_ptr<const LargeBoardWeights> LargeBoardWeights::Parse(const uint8_t* data, size_t bytes,
                                                                   int size, std::string& error) {
-  size_t start = 0;
-  if (!weightsfile::SkipTextHeader(data, bytes, start, error)) return nullptr;
-  const uint8_t* binary = data + start;
-  const size_t binarySize = bytes - start;
-  if (binarySize < 4 || std::memcmp(binary, weightsfile::Magic, 4) != 0) {
-    error = "not a weights file (it does not start with TVPW after its header)";
-    return nullptr;
-  }
-  Reader in(binary + 4, binarySize - 4);
-  constexpr size_t Fields = size_t{6 + largeboard::ShapeCount + 1} * 4;
-  if (!in.Has(Fields)) {
-    error = "the file is truncated inside its sizes";
-    return nullptr;
-  }
-  const uint32_t version = in.U32();
-  if (version != Version) {
-    error = "the file is version " + std::to_string(version) + "; this program reads version " +
-            std::to_string(Version) + " for the larger boards";
-    return nullptr;
-  }
+  weightsfile::Frame file;
+  if (!file.Open(data, bytes, FileFormat, error)) return nullptr;
+  Reader& in = file.Fields();
   const uint32_t boardSize = in.U32();
   if (boardSize != static_cast<uint32_t>(size)) {
     error = "the file is for the " + SizeName(boardSize) + " board, not the " +
@@ -65,84 +102,27 @@ std::shared_ptr<const LargeBoardWeights> LargeBoardWeights::Parse(const uint8_t*
     error = "the file's stages, shapes or sizes are not the ones this program evaluates with";
     return nullptr;
   }
-  const uint32_t words = in.U32();
-  const size_t expected = 4 + in.Position() + size_t{words} * 2 + 8;
-  if (binarySize < expected) {
-    error = "the file is truncated: its binary part has " + std::to_string(binarySize) +
-            " bytes of " + std::to_string(expected);
-    return nullptr;
-  }
-  if (binarySize > expected) {
-    error = "the file has " + std::to_string(binarySize - expected) + " bytes after its end";
-    return nullptr;
-  }
-  Reader tail(binary + expected - 8, 8);
-  if (tail.U64() != weightsfile::Fnv1a(binary, expected - 8)) {
-    error = "the checksum does not match: the file is corrupted";
-    return nullptr;
-  }
+  const size_t streamBytes = size_t{in.U32()} * 2;
+  const uint8_t* body = file.Body(streamBytes, error);
+  if (!body) return nullptr;
   auto w = std::make_shared<LargeBoardWeights>(size);
-  Reader stream(binary + 4 + in.Position(), size_t{words} * 2);
-  size_t filled = 0;
-  const size_t total = w->weights_.size();
-  while (stream.Has(2)) {
-    const uint16_t word = stream.U16();
-    if (word == ZeroRun) {
-      const size_t run = stream.Has(2) ? stream.U16() : 0;
-      if (run == 0 || run > total - filled) {
-        error = "a run of zeros in the weights is cut short or runs past the last stage";
-        return nullptr;
-      }
-      filled += run;  // the weights start at 0
-    } else {
-      if (filled == total) {
-        error = "the file holds more weights than its stages";
-        return nullptr;
-      }
-      w->weights_[filled++] = static_cast<int16_t>(word);
-    }
-  }
-  if (filled != total) {
-    error = "the file holds " + std::to_string(filled) + " weights of " + std::to_string(total);
-    return nullptr;
-  }
+  if (!Unpack(Reader(body, streamBytes), w->weights_, error)) return nullptr;
   error.clear();
   return w;
 }
 
 std::string LargeBoardWeights::Serialise(const std::string& header) const {
-  std::string stream;
-  for (size_t i = 0; i < weights_.size();) {
-    size_t run = 0;
-    while (i + run < weights_.size() && weights_[i + run] == 0 && run < 0xffff) ++run;
-    if (run >= 2) {
-      weightsfile::PutU16(stream, ZeroRun);
-      weightsfile::PutU16(stream, static_cast<uint16_t>(run));
-      i += run;
-    } else {
-      const int v = std::clamp<int>(weights_[i], -WeightLimit, WeightLimit);
-      weightsfile::PutU16(stream, static_cast<uint16_t>(static_cast<int16_t>(v)));
-      ++i;
-    }
-  }
-  std::string out = weightsfile::HeaderLines(header);
-  const size_t binaryStart = out.size();
-  out.append(weightsfile::Magic, 4);
-  weightsfile::PutU32(out, Version);
-  weightsfile::PutU32(out, static_cast<uint32_t>(size_));
-  weightsfile::PutU32(out, LargeEvalStages);
-  weightsfile::PutU32(out, StageSize);
-  weightsfile::PutU32(out, LargeMobilityTerms);
-  weightsfile::PutU32(out, largeboard::ShapeCount);
+  const std::string stream = Packed(weights_);
+  std::string out;
+  PutU32(out, static_cast<uint32_t>(size_));
+  PutU32(out, LargeEvalStages);
+  PutU32(out, StageSize);
+  PutU32(out, LargeMobilityTerms);
+  PutU32(out, largeboard::ShapeCount);
   for (const largeboard::ShapeCells& s : largeboard::ShapeDefinitions)
-    weightsfile::PutU32(out, static_cast<uint32_t>(s.count));
-  weightsfile::PutU32(out, static_cast<uint32_t>(stream.size() / 2));
-  out += stream;
-  const uint64_t sum = weightsfile::Fnv1a(
-      reinterpret_cast<const uint8_t*>(out.data()) + binaryStart, out.size() - binaryStart);
-  weightsfile::PutU32(out, static_cast<uint32_t>(sum));
-  weightsfile::PutU32(out, static_cast<uint32_t>(sum >> 32));
-  return out;
+    PutU32(out, static_cast<uint32_t>(s.count));
+  PutU32(out, static_cast<uint32_t>(stream.size() / 2));
+  return weightsfile::Framed(header, Version, out + stream);
 }
 
 std::shared_ptr<const LargeBoardWeights> LoadLargeWeightsOrFallBack(const uint8_t* data,

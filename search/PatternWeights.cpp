@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads and writes the learned evaluation's weights file, checking every size and its checksum.
+// The 8 x 8 weights file's sizes and body, read and written; its frame is WeightsFile.cpp's.
 #include "PatternWeights.h"
 
-#include <cstring>
-
-#include "WeightsFileFields.h"
+#include "WeightsFile.h"
 
 namespace search {
 
 namespace {
 
-using weightsfile::Fnv1a;
-using weightsfile::Magic;
+using weightsfile::PutU16;
 using weightsfile::PutU32;
 using weightsfile::Reader;
+
+// The version and the sizes: stages, a stage's weights, mobility terms, ProbCut depths,
+// shapes, and each shape's squares.
+constexpr weightsfile::Format FileFormat{PatternWeights::Version, size_t{6} + patterns::ShapeCount,
+                                         ""};
 
 size_t BodySize() {
   return static_cast<size_t>(EvalStages) * PatternWeights::StageSize * 2 +
@@ -28,27 +30,9 @@ PatternWeights::PatternWeights()
 
 std::shared_ptr<const PatternWeights> PatternWeights::Parse(const uint8_t* data, size_t size,
                                                             std::string& error) {
-  size_t start = 0;
-  if (!weightsfile::SkipTextHeader(data, size, start, error)) return nullptr;
-  const uint8_t* binary = data + start;
-  const size_t binarySize = size - start;
-  if (binarySize < 4 || std::memcmp(binary, Magic, 4) != 0) {
-    error = "not a weights file (it does not start with TVPW after its header)";
-    return nullptr;
-  }
-  Reader in(binary + 4, binarySize - 4);
-  constexpr size_t FixedFields = size_t{6} * 4;
-  const size_t shapeFields = static_cast<size_t>(patterns::ShapeCount) * 4;
-  if (!in.Has(FixedFields + shapeFields)) {
-    error = "the file is truncated inside its sizes";
-    return nullptr;
-  }
-  const uint32_t version = in.U32();
-  if (version != Version) {
-    error = "the file is version " + std::to_string(version) + "; this program reads version " +
-            std::to_string(Version);
-    return nullptr;
-  }
+  weightsfile::Frame file;
+  if (!file.Open(data, size, FileFormat, error)) return nullptr;
+  Reader& in = file.Fields();
   const uint32_t stages = in.U32();
   const uint32_t stageSize = in.U32();
   const uint32_t mobility = in.U32();
@@ -64,42 +48,22 @@ std::shared_ptr<const PatternWeights> PatternWeights::Parse(const uint8_t* data,
     error = "the file's stages, shapes or sizes are not the ones this program evaluates with";
     return nullptr;
   }
-  const size_t expected = 4 + in.Position() + BodySize() + 8;
-  if (binarySize < expected) {
-    error = "the file is truncated: its binary part has " + std::to_string(binarySize) +
-            " bytes of " + std::to_string(expected);
-    return nullptr;
-  }
-  if (binarySize > expected) {
-    error = "the file has " + std::to_string(binarySize - expected) + " bytes after its end";
-    return nullptr;
-  }
-  Reader tail(binary + expected - 8, 8);
-  if (tail.U64() != Fnv1a(binary, expected - 8)) {
-    error = "the checksum does not match: the file is corrupted";
-    return nullptr;
-  }
+  const uint8_t* body = file.Body(BodySize(), error);
+  if (!body) return nullptr;
   auto w = std::make_shared<PatternWeights>();
-  const uint8_t* p = binary + 4 + in.Position();
-  for (int16_t& v : w->weights_) {
-    v = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
-    p += 2;
-  }
-  Reader fits(p, static_cast<size_t>(EvalStages) * ProbCutDepths * 12);
+  Reader values(body, BodySize());
+  for (int16_t& v : w->weights_) v = static_cast<int16_t>(values.U16());
   for (ProbCutFit& f : w->probCut_) {
-    f.slope1024 = static_cast<int32_t>(fits.U32());
-    f.offset = static_cast<int32_t>(fits.U32());
-    f.sigma = static_cast<int32_t>(fits.U32());
+    f.slope1024 = static_cast<int32_t>(values.U32());
+    f.offset = static_cast<int32_t>(values.U32());
+    f.sigma = static_cast<int32_t>(values.U32());
   }
   error.clear();
   return w;
 }
 
 std::string PatternWeights::Serialise(const std::string& header) const {
-  std::string out = weightsfile::HeaderLines(header);
-  const size_t binaryStart = out.size();
-  out.append(Magic, 4);
-  PutU32(out, Version);
+  std::string out;
   PutU32(out, EvalStages);
   PutU32(out, StageSize);
   PutU32(out, MobilityTerms);
@@ -107,21 +71,13 @@ std::string PatternWeights::Serialise(const std::string& header) const {
   PutU32(out, patterns::ShapeCount);
   for (const patterns::Shape& s : patterns::TheLayout.shapes)
     PutU32(out, static_cast<uint32_t>(s.squares));
-  for (const int16_t v : weights_) {
-    const auto u = static_cast<uint16_t>(v);
-    out.push_back(static_cast<char>(u & 0xff));
-    out.push_back(static_cast<char>(u >> 8));
-  }
+  for (const int16_t v : weights_) PutU16(out, static_cast<uint16_t>(v));
   for (const ProbCutFit& f : probCut_) {
     PutU32(out, static_cast<uint32_t>(f.slope1024));
     PutU32(out, static_cast<uint32_t>(f.offset));
     PutU32(out, static_cast<uint32_t>(f.sigma));
   }
-  const uint64_t sum =
-      Fnv1a(reinterpret_cast<const uint8_t*>(out.data()) + binaryStart, out.size() - binaryStart);
-  PutU32(out, static_cast<uint32_t>(sum));
-  PutU32(out, static_cast<uint32_t>(sum >> 32));
-  return out;
+  return weightsfile::Framed(header, Version, out);
 }
 
 std::shared_ptr<const PatternWeights> LoadWeightsOrFallBack(const uint8_t* data, size_t size,

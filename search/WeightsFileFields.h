@@ -1,30 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pieces every learned-weights file is made of: its checksum and little-endian fields.
+// The pieces every learned-weights file is made of: its checksum and little-endian fields
+// (WeightsFile.h puts them together).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace search::weightsfile {
-
-constexpr char Magic[4] = {'T', 'V', 'P', 'W'};
-
-// Sets `start` to where the binary part begins, past the text header (lines starting with
-// '#'); false, with `error` saying so, when the file ends inside the header.
-inline bool SkipTextHeader(const uint8_t* data, size_t size, size_t& start, std::string& error) {
-  start = 0;
-  while (start < size && data[start] == '#') {
-    const void* end = std::memchr(data + start, '\n', size - start);
-    if (!end) {
-      error = "the file ends inside its text header";
-      return false;
-    }
-    start = static_cast<size_t>(static_cast<const uint8_t*>(end) - data) + 1;
-  }
-  return true;
-}
 
 inline uint64_t Fnv1a(const uint8_t* data, size_t size) {
   uint64_t h = 0xcbf29ce484222325ull;
@@ -70,18 +53,5 @@ class Reader {
   size_t size_;
   size_t pos_ = 0;
 };
-
-// Each line of `header` with "# " in front: what made the file, for its reader.
-inline std::string HeaderLines(const std::string& header) {
-  std::string out;
-  size_t from = 0;
-  while (from < header.size()) {
-    size_t end = header.find('\n', from);
-    if (end == std::string::npos) end = header.size();
-    out += "# " + header.substr(from, end - from) + "\n";
-    from = end + 1;
-  }
-  return out;
-}
 
 }  // namespace search::weightsfile

@@ -2,69 +2,58 @@
 // Fits a stage's weights: each position's error moves each of the weights it uses alike.
 #include "Fit.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <utility>
 
 #include "Random.h"
-#include "search/BitBoard.h"
-#include "search/PatternWeights.h"
 
 namespace train {
 
-using Bits = search::SquareBits<8>;
+namespace {
 
-void Features(uint64_t mine, uint64_t theirs, int32_t* features) {
-  namespace p = search::patterns;
-  static_assert(p::PlacementCount + 3 == FeatureCount);
-  for (int i = 0; i < p::PlacementCount; ++i) {
-    const p::Placement& pl = p::TheLayout.placements[static_cast<size_t>(i)];
-    features[i] = p::TheLayout.shapes[static_cast<size_t>(pl.shape)].tableOffset +
-                  p::PlacementIndex(pl, mine, theirs);
-  }
-  const search::BitBoard<8> b(Bits::FromWord(mine), Bits::FromWord(theirs));
-  using W = search::PatternWeights;
-  features[p::PlacementCount] =
-      W::MoverMobility + std::min(b.Moves().Count(), search::MobilityTerms - 1);
-  features[p::PlacementCount + 1] =
-      W::OpponentMobility + std::min(b.OpponentMoves().Count(), search::MobilityTerms - 1);
-  features[p::PlacementCount + 2] = W::Constant;
+float Predict(const FitPositions& p, uint32_t i, const std::vector<float>& weights) {
+  const int32_t* f = p.Of(i);
+  float sum = 0;
+  for (int k = 0; k < p.perPosition; ++k) sum += weights[static_cast<size_t>(f[k])];
+  return sum;
 }
 
-FitReport FitStage(const std::vector<Sample>& samples, const std::vector<float>& targets,
-                   const FitOptions& o, std::vector<float>& weights) {
-  std::vector<int32_t> features(samples.size() * FeatureCount);
-  std::vector<uint32_t> train, valid;
-  for (size_t i = 0; i < samples.size(); ++i) {
-    Features(samples[i].mine, samples[i].theirs, &features[i * FeatureCount]);
-    (samples[i].game % static_cast<uint32_t>(o.validateEvery) == 0 ? valid : train)
-        .push_back(static_cast<uint32_t>(i));
-  }
-  auto predict = [&](uint32_t i) {
-    const int32_t* f = &features[size_t{i} * FeatureCount];
-    float sum = 0;
-    for (int k = 0; k < FeatureCount; ++k) sum += weights[static_cast<size_t>(f[k])];
-    return sum;
-  };
+}  // namespace
+
+void Descend(FitPositions& p, const std::vector<float>& targets, const FitOptions& o,
+             std::vector<float>& weights) {
   Random random(o.seed, 0xF17);
   for (int epoch = 0; epoch < o.epochs; ++epoch) {
-    // Fisher-Yates with the seeded source, then one pass; the step shrinks towards the end.
-    for (size_t i = train.size(); i > 1; --i)
-      std::swap(train[i - 1], train[static_cast<size_t>(random.Next() % i)]);
+    // Fisher-Yates with the seeded source, then one pass.
+    for (size_t i = p.fitted.size(); i > 1; --i)
+      std::swap(p.fitted[i - 1], p.fitted[static_cast<size_t>(random.Next() % i)]);
     const auto rate = static_cast<float>(o.rate * (1.0 - 0.9 * epoch / o.epochs));
-    for (const uint32_t i : train) {
-      const float step = rate * (targets[i] - predict(i));
-      const int32_t* f = &features[size_t{i} * FeatureCount];
-      for (int k = 0; k < FeatureCount; ++k) weights[static_cast<size_t>(f[k])] += step;
+    for (const uint32_t i : p.fitted) {
+      const float step = rate * (targets[i] - Predict(p, i, weights));
+      const int32_t* f = p.Of(i);
+      for (int k = 0; k < p.perPosition; ++k) weights[static_cast<size_t>(f[k])] += step;
     }
   }
+}
+
+FitReport Measure(const FitPositions& p, const std::vector<float>& targets,
+                  const std::vector<float>& weights) {
   FitReport r;
-  r.trainCount = train.size();
-  r.validCount = valid.size();
-  for (const uint32_t i : train) r.trainError += std::fabs(targets[i] - predict(i));
-  for (const uint32_t i : valid) r.validError += std::fabs(targets[i] - predict(i));
-  if (!train.empty()) r.trainError /= static_cast<double>(train.size());
-  if (!valid.empty()) r.validError /= static_cast<double>(valid.size());
+  r.trainCount = p.fitted.size();
+  r.validCount = p.held.size();
+  for (const uint32_t i : p.fitted) r.trainError += std::fabs(targets[i] - Predict(p, i, weights));
+  for (const uint32_t i : p.held) r.validError += std::fabs(targets[i] - Predict(p, i, weights));
+  if (!p.fitted.empty()) r.trainError /= static_cast<double>(p.fitted.size());
+  if (!p.held.empty()) r.validError /= static_cast<double>(p.held.size());
   return r;
+}
+
+void StoreHundredths(const std::vector<float>& weights, int16_t* stage) {
+  for (size_t k = 0; k < weights.size(); ++k) {
+    const long v = std::lround(weights[k] * 100.0f);
+    stage[k] = static_cast<int16_t>(std::clamp<long>(v, -32000, 32000));
+  }
 }
 
 }  // namespace train

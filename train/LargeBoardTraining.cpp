@@ -3,16 +3,16 @@
 #include "LargeBoardTraining.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "Elapsed.h"
+#include "Fit.h"
 #include "Parallel.h"
 #include "Random.h"
+#include "Stages.h"
 #include "search/BitBoard.h"
 #include "search/EndgameSolver.h"
 #include "search/LargeBoardEvaluation.h"
@@ -133,17 +133,11 @@ int32_t SearchScore(const search::BitBoard<N>& b, int depth, const LargeBoardWei
 inline constexpr int FeatureCount = search::LargeFeatureCount;
 
 template <int N>
-void Features(const search::BitBoard<N>& b, int32_t* features) {
-  search::LargeBoardFeatures<N>(b, b.Moves().Count(), b.OpponentMoves().Count(), features);
+void Features(const LargeSample<N>& s, int32_t* features) {
+  search::LargeBoardFeatures<N>(s.board, s.board.Moves().Count(), s.board.OpponentMoves().Count(),
+                                features);
 }
 
-struct FitReport {
-  size_t trainCount = 0, validCount = 0;
-  double trainError = 0, validError = 0;  // mean absolute error in discs
-};
-
-// Least squares by stochastic gradient descent, as on 8 x 8: single-threaded and seeded,
-// games whose number is a multiple of 20 held out to measure the error.
 // The stage's weights in segments that every position uses alike: each shape's table (one
 // entry for each of its placements), each count's terms (one entry), and the constants.
 struct Segment {
@@ -171,25 +165,25 @@ std::vector<Segment> Segments() {
   return out;
 }
 
-// Moves each segment's mean over the positions' features into the constants, which leaves
-// every fitted position's value as it was. Then a weight the training never met (still 0)
-// counts as an average one: left below the mean, such weights would look like bonuses, and
-// the search would steer for patterns it knows nothing about. `seen` marks the weights met
-// in this stage or an earlier one.
-void CentreSegments(const std::vector<int32_t>& features, const std::vector<uint32_t>& fitted,
-                    std::vector<uint8_t>& seen, std::vector<float>& weights) {
-  for (const uint32_t i : fitted) {
-    const int32_t* f = &features[size_t{i} * FeatureCount];
-    for (int k = 0; k < FeatureCount; ++k) seen[static_cast<size_t>(f[k])] = 1;
+// Moves each segment's mean over the fitted positions' features into the constants, which
+// leaves every fitted position's value as it was. Then a weight the training never met
+// (still 0) counts as an average one: left below the mean, such weights would look like
+// bonuses, and the search would steer for patterns it knows nothing about. `seen` marks the
+// weights met in this stage or an earlier one.
+void CentreSegments(const FitPositions& p, std::vector<uint8_t>& seen,
+                    std::vector<float>& weights) {
+  for (const uint32_t i : p.fitted) {
+    const int32_t* f = p.Of(i);
+    for (int k = 0; k < p.perPosition; ++k) seen[static_cast<size_t>(f[k])] = 1;
   }
-  if (fitted.empty()) return;
+  if (p.fitted.empty()) return;
   float shift = 0;
   for (const Segment& g : Segments()) {
     double sum = 0;
     size_t count = 0;
-    for (const uint32_t i : fitted) {
-      const int32_t* f = &features[size_t{i} * FeatureCount];
-      for (int k = 0; k < FeatureCount; ++k) {
+    for (const uint32_t i : p.fitted) {
+      const int32_t* f = p.Of(i);
+      for (int k = 0; k < p.perPosition; ++k) {
         if (f[k] >= g.begin && f[k] < g.end) {
           sum += weights[static_cast<size_t>(f[k])];
           ++count;
@@ -206,148 +200,146 @@ void CentreSegments(const std::vector<int32_t>& features, const std::vector<uint
   weights[LargeBoardWeights::Constant + 1] += shift;
 }
 
+// The fit as on 8 x 8; with `seen`, the segments centred after it.
 template <int N>
-FitReport FitStage(const std::vector<LargeSample<N>>& samples, const std::vector<float>& targets,
-                   int epochs, uint64_t seed, std::vector<uint8_t>* seen,
-                   std::vector<float>& weights) {
-  constexpr double Rate = 0.004;
-  std::vector<int32_t> features(samples.size() * FeatureCount);
-  std::vector<uint32_t> fitted, held;
-  for (size_t i = 0; i < samples.size(); ++i) {
-    Features<N>(samples[i].board, &features[i * FeatureCount]);
-    (samples[i].game % 20 == 0 ? held : fitted).push_back(static_cast<uint32_t>(i));
+FitReport FitLargeStage(const std::vector<LargeSample<N>>& samples,
+                        const std::vector<float>& targets, int epochs, uint64_t seed,
+                        std::vector<uint8_t>* seen, std::vector<float>& weights) {
+  FitOptions f;
+  f.epochs = epochs;
+  f.seed = seed;
+  AfterDescent centre;
+  if (seen) {
+    centre = [seen](const FitPositions& p, std::vector<float>& w) { CentreSegments(p, *seen, w); };
   }
-  auto predict = [&](uint32_t i) {
-    const int32_t* f = &features[size_t{i} * FeatureCount];
-    float sum = 0;
-    for (int k = 0; k < FeatureCount; ++k) sum += weights[static_cast<size_t>(f[k])];
-    return sum;
-  };
-  Random random(seed, 0xF17);
-  for (int epoch = 0; epoch < epochs; ++epoch) {
-    for (size_t i = fitted.size(); i > 1; --i)
-      std::swap(fitted[i - 1], fitted[static_cast<size_t>(random.Next() % i)]);
-    const auto rate = static_cast<float>(Rate * (1.0 - 0.9 * epoch / epochs));
-    for (const uint32_t i : fitted) {
-      const float step = rate * (targets[i] - predict(i));
-      const int32_t* f = &features[size_t{i} * FeatureCount];
-      for (int k = 0; k < FeatureCount; ++k) weights[static_cast<size_t>(f[k])] += step;
-    }
-  }
-  if (seen) CentreSegments(features, fitted, *seen, weights);
-  FitReport r;
-  r.trainCount = fitted.size();
-  r.validCount = held.size();
-  for (const uint32_t i : fitted) r.trainError += std::fabs(targets[i] - predict(i));
-  for (const uint32_t i : held) r.validError += std::fabs(targets[i] - predict(i));
-  if (!fitted.empty()) r.trainError /= static_cast<double>(fitted.size());
-  if (!held.empty()) r.validError /= static_cast<double>(held.size());
-  return r;
+  return FitStage(samples, targets, FeatureCount, Features<N>, f, weights, centre);
 }
 
-double Since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
+// The games, each position once in its stage.
 template <int N>
-std::string Train(const LargeTrainingOptions& o) {
-  const auto start = std::chrono::steady_clock::now();
+std::vector<std::vector<LargeSample<N>>> PlayAndSplit(const LargeTrainingOptions& o,
+                                                      Clock::time_point start) {
   const std::vector<LargeSample<N>> all = PlayGames<N>(o);
   std::fprintf(stderr, "%d games, %zu positions in %.1f s\n", o.games, all.size(), Since(start));
+  return SplitByStage(
+      all, search::LargeEvalStages,
+      [](const LargeSample<N>& s) { return search::Zobrist<N>::Key(s.board); },
+      [](const LargeSample<N>& s) { return search::LargeStageOf(s.board.EmptyCount(), N); });
+}
 
-  std::vector<std::vector<LargeSample<N>>> byStage(search::LargeEvalStages);
-  {
-    std::unordered_set<uint64_t> seen;
-    for (const LargeSample<N>& s : all) {
-      if (seen.insert(search::Zobrist<N>::Key(s.board)).second)
-        byStage[static_cast<size_t>(search::LargeStageOf(s.board.EmptyCount(), N))].push_back(s);
-    }
+// Scores one stage's positions in discs: exact within `exactEmpties`, else searched with
+// the weights fitted so far. Score(upTo) scores those not scored yet with at most `upTo`
+// empties.
+template <int N>
+class StageLabels {
+ public:
+  StageLabels(const std::vector<LargeSample<N>>& samples, const LargeTrainingOptions& o,
+              const LargeBoardWeights& weights, LabelTables& tables)
+      : samples_(samples),
+        o_(o),
+        weights_(weights),
+        tables_(tables),
+        targets_(samples.size()),
+        scored_(samples.size(), 0) {}
+
+  void Score(int upTo) {
+    ParallelFor(samples_.size(), o_.threads, [&](int thread, size_t i) {
+      const search::BitBoard<N>& b = samples_[i].board;
+      if (scored_[i] || b.EmptyCount() > upTo) return;
+      scored_[i] = 1;
+      const auto t = static_cast<size_t>(thread);
+      targets_[i] = b.EmptyCount() <= o_.exactEmpties
+                        ? static_cast<float>(ExactScore<N>(b, tables_.exact[t]))
+                        : static_cast<float>(
+                              SearchScore<N>(b, o_.labelDepth, weights_, tables_.searched[t])) /
+                              100.0f;
+    });
   }
+  const std::vector<float>& Targets() const { return targets_; }
+  bool Scored(size_t i) const { return scored_[i] != 0; }
 
-  LargeBoardWeights weights(N);
+ private:
+  const std::vector<LargeSample<N>>& samples_;
+  const LargeTrainingOptions& o_;
+  const LargeBoardWeights& weights_;
+  LabelTables& tables_;
+  std::vector<float> targets_;
+  std::vector<uint8_t> scored_;
+};
+
+// The last stage of the game has no fitted weights to search with, and on the larger boards
+// it reaches beyond the solver (1 to 40 empties on 20 x 20): the positions past the
+// solver's reach are scored in bands of six empties, each band by searches over the stage
+// as fitted to every position scored before it.
+template <int N>
+void FitLastStageInBands(const std::vector<LargeSample<N>>& samples, StageLabels<N>& labels,
+                         const LargeTrainingOptions& o, std::vector<float>& stageWeights,
+                         LargeBoardWeights& weights) {
+  int most = 0;
+  for (const LargeSample<N>& p : samples) most = std::max(most, p.board.EmptyCount());
+  for (int upTo = o.exactEmpties; upTo < most; upTo += 6) {
+    labels.Score(upTo);
+    std::vector<LargeSample<N>> part;
+    std::vector<float> partTargets;
+    for (size_t i = 0; i < samples.size(); ++i) {
+      if (!labels.Scored(i)) continue;
+      part.push_back(samples[i]);
+      partTargets.push_back(labels.Targets()[i]);
+    }
+    FitLargeStage<N>(part, partTargets, o.epochs, o.seed + 1000 + static_cast<uint64_t>(upTo),
+                     nullptr, stageWeights);
+    StoreHundredths(stageWeights, weights.Stage(0));
+  }
+}
+
+// Every stage from the end of the game backwards, each labelled with the ones after it.
+template <int N>
+void FitStages(const std::vector<std::vector<LargeSample<N>>>& byStage,
+               const LargeTrainingOptions& o, Clock::time_point start, LargeBoardWeights& weights) {
+  // One stage's fit starts from the weights of the stage (or band) fitted before it.
   std::vector<float> stageWeights(LargeBoardWeights::StageSize, 0.0f);
   std::vector<uint8_t> seen(LargeBoardWeights::StageSize, 0);
-  std::vector<search::TranspositionTable> exactTables, searchTables;
-  for (int t = 0; t < o.threads; ++t) {
-    exactTables.emplace_back(16);
-    searchTables.emplace_back(1);
-  }
+  LabelTables tables(o.threads);
   for (int s = 0; s < search::LargeEvalStages; ++s) {
     const std::vector<LargeSample<N>>& samples = byStage[static_cast<size_t>(s)];
-    // The stage starts as the one after it in the game, so the searches that score its
-    // positions meet weights of a neighbouring stage where they end inside this one.
-    if (s > 0) {
-      std::copy(weights.Stage(s - 1), weights.Stage(s - 1) + LargeBoardWeights::StageSize,
-                weights.Stage(s));
-    }
-    std::vector<float> targets(samples.size());
-    std::vector<uint8_t> scored(samples.size(), 0);
-    // Scores every position not scored yet with at most `upTo` empties.
-    auto score = [&](int upTo) {
-      ParallelFor(samples.size(), o.threads, [&](int thread, size_t i) {
-        const search::BitBoard<N>& b = samples[i].board;
-        if (scored[i] || b.EmptyCount() > upTo) return;
-        scored[i] = 1;
-        targets[i] =
-            b.EmptyCount() <= o.exactEmpties
-                ? static_cast<float>(ExactScore<N>(b, exactTables[static_cast<size_t>(thread)]))
-                : static_cast<float>(SearchScore<N>(b, o.labelDepth, weights,
-                                                    searchTables[static_cast<size_t>(thread)])) /
-                      100.0f;
-      });
-    };
-    auto store = [&] {
-      int16_t* out = weights.Stage(s);
-      for (int k = 0; k < LargeBoardWeights::StageSize; ++k) {
-        const long v = std::lround(stageWeights[static_cast<size_t>(k)] * 100.0f);
-        out[k] = static_cast<int16_t>(std::clamp<long>(v, -32000, 32000));
-      }
-    };
-    if (s == 0) {
-      // The last stage of the game has no fitted weights to search with, and on the larger
-      // boards it reaches beyond the solver (1 to 40 empties on 20 x 20): the positions past
-      // the solver's reach are scored in bands of six empties, each band by searches over
-      // the stage as fitted to every position scored before it.
-      int most = 0;
-      for (const LargeSample<N>& p : samples) most = std::max(most, p.board.EmptyCount());
-      for (int upTo = o.exactEmpties; upTo < most; upTo += 6) {
-        score(upTo);
-        std::vector<LargeSample<N>> part;
-        std::vector<float> partTargets;
-        for (size_t i = 0; i < samples.size(); ++i) {
-          if (!scored[i]) continue;
-          part.push_back(samples[i]);
-          partTargets.push_back(targets[i]);
-        }
-        FitStage<N>(part, partTargets, o.epochs, o.seed + 1000 + static_cast<uint64_t>(upTo),
-                    nullptr, stageWeights);
-        store();
-      }
-    }
-    score(N * N);
+    StartFromLaterStage(weights, s);
+    StageLabels<N> labels(samples, o, weights, tables);
+    if (s == 0) FitLastStageInBands<N>(samples, labels, o, stageWeights, weights);
+    labels.Score(N * N);
     const double labelled = Since(start);
-    const FitReport r = FitStage<N>(samples, targets, o.epochs, o.seed + static_cast<uint64_t>(s),
-                                    o.centre ? &seen : nullptr, stageWeights);
-    store();
+    const FitReport r =
+        FitLargeStage<N>(samples, labels.Targets(), o.epochs, o.seed + static_cast<uint64_t>(s),
+                         o.centre ? &seen : nullptr, stageWeights);
+    StoreHundredths(stageWeights, weights.Stage(s));
     std::fprintf(stderr,
                  "stage %d: %zu positions, %zu held out; mean error %.2f discs fitted, %.2f "
                  "held out; labelled by %.1f s, fitted by %.1f s\n",
                  s, r.trainCount, r.validCount, r.trainError, r.validError, labelled, Since(start));
   }
+}
 
+// What made the file, for its header.
+template <int N>
+std::string Header(const LargeTrainingOptions& o) {
   char command[512];
   std::snprintf(command, sizeof command,
                 "tavolen-train --size %d --seed %llu --games %d --play-depth %d "
                 "--sample-every %d --exact-empties %d --label-depth %d --epochs %d%s --out FILE",
                 N, static_cast<unsigned long long>(o.seed), o.games, o.playDepth, o.sampleEvery,
                 o.exactEmpties, o.labelDepth, o.epochs, o.centre ? " --centre" : "");
-  const std::string header = "Tavolen's learned " + std::to_string(N) + " x " + std::to_string(N) +
-                             " evaluation: pattern weights for " +
-                             std::to_string(search::LargeEvalStages) +
-                             " stages.\nGenerated; do not edit. Made by (any --threads gives "
-                             "the same bytes):\n  " +
-                             command + "\n";
-  return weights.Serialise(header);
+  return "Tavolen's learned " + std::to_string(N) + " x " + std::to_string(N) +
+         " evaluation: pattern weights for " + std::to_string(search::LargeEvalStages) +
+         " stages.\nGenerated; do not edit. Made by (any --threads gives the same bytes):\n  " +
+         command + "\n";
+}
+
+template <int N>
+std::string Train(const LargeTrainingOptions& o) {
+  const auto start = Clock::now();
+  const std::vector<std::vector<LargeSample<N>>> byStage = PlayAndSplit<N>(o, start);
+  LargeBoardWeights weights(N);
+  FitStages<N>(byStage, o, start, weights);
+  return weights.Serialise(Header<N>(o));
 }
 
 }  // namespace

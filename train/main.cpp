@@ -9,12 +9,12 @@
 //                      [--label-depth D] [--epochs N] [--centre]
 //        tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S] [--threads T]
 //
-// The weights: plays G games (random openings, then a 3-ply search with a few random
-// moves), then fits the stages from the end of the game backwards. Positions with at most
-// E empties are scored exactly by the solver; earlier ones by a D-ply search with the
-// weights fitted so far (the stage being fitted starts from the one after it). Last, the
-// ProbCut fits. The same options and seed give the same file bit for bit, whatever the
-// number of threads. Progress goes to standard error.
+// The weights (train/PatternTraining.h): plays G games (random openings, then a 3-ply
+// search with a few random moves), then fits the stages from the end of the game backwards.
+// Positions with at most E empties are scored exactly by the solver; earlier ones by a
+// D-ply search with the weights fitted so far (the stage being fitted starts from the one
+// after it). Last, the ProbCut fits. The same options and seed give the same file bit for
+// bit, whatever the number of threads. Progress goes to standard error.
 //
 // --size: the same for a larger board, without ProbCut: the games are played by a D-ply
 // hand-weighted search, and one position in K of each game is labelled and fitted (see
@@ -24,25 +24,18 @@
 // --known-answers: N positions with E empties from games of seed S, each with its exact
 // score, one a line: the board row by row from A1 (X black, O white, - empty), the side to
 // move, and the final disc difference for it with best play.
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <iostream>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
-#include "Fit.h"
+#include "Elapsed.h"
 #include "Games.h"
 #include "Labels.h"
 #include "LargeBoardTraining.h"
-#include "MarginFit.h"
 #include "Parallel.h"
-#include "search/PatternWeights.h"
+#include "PatternTraining.h"
 
 namespace {
 
@@ -51,12 +44,9 @@ struct Options {
   std::string knownAnswers;
   uint64_t seed = 1;
   int threads = 1;
-  int games = 40000;
-  int exactEmpties = 14;
-  int labelDepth = 4;
-  int epochs = 20;
-  int probCutPositions = 1000;
-  int probCutDepth = 8;
+  // The 8 x 8 weights' options; the larger boards take their epochs from here, and their
+  // games, exact empties and label depth when given. Seed and threads are the ones above.
+  train::PatternTrainingOptions pattern;
   int count = 200;
   int empties = 20;
   int size = 8;
@@ -106,13 +96,13 @@ Options Parse(int argc, char** argv) {
     else if (a == "--threads")
       o.threads = Number(v, 1, 256);
     else if (a == "--games") {
-      o.games = Number(v, 1, 10'000'000);
+      o.pattern.games = Number(v, 1, 10'000'000);
       o.gamesGiven = true;
     } else if (a == "--exact-empties") {
-      o.exactEmpties = Number(v, 0, 24);
+      o.pattern.exactEmpties = Number(v, 0, 24);
       o.exactGiven = true;
     } else if (a == "--label-depth") {
-      o.labelDepth = Number(v, 1, 12);
+      o.pattern.labelDepth = Number(v, 1, 12);
       o.labelGiven = true;
     } else if (a == "--size")
       o.size = Number(v, 8, 20);
@@ -121,11 +111,11 @@ Options Parse(int argc, char** argv) {
     else if (a == "--sample-every")
       o.large.sampleEvery = Number(v, 1, 1000);
     else if (a == "--epochs")
-      o.epochs = Number(v, 1, 1000);
+      o.pattern.epochs = Number(v, 1, 1000);
     else if (a == "--probcut-positions")
-      o.probCutPositions = Number(v, 0, 1'000'000);
+      o.pattern.probCutPositions = Number(v, 0, 1'000'000);
     else if (a == "--probcut-depth")
-      o.probCutDepth = Number(v, 3, 14);
+      o.pattern.probCutDepth = Number(v, 3, 14);
     else if (a == "--count")
       o.count = Number(v, 1, 1'000'000);
     else if (a == "--empties")
@@ -139,10 +129,6 @@ Options Parse(int argc, char** argv) {
   if (o.size != 8 && !o.knownAnswers.empty()) Usage("--known-answers is for 8 x 8 only");
   if (o.size == 8 && o.large.centre) Usage("--centre is for the larger boards");
   return o;
-}
-
-double Since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::string BoardText(const train::Sample& s) {
@@ -188,7 +174,7 @@ int WriteKnownAnswers(const Options& o) {
 
 // Writes the weights file; the exit status, with a message either way.
 int WriteWeights(const std::string& path, const std::string& bytes,
-                 std::chrono::steady_clock::time_point start) {
+                 train::Clock::time_point start) {
   std::ofstream file(path, std::ios::binary);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
@@ -197,111 +183,29 @@ int WriteWeights(const std::string& path, const std::string& bytes,
     return 1;
   }
   std::fprintf(stderr, "%zu bytes written to %s in %.1f s\n", bytes.size(), path.c_str(),
-               Since(start));
+               train::Since(start));
   return 0;
 }
 
-int Train(const Options& o) {
-  const auto start = std::chrono::steady_clock::now();
-  train::GameOptions g;
-  g.seed = o.seed;
-  g.threads = o.threads;
-  g.games = o.games;
-  const std::vector<train::Sample> all = train::PlayGames(g);
-  std::fprintf(stderr, "%d games, %zu positions in %.1f s\n", o.games, all.size(), Since(start));
-
-  // Each position once in its stage, in the order the games gave them.
-  std::vector<std::vector<train::Sample>> byStage(search::EvalStages);
-  {
-    std::unordered_set<uint64_t> seen;
-    for (const train::Sample& s : all) {
-      const uint64_t key = s.mine * 0x9E3779B97F4A7C15ull ^
-                           (s.theirs + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull;
-      if (seen.insert(key).second)
-        byStage[static_cast<size_t>(search::StageOf(s.Empties()))].push_back(s);
-    }
-  }
-
-  search::PatternWeights weights;
-  std::vector<float> stageWeights(search::PatternWeights::StageSize, 0.0f);
-  std::vector<search::TranspositionTable> exactTables, searchTables;
-  for (int t = 0; t < o.threads; ++t) {
-    exactTables.emplace_back(16);
-    searchTables.emplace_back(1);
-  }
-  for (int s = 0; s < search::EvalStages; ++s) {
-    const std::vector<train::Sample>& samples = byStage[static_cast<size_t>(s)];
-    // The stage starts as the one after it in the game, so the searches that score its
-    // positions meet weights of a neighbouring stage where they end inside this one.
-    if (s > 0) {
-      std::copy(weights.Stage(s - 1), weights.Stage(s - 1) + search::PatternWeights::StageSize,
-                weights.Stage(s));
-    }
-    std::vector<float> targets(samples.size());
-    train::ParallelFor(samples.size(), o.threads, [&](int thread, size_t i) {
-      const train::Sample& p = samples[i];
-      targets[i] =
-          p.Empties() <= o.exactEmpties
-              ? static_cast<float>(
-                    train::ExactScore(p.mine, p.theirs, exactTables[static_cast<size_t>(thread)]))
-              : static_cast<float>(train::SearchScore(p.mine, p.theirs, o.labelDepth, weights,
-                                                      searchTables[static_cast<size_t>(thread)])) /
-                    100.0f;
-    });
-    const double labelled = Since(start);
-    train::FitOptions f;
-    f.epochs = o.epochs;
-    f.seed = o.seed + static_cast<uint64_t>(s);
-    const train::FitReport r = train::FitStage(samples, targets, f, stageWeights);
-    int16_t* out = weights.Stage(s);
-    for (int k = 0; k < search::PatternWeights::StageSize; ++k) {
-      const long v = std::lround(stageWeights[static_cast<size_t>(k)] * 100.0f);
-      out[k] = static_cast<int16_t>(std::clamp<long>(v, -32000, 32000));
-    }
-    std::fprintf(stderr,
-                 "stage %d (%d-%d empties): %zu positions, %zu held out; mean error %.2f discs "
-                 "fitted, %.2f held out; labelled by %.1f s, fitted by %.1f s\n",
-                 s, s * search::EmptiesPerStage + 1, (s + 1) * search::EmptiesPerStage,
-                 r.trainCount, r.validCount, r.trainError, r.validError, labelled, Since(start));
-  }
-
-  train::MarginOptions m;
-  m.positionsPerStage = o.probCutPositions;
-  m.maxDepth = o.probCutDepth;
-  m.threads = o.threads;
-  if (o.probCutPositions > 0) {
-    const std::string table = train::FitMargins(byStage, m, weights);
-    std::fprintf(stderr, "%sProbCut fitted by %.1f s\n", table.c_str(), Since(start));
-  }
-
-  char command[512];
-  std::snprintf(command, sizeof command,
-                "tavolen-train --seed %llu --games %d --exact-empties %d --label-depth %d "
-                "--epochs %d --probcut-positions %d --probcut-depth %d --out FILE",
-                static_cast<unsigned long long>(o.seed), o.games, o.exactEmpties, o.labelDepth,
-                o.epochs, o.probCutPositions, o.probCutDepth);
-  const std::string header =
-      std::string("Tavolen's learned 8 x 8 evaluation: pattern weights for ") +
-      std::to_string(search::EvalStages) +
-      " stages and ProbCut fits.\nGenerated; do not edit. Made by (any --threads gives the same "
-      "bytes):\n  " +
-      command + "\n";
-  const std::string bytes = weights.Serialise(header);
-  return WriteWeights(o.out, bytes, start);
+int TrainPatterns(const Options& o) {
+  const auto start = train::Clock::now();
+  train::PatternTrainingOptions p = o.pattern;
+  p.seed = o.seed;
+  p.threads = o.threads;
+  return WriteWeights(o.out, train::TrainPatterns(p), start);
 }
 
 int TrainLarge(const Options& o) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = train::Clock::now();
   train::LargeTrainingOptions l = o.large;
   l.size = o.size;
   l.seed = o.seed;
   l.threads = o.threads;
-  l.epochs = o.epochs;
-  if (o.gamesGiven) l.games = o.games;
-  if (o.exactGiven) l.exactEmpties = o.exactEmpties;
-  if (o.labelGiven) l.labelDepth = o.labelDepth;
-  const std::string bytes = train::TrainLargeBoard(l);
-  return WriteWeights(o.out, bytes, start);
+  l.epochs = o.pattern.epochs;
+  if (o.gamesGiven) l.games = o.pattern.games;
+  if (o.exactGiven) l.exactEmpties = o.pattern.exactEmpties;
+  if (o.labelGiven) l.labelDepth = o.pattern.labelDepth;
+  return WriteWeights(o.out, train::TrainLargeBoard(l), start);
 }
 
 }  // namespace
@@ -309,5 +213,5 @@ int TrainLarge(const Options& o) {
 int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
   if (o.size != 8) return TrainLarge(o);
-  return o.knownAnswers.empty() ? Train(o) : WriteKnownAnswers(o);
+  return o.knownAnswers.empty() ? TrainPatterns(o) : WriteKnownAnswers(o);
 }

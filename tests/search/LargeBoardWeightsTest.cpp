@@ -14,6 +14,7 @@
 #include "search/LargeBoardEvaluation.h"
 #include "search/LargeBoardWeights.h"
 #include "search/MidgameSearch.h"
+#include "search/PatternWeights.h"
 #include "search/WeightsFileFields.h"
 
 namespace searchtest {
@@ -213,11 +214,15 @@ TEST(LargeBoardWeights, RefusesEveryDamagedFileOrOneForAnotherSizeAndSaysWhy) {
       {"header without its newline", [](std::string& b) { b = "# no end"; }, "text header"},
       {"wrong magic", [bin](std::string& b) { b[bin + 2] = 'X'; }, "not a weights file"},
       {"the 8 x 8 version", [bin](std::string& b) { b[bin + 4] = 1; }, "version 1"},
+      {"an 8 x 8 file", [](std::string& b) { b = search::PatternWeights().Serialise("x"); },
+       "the file is version 1; this program reads version 2 for the larger boards"},
       {"another board", [bin](std::string& b) { b[bin + 8] = 20; },
        "the file is for the 20 x 20 board, not the 16 x 16 one"},
       {"another number of stages", [bin](std::string& b) { b[bin + 12] = 9; }, "sizes"},
       {"another shape size", [bin](std::string& b) { b[bin + 32] = 8; }, "sizes"},
       {"cut inside the sizes", [bin](std::string& b) { b.resize(bin + 16); }, "truncated"},
+      {"cut in the count of words", [streamAt](std::string& b) { b.resize(streamAt - 1); },
+       "truncated inside its sizes"},
       {"cut inside the weights", [streamAt](std::string& b) { b.resize(streamAt + 999); },
        "truncated"},
       {"last byte missing", [](std::string& b) { b.pop_back(); }, "truncated"},

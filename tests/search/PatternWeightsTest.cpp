@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "search/BitBoard.h"
+#include "search/LargeBoardWeights.h"
 #include "search/PatternEvaluation.h"
 #include "search/PatternWeights.h"
 
@@ -128,9 +129,14 @@ TEST(PatternWeights, RefusesEveryDamagedFileAndSaysWhy) {
       {"header without its newline", [](std::string& b) { b = "# no end"; }, "text header"},
       {"wrong magic", [bin](std::string& b) { b[bin + 1] = 'X'; }, "not a weights file"},
       {"another version", [bin](std::string& b) { b[bin + 4] = 2; }, "version 2"},
+      {"a larger board's file",
+       [](std::string& b) { b = search::LargeBoardWeights(10).Serialise("x"); },
+       "the file is version 2; this program reads version 1"},
       {"another number of stages", [bin](std::string& b) { b[bin + 8] = 9; }, "sizes"},
       {"another shape size", [bin](std::string& b) { b[bin + 28] = 8; }, "sizes"},
       {"cut inside the sizes", [bin](std::string& b) { b.resize(bin + 12); }, "truncated"},
+      {"cut in its last size", [weightsStart](std::string& b) { b.resize(weightsStart - 1); },
+       "truncated inside its sizes"},
       {"cut inside the weights", [weightsStart](std::string& b) { b.resize(weightsStart + 1001); },
        "truncated"},
       {"last byte missing", [](std::string& b) { b.pop_back(); }, "truncated"},

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The frame every learned-weights file shares, read and written in one place for every
+// format: its text header, "TVPW", the format's version and fields, a body, the checksum.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "WeightsFileFields.h"
+
+namespace search::weightsfile {
+
+// What sets one format's frame apart from another's.
+struct Format {
+  uint32_t version;
+  size_t fieldWords;      // the 32-bit fields after "TVPW", the version the first of them
+  const char* readsWhat;  // said after "this program reads version N" when the version differs
+};
+
+// Reads a file's frame in two steps around the format's own fields. Open checks the text
+// header (lines starting with '#'), "TVPW", that all the format's fields are there and its
+// version; the format reads and checks the rest of its fields from Fields(), which give the
+// body's length; Body checks that the body is all there with nothing after it, and the
+// checksum (64-bit FNV-1a of everything from "TVPW" on). Each says why in `error` when it
+// returns false or null.
+class Frame {
+ public:
+  bool Open(const uint8_t* data, size_t size, const Format& format, std::string& error);
+  Reader& Fields() { return fields_; }
+  const uint8_t* Body(size_t bytes, std::string& error);
+
+ private:
+  const uint8_t* binary_ = nullptr;
+  size_t binarySize_ = 0;
+  Reader fields_{nullptr, 0};
+};
+
+// A file's bytes: each line of `header` with "# " in front, "TVPW", `version`, then
+// `fieldsAndBody` (the format's other fields and its body) and the checksum.
+std::string Framed(const std::string& header, uint32_t version, const std::string& fieldsAndBody);
+
+}  // namespace search::weightsfile
