@@ -184,8 +184,8 @@ TEST_F(RememberSettings, ABadFileStartsWithTheDefaultsForWhatIsWrongAndSaysSoOnc
       {"out-of-range size", thirteen, 8, true, true},
       {"a huge value", huge, 8, true, true},
       {"1 MB of garbage", garbage, 8, false, true},
-      // Not a settings file at all, so nothing in it asks to be remembered.
-      {"binary bytes", QByteArray("\x00\x01\x02[game]\nboardSize=\x00", 20), 8, false, false},
+      // Not text at all: nothing in it is used, and the line says so.
+      {"binary bytes", QByteArray("\x00\x01\x02[game]\nboardSize=\x00", 20), 8, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
