@@ -2,14 +2,38 @@
 // The program: one application, one game window.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/QuitOnSignals.h"
 #include "sound/ClipPlayer.h"
 #include "ui/GameWindow.h"
 #include "ui/settings/GameInProgressFile.h"
 #include "ui/settings/SettingsStore.h"
+
+namespace {
+
+// The question at start about the game kept at the last quit; Return goes on with it.
+// Closed unanswered, because the program is quitting meanwhile, the game is taken up too,
+// so that the quit keeps it again for the next start.
+bool AskToResume(QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Tavolen"),
+                  QStringLiteral("A game was under way when Tavolen last ended. Go on with it?"),
+                  QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* resume = box.addButton(QStringLiteral("&Resume Game"), QMessageBox::AcceptRole);
+  QPushButton* fresh = box.addButton(QStringLiteral("&New Game"), QMessageBox::RejectRole);
+  box.setDefaultButton(resume);
+  box.setEscapeButton(fresh);
+  box.exec();
+  return box.clickedButton() != fresh;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   const app::CommandLine command = app::ReadCommandLine(argc, argv);
@@ -27,10 +51,28 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tavolen"));
   // The player lives inside the window, so it goes before the application object does.
   ui::GameWindow window(std::make_unique<sound::ClipPlayer>());
-  // The remembered settings, if "Remember Settings" was left on, before the window shows.
-  window.UseSettingsStore(std::make_unique<settings::SettingsStore>(QStringLiteral("Tavolen"),
-                                                                    QStringLiteral("tavolen")));
+  // The remembered settings, if "Remember Settings" was left on, before the window shows;
+  // first, what a save killed part-way left beside the files is cleared away.
+  auto store = std::make_unique<settings::SettingsStore>(QStringLiteral("Tavolen"),
+                                                         QStringLiteral("tavolen"));
+  store->RemoveInterruptedSaves();
+  window.UseSettingsStore(std::move(store));
+  // The game under way at quit is kept in the data folder
+  // (~/.local/share/Tavolen/game-in-progress.txt) while the settings are remembered.
+  const settings::GameInProgressFile kept(settings::GameInProgressFile::StandardPath());
+  kept.RemoveInterruptedSaves();
+  window.UseKeptGameFile(kept.Path());
+
+  // The window's destructor keeps both at a quit from the menu or the keys, and closing the
+  // window does too; a desktop session that ends asks for them first, and a signal quits.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager&) { window.KeepForNextStart(); });
+  const app::QuitOnSignals quitOnSignals;
+
   QApplication::setWindowIcon(window.windowIcon());
   window.show();
+  // Asked once the event loop runs, over the window shown.
+  QTimer::singleShot(
+      0, &window, [&window] { window.ResumeKeptGame([&window] { return AskToResume(&window); }); });
   return QApplication::exec();
 }

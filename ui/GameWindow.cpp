@@ -25,7 +25,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowSizeShortcuts.h"
-#include "ui/settings/SettingsStore.h"
+#include "ui/settings/SettingsKeeper.h"
 
 namespace ui {
 
@@ -61,8 +61,7 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
 }
 
 GameWindow::~GameWindow() {
-  SaveSettingsIfChanged();  // a quit from the menu or the keys closes no window first
-  KeepGameInProgress();
+  KeepForNextStart();  // a quit from the menu or the keys closes no window first
   computerReplyTimer_->stop();
   // Quit while Master thinks: the search is stopped and its thread joined here.
   match_.SetComputerMoveSource(nullptr);
@@ -184,6 +183,8 @@ void GameWindow::ApplyFixedSize() {
 void GameWindow::KeepOnScreen() {
   QScreen* screen = this->screen();
   if (screen == nullptr) return;
+  // A maximized window is the window manager's to place; a move would restore it.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
   // The frame, caption included, is what must fit; move() places the frame's corner.
   const QRect frame = frameGeometry();
   const QPoint place = PlaceOnScreen(frame, screen->availableGeometry());
@@ -206,6 +207,7 @@ void GameWindow::changeEvent(QEvent* event) {
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  NoteNormalPlace();  // the size a maximized window goes back to
   if (fit_) {
     FitToSurface();  // the main window's layout has already given the surface its size
     return;

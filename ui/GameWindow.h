@@ -28,8 +28,9 @@ namespace record {
 struct GameRecord;
 }
 namespace settings {
+class SettingsKeeper;
 class SettingsStore;
-}
+}  // namespace settings
 
 namespace ui {
 
@@ -112,7 +113,9 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // applied through the game's own setters and the window's size, mode and place; its
   // one line about a bad file, if any, goes to standard error and is returned. From then
   // on, while the switch is on, every change of a setting and the window's place at quit
-  // are kept in it; switching it off makes the next start use the defaults.
+  // are kept in it (a save that failed is tried again at the next change and at quit;
+  // settings::SettingsKeeper); switching it off makes the next start use the defaults. A
+  // maximized Fit to Window window is kept as maximized, with the place it had before.
   QString UseSettingsStore(std::unique_ptr<settings::SettingsStore> store);
   // The game in progress kept at quit while "Remember Settings" is on
   // (GameWindowKeptGame.cpp): `path` is its file (settings::GameInProgressFile); none, as
@@ -124,6 +127,9 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void UseKeptGameFile(const QString& path) { keptGamePath_ = path; }
   bool ResumeKeptGame(const AskToResume& ask);
   void KeepGameInProgress();
+  // Keeps what the next start takes up, the settings and the game under way, as quitting
+  // and closing the window do; also for the desktop session's end.
+  void KeepForNextStart();
   void SetRememberSettings(bool remember);
   bool RememberSettings() const { return remember_; }
   // The settings as the menus and the window show them now; the place only once shown.
@@ -177,6 +183,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -203,8 +210,8 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void SetWindowFlagsKeepingItShown(Qt::WindowFlags flags);
   // Remembered settings (GameWindowSettings.cpp).
   void SaveSettingsIfChanged();
+  void NoteNormalPlace();
   void RefreshMoveList();
-  void SaveSettings(const settings::Settings& s);
 
   std::unique_ptr<sound::CuePlayer> cues_;
   BeepFunction beep_;
@@ -218,11 +225,11 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   QSize fixedSize_;
   bool holdPending_ = false;
   bool fit_ = false;
-  std::unique_ptr<settings::SettingsStore> store_;
+  std::unique_ptr<settings::SettingsKeeper> keeper_;
   bool remember_ = false;
   bool applyingSettings_ = false;
-  settings::Settings lastSaved_;
-  // The window's place and size as last seen shown, or as remembered before it was shown.
+  // The window's place and size as last seen shown in its normal state (neither maximized
+  // nor minimized), or as remembered before it was shown.
   std::optional<QRect> place_;
   QString keptGamePath_;
 

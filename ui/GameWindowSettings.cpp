@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GameWindow's remembered settings: read at start, applied through the game's setters, kept.
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <cstdio>
 
 #include "ui/BoardView.h"
 #include "ui/GameWindow.h"
-#include "ui/settings/SettingsStore.h"
+#include "ui/settings/SettingsKeeper.h"
 
 namespace ui {
 
@@ -48,16 +49,24 @@ settings::Skill SkillOf(const engine::MatchSettings& m) {
   return static_cast<settings::Skill>(m.skill);
 }
 
+// What the file should hold now: every setting while remembering, else only the switch off.
+settings::Settings ToKeep(const GameWindow& window) {
+  return window.RememberSettings() ? window.CurrentSettings() : settings::Settings{};
+}
+
+constexpr Qt::WindowStates NotNormal =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
 }  // namespace
 
 QString GameWindow::UseSettingsStore(std::unique_ptr<settings::SettingsStore> store) {
-  store_ = std::move(store);
-  const settings::LoadedSettings loaded = store_->Load();
+  const settings::LoadedSettings loaded = store->Load();
   const QString line = loaded.StderrLine();
   if (!line.isEmpty()) std::fputs(line.toLocal8Bit().constData(), stderr);
   if (loaded.settings.remember) ApplySettings(loaded.settings);
   remember_ = loaded.settings.remember;
-  lastSaved_ = CurrentSettings();
+  keeper_ = std::make_unique<settings::SettingsKeeper>(std::move(store));
+  keeper_->StartFrom(ToKeep(*this));
   RefreshMenus();
   return line;
 }
@@ -66,7 +75,7 @@ void GameWindow::SetRememberSettings(bool remember) {
   if (remember == remember_) return;
   remember_ = remember;
   // Switched off, the store replaces a file that still remembers by one that says so.
-  if (store_ != nullptr) SaveSettings(remember ? CurrentSettings() : settings::Settings{});
+  SaveSettingsIfChanged();
 }
 
 settings::Settings GameWindow::CurrentSettings() const {
@@ -83,8 +92,13 @@ settings::Settings GameWindow::CurrentSettings() const {
   s.sound = m.sound;
   s.animateMoves = AnimateMoves();
   s.windowSize = StoredSize(CurrentWindowSize(), fit_);
-  // The frame's corner, where move() puts it back, and the client's size.
-  s.geometry = isVisible() ? std::optional<QRect>(QRect(pos(), size())) : place_;
+  // The state stays with a window hidden or not yet shown, so it is read as it is; only a
+  // Fit to Window window can stay maximized.
+  s.maximized = fit_ && windowState().testFlag(Qt::WindowMaximized);
+  // The frame's corner, where move() puts it back, and the client's size; for a window
+  // maximized or minimized, the place it goes back to.
+  const bool normal = isVisible() && !(windowState() & NotNormal);
+  s.geometry = normal ? std::optional<QRect>(QRect(pos(), size())) : place_;
   s.remember = remember_;
   return s;
 }
@@ -112,28 +126,39 @@ void GameWindow::ApplySettings(const settings::Settings& s) {
   }
   // Put on its screen as it is shown (KeepOnScreen), should the desktop have changed.
   if (s.geometry) move(s.geometry->topLeft());
+  // Shown maximized, the size and place above are where restoring it goes.
+  if (fit_ && s.maximized) setWindowState(windowState() | Qt::WindowMaximized);
   applyingSettings_ = false;
 }
 
-void GameWindow::SaveSettingsIfChanged() {
-  if (store_ == nullptr || !remember_ || applyingSettings_) return;
-  const settings::Settings now = CurrentSettings();
-  place_ = now.geometry;  // kept for a save after the window is closed, at quit
-  if (now != lastSaved_) SaveSettings(now);
+void GameWindow::NoteNormalPlace() {
+  // Only a window in its normal state shows the place that restoring it goes back to.
+  if (isVisible() && !(windowState() & NotNormal)) place_ = QRect(pos(), size());
 }
 
-void GameWindow::SaveSettings(const settings::Settings& s) {
-  lastSaved_ = s;
-  const settings::SaveOutcome outcome = store_->Save(s);
-  if (outcome.status == settings::SaveStatus::Failed) {
-    std::fputs((outcome.problem + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+void GameWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  NoteNormalPlace();
+}
+
+void GameWindow::SaveSettingsIfChanged() {
+  if (keeper_ == nullptr || applyingSettings_) return;
+  NoteNormalPlace();  // kept for a save after the window is closed, at quit
+  keeper_->Changed(ToKeep(*this));
+}
+
+void GameWindow::KeepForNextStart() {
+  // A save that failed before is tried once more here.
+  if (keeper_ != nullptr && !applyingSettings_) {
+    NoteNormalPlace();
+    keeper_->Quitting(ToKeep(*this));
   }
+  KeepGameInProgress();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   // The place is kept while the window still has it.
-  SaveSettingsIfChanged();
-  KeepGameInProgress();
+  KeepForNextStart();
   QMainWindow::closeEvent(event);
 }
 

@@ -3,13 +3,20 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <csignal>
+#include <ostream>
 #include <stdexcept>
+
+// Names in a failure's message as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace settings_test {
 
@@ -24,6 +31,29 @@ inline QByteArray ReadBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
+}
+
+// A symbolic link at `link` holding `target` as written (a relative one stays relative).
+inline void MakeLink(const QString& target, const QString& link) {
+  if (symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) != 0) {
+    throw std::runtime_error("cannot make the test's link");
+  }
+}
+
+// What the link at `path` holds, as written.
+inline QByteArray LinkText(const QString& path) {
+  char text[4096];
+  const ssize_t length = readlink(QFile::encodeName(path).constData(), text, sizeof text);
+  return length < 0 ? QByteArray() : QByteArray(text, length);
+}
+
+// The file's inode number: a file replaced whole through a save file has a new one.
+inline ino_t FileId(const QString& path) {
+  struct stat status {};
+  if (stat(QFile::encodeName(path).constData(), &status) != 0) {
+    throw std::runtime_error("no file to stat");
+  }
+  return status.st_ino;
 }
 
 // While alive, no file of this process may grow past `bytes`: a write beyond fails as on

@@ -81,4 +81,26 @@ TEST(GameInProgressFile, AWriteCutShortKeepsTheOlderGame) {
             QStringList{"game.txt"});
 }
 
+TEST(GameInProgressFile, KeptWhereTheLinksLead) {
+  const QTemporaryDir folder;
+  const QString link = folder.filePath(QStringLiteral("game-in-progress.txt"));
+  const QString real = folder.filePath(QStringLiteral("elsewhere/kept.txt"));
+  settings_test::MakeLink(QStringLiteral("middle.txt"), link);
+  settings_test::MakeLink(QStringLiteral("elsewhere/kept.txt"),
+                          folder.filePath(QStringLiteral("middle.txt")));
+  const GameInProgressFile file(link);
+  QString problem;
+  ASSERT_TRUE(file.Write(Game, problem)) << problem.toStdString();
+  EXPECT_EQ(settings_test::ReadBytes(real), Game);
+  EXPECT_EQ(file.Read(problem), Game);
+  // Forgotten where it lives; the links stay for the next game kept.
+  EXPECT_TRUE(file.Discard());
+  EXPECT_FALSE(QFile::exists(real));
+  EXPECT_EQ(settings_test::LinkText(link), "middle.txt");
+  EXPECT_EQ(settings_test::LinkText(folder.filePath(QStringLiteral("middle.txt"))),
+            "elsewhere/kept.txt");
+  EXPECT_EQ(file.Read(problem), std::nullopt);
+  EXPECT_TRUE(problem.isEmpty());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
 #include <random>
 
@@ -69,6 +70,14 @@ QByteArray Garbage(size_t bytes) {
   return garbage;
 }
 
+// What the game does about the faults the stderr line names, and says it does.
+enum class Fallback : uint8_t {
+  None,       // nothing to say
+  WholeFile,  // every setting takes its default
+  OneKey,     // the key at fault takes its default, the others are used
+  Keys,       // the same for several keys
+};
+
 struct SettingsFile {
   const char* what;
   // Makes the file at the path given (or leaves it absent).
@@ -76,7 +85,34 @@ struct SettingsFile {
   std::function<Settings()> expected;
   // The stderr line after "tavolen: settings file PATH: "; empty for none.
   QString problems;
+  Fallback fallback = Fallback::None;
 };
+
+QString FallbackText(Fallback fallback) {
+  switch (fallback) {
+    case Fallback::WholeFile:
+      return "the defaults are used instead";
+    case Fallback::OneKey:
+      return "only that setting takes its default";
+    case Fallback::Keys:
+      return "only those settings take their defaults";
+    case Fallback::None:
+      break;
+  }
+  return {};
+}
+
+QByteArray Utf16(const QByteArray& utf8, bool bigEndian, bool withBom) {
+  QByteArray bytes;
+  if (withBom) bytes = bigEndian ? "\xfe\xff" : "\xff\xfe";
+  for (const QChar c : QString::fromUtf8(utf8)) {
+    const auto high = static_cast<char>(c.unicode() >> 8);
+    const auto low = static_cast<char>(c.unicode() & 0xFF);
+    bytes.append(bigEndian ? high : low);
+    bytes.append(bigEndian ? low : high);
+  }
+  return bytes;
+}
 
 TEST(SettingsFiles, EachFileGivesTheGameItsStart) {
   const auto text = [](const QByteArray& bytes) {
@@ -92,17 +128,20 @@ TEST(SettingsFiles, EachFileGivesTheGameItsStart) {
     };
   };
   const QString huge(60000, QLatin1Char('x'));
+  const QByteArray boardTen = "[General]\nremember=true\n[game]\nboardSize=10\n";
   const std::vector<SettingsFile> files{
       {"absent", [](const QString&) {}, defaults, ""},
-      {"empty", text(""), defaults, "it is empty"},
+      {"empty", text(""), defaults, "it is empty", Fallback::WholeFile},
       {"valid", text(AllChangedText), AllChanged, ""},
+      {"valid, after a UTF-8 byte-order mark", text("\xef\xbb\xbf" + AllChangedText), AllChanged,
+       ""},
       {"remembering switched off", text("[General]\nremember=false\n[game]\nskill=Expert\n"),
        defaults, ""},
       {"only the switch", text("[General]\nremember=true\n"), rememberedWith([](Settings&) {}), ""},
       {"out-of-range board size 13",
        text("[General]\nremember=true\n[game]\nboardSize=13\nskill=Good\n"),
        rememberedWith([](Settings& s) { s.skill = Skill::Good; }),
-       "game/boardSize = \"13\" is not 8, 10, 16 or 20"},
+       "game/boardSize = \"13\" is not 8, 10, 16 or 20", Fallback::OneKey},
       {"wrong types",
        text("[General]\nremember=true\n[game]\nskill=3\nboardSize=ten\nfirstPlayer=one\n"
             "twoPerson=true\nblackForPlayer1=@Rect(1 2 3 4)\n[aids]\nsound=1\nanimateMoves=yes\n"
@@ -115,38 +154,59 @@ TEST(SettingsFiles, EachFileGivesTheGameItsStart) {
        "aids/markLastMove = \"a, b\" is not true or false; "
        "aids/sound = \"1\" is not true or false; "
        "aids/animateMoves = \"yes\" is not true or false; "
-       "window/size = \"large\" is not Normal, Large, Largest or FitToWindow"},
+       "window/size = \"large\" is not Normal, Large, Largest or FitToWindow",
+       Fallback::Keys},
       {"a list where a word belongs", text("[General]\nremember=true\n[aids]\nsound=a,b\n"),
-       rememberedWith([](Settings&) {}), "aids/sound holds no plain value"},
+       rememberedWith([](Settings&) {}), "aids/sound holds no plain value", Fallback::OneKey},
+      // Values QSettings cannot rebuild are as good as absent to it: each is named.
+      {"a serialized value that is not one",
+       text("[General]\nremember=true\n[game]\nboardSize=@Variant(garbage)\nskill=Expert\n"),
+       rememberedWith([](Settings& s) { s.skill = Skill::Expert; }),
+       "game/boardSize holds no plain value", Fallback::OneKey},
+      {"an invalid value",
+       text("[General]\nremember=true\n[aids]\nsound=@Invalid()\n[window]\nmaximized=@Invalid()\n"),
+       rememberedWith([](Settings&) {}),
+       "aids/sound holds no plain value; window/maximized holds no plain value", Fallback::Keys},
+      {"an invalid switch", text("[General]\nremember=@Invalid()\n[game]\nboardSize=10\n"),
+       defaults, "remember holds no plain value", Fallback::WholeFile},
       {"a switch that is neither", text("[General]\nremember=maybe\n[game]\nskill=Expert\n"),
-       defaults, "remember = \"maybe\" is not true or false"},
+       defaults, "remember = \"maybe\" is not true or false", Fallback::WholeFile},
+      {"maximized", text("[General]\nremember=true\n[window]\nsize=FitToWindow\nmaximized=true\n"),
+       rememberedWith([](Settings& s) {
+         s.windowSize = WindowSize::FitToWindow;
+         s.maximized = true;
+       }),
+       ""},
       {"a huge string",
        text("[General]\nremember=true\n[game]\nskill=" + huge.toLatin1() + "\nboardSize=10\n"),
        rememberedWith([](Settings& s) { s.boardSize = 10; }),
        "game/skill = \"xxxxxxxxxxxxxxxxxxxxxxxx...\" is not Master, Expert, Good, Fair, Poor or "
-       "Idiot"},
+       "Idiot",
+       Fallback::OneKey},
       {"a terminal's escape in a value",
        text("[General]\nremember=true\n[game]\nopening=\x1b[31mred\x07\n"),
-       rememberedWith([](Settings&) {}), "game/opening = \"?[31mred?\" is not modern or random"},
+       rememberedWith([](Settings&) {}), "game/opening = \"?[31mred?\" is not modern or random",
+       Fallback::OneKey},
       {"half a geometry", text("[General]\nremember=true\n[window]\nx=10\ny=20\nwidth=300\n"),
        rememberedWith([](Settings&) {}),
        "window/x, window/y, window/width and window/height are not the place and size of a "
-       "window"},
-      {"a window of no size",
-       text("[General]\nremember=true\n[window]\nx=10\ny=20\nwidth=0\nheight=300\n"),
-       rememberedWith([](Settings&) {}),
-       "window/x, window/y, window/width and window/height are not the place and size of a "
-       "window"},
-      {"a window too far away",
-       text("[General]\nremember=true\n[window]\nx=99999999\ny=20\nwidth=250\nheight=387\n"),
-       rememberedWith([](Settings&) {}),
-       "window/x, window/y, window/width and window/height are not the place and size of a "
-       "window"},
+       "window",
+       Fallback::OneKey},
       {"1 MB of garbage", text(Garbage(1 << 20)), defaults,
-       "it is larger than 65536 bytes, too large for a settings file"},
-      {"garbage small enough to read", text(Garbage(30000)), defaults, "it is not a settings file"},
+       "it is larger than 65536 bytes, too large for a settings file", Fallback::WholeFile},
+      {"garbage small enough to read", text(Garbage(30000)), defaults, "it is not a settings file",
+       Fallback::WholeFile},
       {"unreadable: a folder in its place", [](const QString& path) { QDir().mkpath(path); },
-       defaults, "it is not a file"},
+       defaults, "it is not a file", Fallback::WholeFile},
+      // Text in another encoding reads as keys no one wrote: refused whole, and said.
+      {"UTF-16, little-endian with its mark", text(Utf16(boardTen, false, true)), defaults,
+       "it is UTF-16 text, not UTF-8", Fallback::WholeFile},
+      {"UTF-16, big-endian with its mark", text(Utf16(boardTen, true, true)), defaults,
+       "it is UTF-16 text, not UTF-8", Fallback::WholeFile},
+      {"UTF-16 without a mark", text(Utf16(boardTen, false, false)), defaults,
+       "it is not a settings file", Fallback::WholeFile},
+      {"Latin-1 bytes", text("[General]\nremember=true\n[game]\nskill=Exp\xe9rt\n"), defaults,
+       "it is not UTF-8 text", Fallback::WholeFile},
   };
   for (const SettingsFile& file : files) {
     SCOPED_TRACE(file.what);
@@ -156,11 +216,78 @@ TEST(SettingsFiles, EachFileGivesTheGameItsStart) {
     file.make(path);
     const LoadedSettings loaded = SettingsStore(path).Load();
     EXPECT_EQ(loaded.settings, file.expected());
+    ASSERT_EQ(file.problems.isEmpty(), file.fallback == Fallback::None);
     const QString line = file.problems.isEmpty()
                              ? QString()
-                             : "tavolen: settings file " + path + ": " + file.problems +
-                                   "; the defaults are used instead\n";
+                             : "tavolen: settings file " + path + ": " + file.problems + "; " +
+                                   FallbackText(file.fallback) + "\n";
     EXPECT_EQ(loaded.StderrLine().toStdString(), line.toStdString());
+    EXPECT_EQ(loaded.wholeFileRejected, file.fallback == Fallback::WholeFile);
+  }
+}
+
+// The remembered place and size are four whole numbers within bounds, all of them or none
+// used: each bound at its limit and one past it, each value missing or not a number.
+TEST(SettingsFiles, EachBoundOfTheWindowsGeometry) {
+  struct Geometry {
+    const char* what;
+    std::array<const char*, 4> values;  // x, y, width, height; nullptr leaves the key out
+    bool used;
+  };
+  const std::vector<Geometry> cases{
+      {"an ordinary window", {"10", "20", "250", "387"}, true},
+      {"x at its least", {"-100000", "20", "250", "387"}, true},
+      {"x one below", {"-100001", "20", "250", "387"}, false},
+      {"x at its most", {"100000", "20", "250", "387"}, true},
+      {"x one above", {"100001", "20", "250", "387"}, false},
+      {"x far away", {"99999999", "20", "250", "387"}, false},
+      {"y at its least", {"10", "-100000", "250", "387"}, true},
+      {"y one below", {"10", "-100001", "250", "387"}, false},
+      {"y at its most", {"10", "100000", "250", "387"}, true},
+      {"y one above", {"10", "100001", "250", "387"}, false},
+      {"width at its least", {"10", "20", "1", "387"}, true},
+      {"width of nothing", {"10", "20", "0", "387"}, false},
+      {"width below nothing", {"10", "20", "-250", "387"}, false},
+      {"width at its most", {"10", "20", "20000", "387"}, true},
+      {"width one above", {"10", "20", "20001", "387"}, false},
+      {"height at its least", {"10", "20", "250", "1"}, true},
+      {"height of nothing", {"10", "20", "250", "0"}, false},
+      {"height at its most", {"10", "20", "250", "20000"}, true},
+      {"height one above", {"10", "20", "250", "20001"}, false},
+      {"height past any int", {"10", "20", "250", "4294967683"}, false},
+      {"no x", {nullptr, "20", "250", "387"}, false},
+      {"no y", {"10", nullptr, "250", "387"}, false},
+      {"no width", {"10", "20", nullptr, "387"}, false},
+      {"no height", {"10", "20", "250", nullptr}, false},
+      {"x not a number", {"ten", "20", "250", "387"}, false},
+      {"y with a unit", {"10", "20px", "250", "387"}, false},
+      {"width in hexadecimal", {"10", "20", "0xfa", "387"}, false},
+      {"height with a fraction", {"10", "20", "250", "387.5"}, false},
+      {"an empty width", {"10", "20", "", "387"}, false},
+  };
+  const char* const names[4] = {"x", "y", "width", "height"};
+  for (const Geometry& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tavolen.conf"));
+    QByteArray bytes = "[General]\nremember=true\n[window]\n";
+    for (size_t i = 0; i < 4; ++i) {
+      if (c.values[i] != nullptr) bytes += QByteArray(names[i]) + '=' + c.values[i] + '\n';
+    }
+    WriteBytes(path, bytes);
+    const LoadedSettings loaded = SettingsStore(path).Load();
+    Settings expected;
+    expected.remember = true;
+    if (c.used) {
+      expected.geometry = QRect(QByteArray(c.values[0]).toInt(), QByteArray(c.values[1]).toInt(),
+                                QByteArray(c.values[2]).toInt(), QByteArray(c.values[3]).toInt());
+    }
+    EXPECT_EQ(loaded.settings, expected);
+    EXPECT_EQ(loaded.problems,
+              c.used ? QStringList{}
+                     : QStringList{"window/x, window/y, window/width and window/height are not "
+                                   "the place and size of a window"});
+    EXPECT_FALSE(loaded.wholeFileRejected);
   }
 }
 

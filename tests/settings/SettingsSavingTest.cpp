@@ -37,7 +37,7 @@ std::vector<Settings> EverySettingsValue() {
   for (bool Settings::*member :
        {&Settings::modernOpening, &Settings::player1First, &Settings::blackForPlayer1,
         &Settings::twoPerson, &Settings::showLegalMoves, &Settings::markLastMove, &Settings::sound,
-        &Settings::animateMoves}) {
+        &Settings::animateMoves, &Settings::maximized}) {
     with([=](Settings& s) { s.*member = !(s.*member); });
   }
   with([](Settings& s) { s.geometry = QRect(0, 0, 250, 387); });
@@ -161,6 +161,73 @@ TEST(SettingsSaving, ALinkedFileIsWrittenWhereItLives) {
   ASSERT_EQ(SettingsStore(link).Save(s).status, SaveStatus::Written);
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(SettingsStore(real).Load().settings, s);
+}
+
+// Links at any depth, relative or absolute, to a file or to where one would be: the file at
+// the end is written, and every link stays the link it was.
+TEST(SettingsSaving, AChainOfLinksIsFollowedToTheRealFile) {
+  struct Chain {
+    const char* what;
+    // Each link, from the one the store is given to the last, and what it holds; "@/" stands
+    // for the test's folder.
+    std::vector<std::pair<const char*, const char*>> links;
+    const char* real;
+    bool realThere;  // the real file exists before the save
+  };
+  const std::vector<Chain> chains{
+      {"two absolute links",
+       {{"Tavolen.conf", "@/middle.conf"}, {"middle.conf", "@/dotfiles/Tavolen.conf"}},
+       "dotfiles/Tavolen.conf",
+       true},
+      {"three relative links",
+       {{"Tavolen.conf", "a.conf"}, {"a.conf", "sub/b.conf"}, {"sub/b.conf", "../dotfiles/T.conf"}},
+       "dotfiles/T.conf",
+       true},
+      {"a chain whose file is not there yet",
+       {{"Tavolen.conf", "middle.conf"}, {"middle.conf", "not/yet/Tavolen.conf"}},
+       "not/yet/Tavolen.conf",
+       false},
+  };
+  for (const Chain& chain : chains) {
+    SCOPED_TRACE(chain.what);
+    const QTemporaryDir folder;
+    const auto at = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
+    QDir(folder.path()).mkpath(QStringLiteral("dotfiles"));
+    QDir(folder.path()).mkpath(QStringLiteral("sub"));
+    if (chain.realThere) settings_test::WriteBytes(at(chain.real), "[General]\nremember=false\n");
+    for (const auto& [link, target] : chain.links) {
+      settings_test::MakeLink(QString::fromLatin1(target).replace("@/", folder.path() + "/"),
+                              at(link));
+    }
+    Settings s;
+    s.remember = true;
+    s.boardSize = 20;
+    const SettingsStore store(at(chain.links.front().first));
+    ASSERT_EQ(store.Save(s).status, SaveStatus::Written) << store.Save(s).problem.toStdString();
+    for (const auto& [link, target] : chain.links) {
+      EXPECT_EQ(settings_test::LinkText(at(link)),
+                QByteArray(target).replace("@/", QFile::encodeName(folder.path()) + "/"))
+          << link;
+    }
+    EXPECT_EQ(SettingsStore(at(chain.real)).Load().settings, s);
+    EXPECT_EQ(store.Load().settings, s);
+  }
+}
+
+TEST(SettingsSaving, LinksInALoopAreRefused) {
+  const QTemporaryDir folder;
+  const QString first = folder.filePath(QStringLiteral("Tavolen.conf"));
+  const QString second = folder.filePath(QStringLiteral("other.conf"));
+  settings_test::MakeLink(second, first);
+  settings_test::MakeLink(first, second);
+  Settings s;
+  s.remember = true;
+  const SaveOutcome outcome = SettingsStore(first).Save(s);
+  EXPECT_EQ(outcome.status, SaveStatus::Failed);
+  EXPECT_EQ(outcome.problem, "tavolen: the settings could not be saved in " + first +
+                                 ": its symbolic links go round in a loop\n");
+  EXPECT_EQ(settings_test::LinkText(first), QFile::encodeName(second));
+  EXPECT_EQ(settings_test::LinkText(second), QFile::encodeName(first));
 }
 
 }  // namespace

@@ -125,6 +125,55 @@ TEST_F(RememberSettings, FitToWindowComesBackWithItsSize) {
   EXPECT_EQ(next.Window().size(), fitted);
 }
 
+TEST_F(RememberSettings, AMaximizedWindowComesBackMaximizedWithTheSizeItHadBefore) {
+  QRect before;
+  {
+    WindowHarness h;
+    h.Window().UseSettingsStore(StoreAt(Path()));
+    h.Trigger("menuRememberSettings");
+    h.Show();
+    h.Trigger("menuFitToWindow");
+    h.Window().resize(h.Window().size() + QSize(30, 20));
+    WindowHarness::Settle();
+    before = QRect(h.Window().pos(), h.Window().size());
+    h.Window().showMaximized();
+    WindowHarness::Settle();
+    ASSERT_TRUE(h.Window().isMaximized());
+    ASSERT_NE(h.Window().size(), before.size());
+    h.Window().close();
+  }
+  const settings::Settings kept = StoreAt(Path())->Load().settings;
+  EXPECT_TRUE(kept.maximized);
+  EXPECT_EQ(kept.geometry, before);  // not the maximized one
+  WindowHarness next;
+  next.Window().UseSettingsStore(StoreAt(Path()));
+  next.Show();
+  EXPECT_TRUE(next.Window().isMaximized());
+  EXPECT_EQ(next.Window().CurrentSettings(), kept);
+  next.Window().showNormal();
+  WindowHarness::Settle();
+  EXPECT_EQ(next.Window().size(), before.size());
+  EXPECT_FALSE(next.Window().CurrentSettings().maximized);
+}
+
+TEST_F(RememberSettings, ASaveThatFailedIsMadeAtQuit) {
+  // A plain file where the settings' folder must be: every save fails, as on a full disk.
+  const QString folder = dir_.filePath(QStringLiteral("config"));
+  const QString path = folder + QStringLiteral("/tavolen.conf");
+  WriteFile(folder, "in the way");
+  {
+    WindowHarness h;
+    h.Window().UseSettingsStore(StoreAt(path));
+    h.Trigger("menuRememberSettings");
+    h.Trigger("menuShowLegalMoves");
+    ASSERT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(QFile::remove(folder));  // space freed; then Ctrl+Q
+  }
+  const settings::Settings kept = StoreAt(path)->Load().settings;
+  EXPECT_TRUE(kept.remember);
+  EXPECT_TRUE(kept.showLegalMoves);
+}
+
 TEST_F(RememberSettings, WithTheSwitchOffNothingIsWrittenAndSwitchingItOffForgets) {
   {
     WindowHarness h;
@@ -184,8 +233,8 @@ TEST_F(RememberSettings, ABadFileStartsWithTheDefaultsForWhatIsWrongAndSaysSoOnc
       {"out-of-range size", thirteen, 8, true, true},
       {"a huge value", huge, 8, true, true},
       {"1 MB of garbage", garbage, 8, false, true},
-      // Not a settings file at all, so nothing in it asks to be remembered.
-      {"binary bytes", QByteArray("\x00\x01\x02[game]\nboardSize=\x00", 20), 8, false, false},
+      // Not text at all: nothing in it is used, and the line says so.
+      {"binary bytes", QByteArray("\x00\x01\x02[game]\nboardSize=\x00", 20), 8, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

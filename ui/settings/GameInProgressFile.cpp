@@ -41,7 +41,14 @@ std::optional<QByteArray> GameInProgressFile::Read(QString& problem) const {
 }
 
 bool GameInProgressFile::Discard() const {
-  return !QFileInfo::exists(path_) || QFile::remove(path_);
+  // Behind links the file itself goes, the links staying for the next game kept.
+  const QString real = RealFilePath(path_);
+  if (real.isEmpty()) return false;
+  return !QFileInfo::exists(real) || QFile::remove(real);
+}
+
+QStringList GameInProgressFile::RemoveInterruptedSaves() const {
+  return settings::RemoveInterruptedSaves(path_);
 }
 
 }  // namespace settings

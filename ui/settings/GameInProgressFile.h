@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace settings {
@@ -11,7 +12,8 @@ namespace settings {
 // A game unfinished at quit, kept as the text of a saved game (the record library writes
 // and checks it) for the next start to offer. Writes replace the file whole through a save
 // file (WriteWholeFile), so a write cut short leaves the older one; reads take at most
-// MaxBytes.
+// MaxBytes. A file reached through symbolic links is written, read and removed where it
+// lives, the links left as they are.
 class GameInProgressFile {
  public:
   // `path` is the file; StandardPath() gives the desktop's place for it.
@@ -34,6 +36,10 @@ class GameInProgressFile {
   // Forgets the kept game (when it has been taken up again or declined). True when there is
   // none left.
   bool Discard() const;
+
+  // What a write killed part-way left beside the file (settings::RemoveInterruptedSaves),
+  // removed at start; the names removed.
+  QStringList RemoveInterruptedSaves() const;
 
   static constexpr qint64 MaxBytes = qint64{1} << 20;
 

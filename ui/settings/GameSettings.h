@@ -31,7 +31,10 @@ struct Settings {
   WindowSize windowSize = WindowSize::Normal;
   // The window's place and size on the desktop, in device-independent pixels; none until
   // a window has been shown and remembered. Placing it on a screen is the window's job.
+  // For a maximized window, the place and size it goes back to when restored.
   std::optional<QRect> geometry;
+  // A Fit to Window window maximized (the fixed sizes cannot be).
+  bool maximized = false;
   // "Remember Settings": off, nothing above is stored and every start is the default.
   bool remember = false;
 

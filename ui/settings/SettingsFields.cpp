@@ -109,6 +109,7 @@ const std::vector<SettingsField>& SettingsFields() {
          return ReadName(WindowSizeNames, text, s.windowSize);
        },
        [](const Settings& s) { return NameOf(WindowSizeNames, s.windowSize); }},
+      Switch("window/maximized", &Settings::maximized),
   };
   return fields;
 }

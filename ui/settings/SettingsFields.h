@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -28,8 +29,8 @@ const std::vector<SettingsField>& SettingsFields();
 inline constexpr const char* RememberKey = "remember";
 
 // The window's geometry is four whole numbers, all present and sensible or none used.
-inline constexpr const char* GeometryKeys[4] = {"window/x", "window/y", "window/width",
-                                                "window/height"};
+inline constexpr std::array<const char*, 4> GeometryKeys{"window/x", "window/y", "window/width",
+                                                         "window/height"};
 // The bounds a remembered geometry must keep; anything else is no window of ours.
 inline constexpr int MaxCoordinate = 100000;
 inline constexpr int MaxWindowSide = 20000;

@@ -16,11 +16,18 @@ struct LoadedSettings {
   // One entry a fault, such as `game/boardSize = "13" is not 8, 10, 16 or 20`; empty for a
   // good file or none at all.
   QStringList problems;
+  // True when the file could not be used at all (not a readable UTF-8 settings file, or
+  // its switch at fault), so every setting has its default; false when only the settings
+  // that `problems` name have theirs.
+  bool wholeFileRejected = false;
   QString filePath;
 
-  // One line for standard error naming the file and every fault, ending in a newline; empty
+  // One line for standard error naming the file and every fault, and what the game does
+  // instead (every default, or only those of the keys at fault), ending in a newline; empty
   // when there is nothing to say.
   QString StderrLine() const;
+  // Records a fault that refuses the whole file.
+  void Reject(const QString& problem);
 };
 
 enum class SaveStatus : uint8_t { Written, NothingToWrite, Failed };
@@ -30,10 +37,12 @@ struct SaveOutcome {
 };
 
 // The settings file. Reading never fails: a file that is absent, unreadable, too large, not
-// a settings file or holds values of the wrong kind gives the defaults for whatever is
-// wrong, and says what (an absent file is a first start and says nothing). The file is the
-// store's alone: every write replaces it whole (keys it does not know are dropped) through
-// a save file renamed over it, so an interrupted write leaves the older file as it was.
+// UTF-8 text, not a settings file or holds values of the wrong kind (serialized ones such as
+// "@Variant(...)" among them) gives the defaults for whatever is wrong, and says what (an
+// absent file is a first start and says nothing). The file is the store's alone: every
+// write replaces it whole (keys it does not know are dropped) through a save file renamed
+// over it (settings::ReplaceFileWhole), so an interrupted write leaves the older file as it
+// was, and a file behind symbolic links is written where it lives.
 class SettingsStore {
  public:
   // The desktop's standard place for the user's settings of `application` by
@@ -52,6 +61,10 @@ class SettingsStore {
   // file that still remembers is replaced by one that records the switch off and nothing
   // else, so that the next start uses the defaults.
   SaveOutcome Save(const Settings& s) const;
+
+  // What a save killed part-way left beside the file (settings::RemoveInterruptedSaves),
+  // removed at start; the names removed.
+  QStringList RemoveInterruptedSaves() const;
 
   // A settings file larger than this is not read: it cannot be one of ours.
   static constexpr int64_t MaxFileBytes = int64_t{64} * 1024;
