@@ -3,6 +3,7 @@
 #include "ui/FitToWindow.h"
 
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 #include "ui/Twips.h"
@@ -30,6 +31,13 @@ bool SizeFits(WindowSize size, int menuBarHeight, const QMargins& frame, const Q
 bool SizeFitsScreen(WindowSize size, const QScreen* screen, int menuBarHeight,
                     const QMargins& frame) {
   return screen != nullptr && SizeFits(size, menuBarHeight, frame, screen->availableGeometry());
+}
+
+QMargins FrameMarginsOf(const QWidget& window) {
+  const QRect inner = window.geometry();
+  const QRect outer = window.frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
 }  // namespace ui

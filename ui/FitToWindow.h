@@ -9,6 +9,7 @@
 #include "ui/WindowScale.h"
 
 class QScreen;
+class QWidget;
 
 namespace ui {
 
@@ -32,5 +33,9 @@ bool SizeFits(WindowSize size, int menuBarHeight, const QMargins& frame, const Q
 // desktop scale); false without a screen.
 bool SizeFitsScreen(WindowSize size, const QScreen* screen, int menuBarHeight,
                     const QMargins& frame);
+
+// What the window system's frame adds on each side of `window`, caption included; none
+// before the window has been framed.
+QMargins FrameMarginsOf(const QWidget& window);
 
 }  // namespace ui

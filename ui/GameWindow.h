@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QSize>
 #include <functional>
 #include <memory>
@@ -82,11 +83,14 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // The one size of the whole window: the client area and the menu bar above it.
   QSize FixedWindowSize() const { return fixedSize_; }
 
-  // Scales every control, font and picture of the window to `size` and fixes the window at
+  // Scales every control, font and picture of the window to `size`, or to the largest size
+  // below it that fits the screen (SizeFitsScreen) when it does not, and fixes the window at
   // its new size, moved if it must be to lie wholly on its screen, and moves the Window Size
-  // menu's mark to it. The board keeps its units, so every square keeps its place in them.
-  // The game is not touched.
+  // menu's mark to it. Normal is taken when no size fits. The board keeps its units, so every
+  // square keeps its place in them. The game is not touched.
   void SetWindowSize(WindowSize size);
+  // The size SetWindowSize(size) gives: `size` or the largest smaller one that fits.
+  WindowSize LargestSizeThatFits(WindowSize size) const;
   // In "Fit to Window", the largest of the three sizes the fitted layout is not smaller than.
   WindowSize CurrentWindowSize() const { return scale_.Which(); }
 
@@ -99,7 +103,9 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   bool FitToWindow() const { return fit_; }
   // Whether the window fixed at `size` would lie wholly on its screen's free area at the
   // present desktop scale, its frame and menu bar included: the sizes for which this is
-  // false are the ones a menu greys.
+  // false are the ones a menu greys, the zoom keys skip and SetWindowSize steps down from.
+  // Before the window system has framed the window, the frame counts as nothing; once it
+  // has, a size that no longer fits is stepped down from.
   bool SizeFitsScreen(WindowSize size) const;
 
   // "Animate Moves": off by default; BoardView::SetAnimateMoves.
@@ -178,6 +184,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private slots:
@@ -191,6 +198,9 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   QFont ScoreFont() const;
   void ApplyFixedSize();
   void KeepOnScreen();
+  // Once the frame is known or has changed: the size stepped down if it no longer fits, and
+  // the window put back on its screen.
+  void FollowFrame();
   // Runs one row's command, then puts every check mark back as the game has it: a checkable
   // action flips its own mark when triggered, and only the game may decide it.
   void RunMenuCommand(const MenuRow& row);
@@ -216,6 +226,8 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   engine::Presenter presenter_;
   WindowScale scale_;
   QSize fixedSize_;
+  // The window system's frame as last seen, to notice when it first comes or changes.
+  QMargins frame_;
   bool holdPending_ = false;
   bool fit_ = false;
   std::unique_ptr<settings::SettingsStore> store_;

@@ -230,7 +230,14 @@ TEST(FitToWindow, TheScreenQueryTellsWhichFixedSizesReallyFit) {
     const bool fits = w.SizeFitsScreen(size);
     w.SetWindowSize(size);
     WindowHarness::Settle();
-    const QSize frame = w.frameGeometry().size();
+    // A size that does not fit is never taken: the window has the largest smaller one that
+    // does, and the frame it would have at `size` is worked out from the real one.
+    EXPECT_EQ(w.CurrentWindowSize() == size, fits || size == WindowSize::Normal);
+    const QSize now = ui::WindowScale(w.CurrentWindowSize()).Extent(3750, 5520);
+    const QSize then = ui::WindowScale(size).Extent(3750, 5520);
+    const QSize frame = w.frameGeometry().size() + (then - now) +
+                        QSize(0, w.menuBar()->heightForWidth(then.width()) -
+                                     w.menuBar()->heightForWidth(now.width()));
     EXPECT_EQ(fits, frame.width() <= available.width() && frame.height() <= available.height())
         << frame.width() << "x" << frame.height() << " on " << available.width() << "x"
         << available.height();
