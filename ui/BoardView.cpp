@@ -114,10 +114,11 @@ void BoardView::UpdateSquare(int16_t row, int16_t col) {
   AnnounceBoardChange(this);
 }
 
-void BoardView::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+void BoardView::paintEvent(QPaintEvent* /*event*/) {
   animation_.StartPending();
   QPainter painter(this);
+  PaintStone(painter);
+  drawFrame(&painter);
   painter.setClipRect(contentsRect());
   ShowGrid(painter);
   DrawDiscs(painter);
@@ -136,10 +137,21 @@ int BoardView::LineAt(int i, bool across) const {
   return inside.top() + static_cast<int>(std::floor(position * scaleY));
 }
 
+void BoardView::PaintStone(QPainter& painter) const {
+  // At a fractional desktop scale the frame's lines are a device pixel wide each and leave a
+  // device pixel or two of their logical width bare, between them and the inside; the stone
+  // goes under the whole frame, so that what shows there is stone and never a seam. The
+  // second picture is the one that counts: it starts at the inside's corner and runs on under
+  // the frame's right and bottom edges, the first under its left and top ones.
+  painter.save();
+  painter.fillRect(rect(), BoardGrey);
+  painter.drawPixmap(QPoint(0, 0), texture_);
+  painter.drawPixmap(contentsRect().topLeft(), texture_);
+  painter.restore();
+}
+
 void BoardView::ShowGrid(QPainter& painter) const {
   const QRect inside = contentsRect();
-  painter.fillRect(inside, BoardGrey);
-  painter.drawPixmap(inside.topLeft(), texture_);
 
   // Lines fall on whole pixels and are whole pixels wide, so that each one is crisp; a
   // logical pixel widens with the display's scale as everything else does.

@@ -172,6 +172,7 @@ void GameWindow::SetWindowSize(WindowSize wanted) {
   if (size == scale_.Which() && !fit_) return;
   if (fit_) LeaveFitToWindow();
   scale_ = WindowScale(size);
+  panel_ = PanelPlace::Below;
   LayOutControls();
   ApplyFixedSize();
   KeepOnScreen();

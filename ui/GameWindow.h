@@ -16,6 +16,7 @@
 #include "engine/Match.h"
 #include "engine/Presenter.h"
 #include "sound/CuePlayer.h"
+#include "ui/FitToWindow.h"
 #include "ui/GameMenus.h"
 #include "ui/ScoreFit.h"
 #include "ui/ThreadedMoveSource.h"
@@ -93,11 +94,14 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   WindowSize LargestSizeThatFits(WindowSize size) const;
   // In "Fit to Window", the largest of the three sizes the fitted layout is not smaller than.
   WindowSize CurrentWindowSize() const { return scale_.Which(); }
+  // Where the panel stands: below the board, but in a wide fitted window.
+  PanelPlace PanelPlacement() const { return panel_; }
 
   // "Fit to Window": off by default. On, the window can be resized and maximized, but never
-  // past its screen's free area, and the whole layout scales with it (FitScale), centred
-  // across the spare width or height; the menu bar keeps the desktop's size. It starts at
-  // the window's present size. SetWindowSize leaves the mode, as does SetFitToWindow(false),
+  // past its screen's free area, and the whole layout scales with it (FitLayout), centred
+  // across the spare width or height, with the panel beside the board when the window is
+  // wide enough for that to make the board larger; the menu bar keeps the desktop's size. It starts
+  // at the window's present size. SetWindowSize leaves the mode, as does SetFitToWindow(false),
   // which goes back to CurrentWindowSize().
   void SetFitToWindow(bool fit);
   bool FitToWindow() const { return fit_; }
@@ -192,8 +196,13 @@ class GameWindow final : public QMainWindow, public engine::GameView {
 
  private:
   void BuildControls();
-  // Places and sizes every control, and sets every font, for the current scale.
+  // Places and sizes every control, and sets every font, for the current scale and place
+  // of the panel.
   void LayOutControls();
+  // A place or rectangle of the panel's controls, given in twips as they stand below the
+  // board, in pixels wherever the panel stands now.
+  QPoint PanelPoint(int left, int top) const;
+  QRect PanelRect(int left, int top, int width, int height) const;
   ScoreRoom ScoreRoomOf(engine::Player p) const;
   QFont ScoreFont() const;
   void ApplyFixedSize();
@@ -225,6 +234,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // Listens to the match for its lifetime and draws through this window.
   engine::Presenter presenter_;
   WindowScale scale_;
+  PanelPlace panel_ = PanelPlace::Below;  // beside the board only in a wide fitted window
   QSize fixedSize_;
   // The window system's frame as last seen, to notice when it first comes or changes.
   QMargins frame_;

@@ -127,12 +127,12 @@ void GameWindow::BuildControls() {
 void GameWindow::LayOutControls() {
   const WindowScale& s = scale_;
   if (!s.IsFitted()) surface_->setFixedSize(s.Extent(3750, 5520));
-  scorePanel_->setGeometry(s.Rect(45, 3660, 3660, 1830));
+  scorePanel_->setGeometry(PanelRect(45, 3660, 3660, 1830));
   for (const CaptionPlace& place : CaptionPlaces) {
     auto* label = surface_->findChild<QLabel*>(QString::fromLatin1(place.name));
     if (label == player1Score_ || label == player2Score_) continue;
     label->setFont(ClassicFont(place.points, place.bold, s));
-    label->move(s.Point(place.left, place.top));
+    label->move(PanelPoint(place.left, place.top));
     label->adjustSize();
   }
   for (engine::Player p : {engine::Player1, engine::Player2}) {
@@ -140,12 +140,21 @@ void GameWindow::LayOutControls() {
     ShowScoreInRoom(*score, score->text(), ScoreFont(), ScoreRoomOf(p));
   }
 
-  feedbackStrip_->setGeometry(s.Rect(90, 5010, 3555, 435));
+  feedbackStrip_->setGeometry(PanelRect(90, 5010, 3555, 435));
   feedbackStrip_->setFont(ClassicFont(8.25, true, s));
-  statusPanel_->setGeometry(s.Rect(105, 4155, 3510, 885));
+  statusPanel_->setGeometry(PanelRect(105, 4155, 3510, 885));
   statusPanel_->setFont(ClassicFont(8.25, false, s));
   board_->setGeometry(s.Rect(45, 30, 3660, 3600));
   board_->SetScale(s);
+}
+
+QPoint GameWindow::PanelPoint(int left, int top) const {
+  const QPoint shift = PanelShiftTwips(panel_);
+  return scale_.Point(left + shift.x(), top + shift.y());
+}
+
+QRect GameWindow::PanelRect(int left, int top, int width, int height) const {
+  return {PanelPoint(left, top), scale_.Extent(width, height)};
 }
 
 ScoreRoom GameWindow::ScoreRoomOf(engine::Player p) const {
@@ -155,12 +164,12 @@ ScoreRoom GameWindow::ScoreRoomOf(engine::Player p) const {
     return surface_->findChild<QLabel*>(QString::fromLatin1(name))->geometry();
   };
   if (p == engine::Player1) {
-    return RoomBetween(scale_.Point(PlaceOf("player1Score").left, PlaceOf("player1Score").top),
+    return RoomBetween(PanelPoint(PlaceOf("player1Score").left, PlaceOf("player1Score").top),
                        {rectOf("player1Heading"), rectOf("player1Caption")},
                        std::min(rectOf("player2Heading").left(), rectOf("player2Caption").left()));
   }
-  const QRect panel = scale_.Rect(45, 3660, 3660, 1830);
-  return RoomBetween(scale_.Point(PlaceOf("player2Score").left, PlaceOf("player2Score").top),
+  const QRect panel = PanelRect(45, 3660, 3660, 1830);
+  return RoomBetween(PanelPoint(PlaceOf("player2Score").left, PlaceOf("player2Score").top),
                      {rectOf("player2Heading"), rectOf("player2Caption")},
                      panel.right() - scorePanel_->frameWidth() + 1);
 }

@@ -70,7 +70,9 @@ void GameWindow::FitToSurface() {
   // was switched on; and the window may have moved to another screen.
   if (isVisible()) LimitToScreen();
   const WindowSize before = scale_.Which();
-  scale_ = FitScale(surface_->size());
+  const FittedLayout layout = FitLayout(surface_->size());
+  scale_ = layout.scale;
+  panel_ = layout.panel;
   LayOutControls();
   if (scale_.Which() != before) RefreshMenus();
   // A window made larger near the screen's edge comes back onto it once the resize is over.
