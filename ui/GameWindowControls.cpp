@@ -10,6 +10,7 @@
 #include "ui/ClassicFont.h"
 #include "ui/FormSurface.h"
 #include "ui/GameWindow.h"
+#include "ui/MoveListWindow.h"
 #include "ui/ReadableLabel.h"
 #include "ui/StatusPanel.h"
 
@@ -158,6 +159,8 @@ void GameWindow::LayOutControls() {
   statusPanel_->setFont(ClassicFont(8.25, false, s));
   board_->setGeometry(s.Rect(45, 30, 3660, 3600));
   board_->SetScale(s);
+  // The move list's text grows with the window's.
+  if (moveList_ != nullptr) moveList_->SetScale(s.Factor());
 }
 
 QPoint GameWindow::PanelPoint(int left, int top) const {
