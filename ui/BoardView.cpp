@@ -118,9 +118,9 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
   animation_.StartPending();
   QPainter painter(this);
   PaintStone(painter);
+  ShowGrid(painter);
   drawFrame(&painter);
   painter.setClipRect(contentsRect());
-  ShowGrid(painter);
   DrawDiscs(painter);
   BoardMarks::Paint(painter, *this, match_, presenter_, hint_.Square());
   if (cursor_.Visible() && cursor_.BoardSize() == match_.BoardSize()) DrawCursor(painter);
@@ -151,17 +151,17 @@ void BoardView::PaintStone(QPainter& painter) const {
 }
 
 void BoardView::ShowGrid(QPainter& painter) const {
-  const QRect inside = contentsRect();
-
   // Lines fall on whole pixels and are whole pixels wide, so that each one is crisp; a
-  // logical pixel widens with the display's scale as everything else does.
+  // logical pixel widens with the display's scale as everything else does. Like the stone
+  // they run on under the frame, which covers them at Normal and leaves them meeting its
+  // thinner lines at a fractional desktop scale.
   const int width = scale_.LineWidth();
   const int boardSize = match_.BoardSize();
   for (int i = 1; i < boardSize; ++i) {
     const int x = LineAt(i, true);
     const int y = LineAt(i, false);
-    painter.fillRect(QRect(x, inside.top(), width, inside.height()), Qt::black);
-    painter.fillRect(QRect(inside.left(), y, inside.width(), width), Qt::black);
+    painter.fillRect(QRect(x, 0, width, height()), Qt::black);
+    painter.fillRect(QRect(0, y, this->width(), width), Qt::black);
   }
 }
 

@@ -87,7 +87,7 @@ class BoardView final : public QFrame {
  private:
   // The background and the stone texture, over the whole widget, frame included.
   void PaintStone(QPainter& painter) const;
-  // The grid lines, inside the frame.
+  // The grid lines, from the frame's outer edge to the other, under the frame.
   void ShowGrid(QPainter& painter) const;
   void DrawDiscs(QPainter& painter) const;
   void DrawDisc(QPainter& painter, char disc, int row, int col) const;
