@@ -198,6 +198,7 @@ TEST(HowToPlay, TellsWhatEveryKeyDoes) {
       {"Home, End", "move the cursor to the start or the end of its row"},
       {"Enter, Return, Space", "play the cursor's square"},
       {"Ctrl++, Ctrl+-, Ctrl+0", "a larger window, a smaller one, the normal size"},
+      {"Ctrl+N", "New Game"},
       {"Ctrl+Z", "Undo Move"},
       {"Ctrl+Shift+Z", "Redo Move"},
       {"Ctrl+H", "Hint"},
@@ -207,6 +208,7 @@ TEST(HowToPlay, TellsWhatEveryKeyDoes) {
       {"F1", "this window"},
       {"Ctrl+Q", "Quit"},
       {"Alt and a letter", "open a menu by its underlined letter"},
+      {"Escape", "close the menu and give the keys back to the board"},
   };
   EXPECT_EQ(keys, expected);
   window->close();
