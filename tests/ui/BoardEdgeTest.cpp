@@ -75,8 +75,8 @@ TEST(BoardEdge, EveryDevicePixelIsPaintedAndStoneMeetsTheFrameAtEveryScale) {
         EXPECT_EQ(bare, 0);
         // Across the right edge along a row, and down the bottom edge along a column, through
         // a square's middle: stone, then only the frame's light lines, never a seam.
-        const int across = static_cast<int>((offset + board.height() / 3) * ratio);
-        const int down = static_cast<int>((offset + board.width() / 3) * ratio);
+        const int across = static_cast<int>((offset + h.SquareCentre(3, 8).y()) * ratio);
+        const int down = static_cast<int>((offset + h.SquareCentre(8, 3).x()) * ratio);
         const int insideRight =
             static_cast<int>(std::floor((offset + board.contentsRect().right()) * ratio));
         const int insideBottom =
