@@ -211,8 +211,8 @@ def check_fit_wide(session, window, scale):
           max(image.pixel(panel_x, board.top + board.height - 4)) > 150,
           "the black panel does not stand beside the board, level with its top")
     seams = edge_pixels(image, board, scale)
-    check(not seams, "a seam along the board's right or bottom edge at %s: %s"
-          % (("x", "y"), seams[:6]))
+    check(not seams, "a seam along the board's right or bottom edge at scale %s: %s"
+          % (scale, seams[:6]))
     print("scale %s: Fit to Window, %d x %d window: %d x %d board beside the panel, no seam"
           % (scale, rect[2], rect[3], board.width, board.height), flush=True)
 

@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "WindowTestSupport.h"
-#include "ui/ScoreFit.h"
 
 namespace {
 
@@ -130,6 +129,7 @@ int ClearPixelsBetween(const std::vector<QPoint>& a, const std::vector<QPoint>& 
 // panel stand closer than four clear pixels, nor any text to the panel's inner edge, at
 // every size the window has and on every board, against the computer or another person.
 TEST(ScoreLayout, FourClearPixelsBetweenAnyTwoTextsAndFromThePanelsEdge) {
+  constexpr int Gap = 4;  // as the issue asks, not the layout's own constant
   struct Size {
     const char* name;
     ui::WindowSize size;
@@ -180,12 +180,11 @@ TEST(ScoreLayout, FourClearPixelsBetweenAnyTwoTextsAndFromThePanelsEdge) {
           for (const char* name : Captions) inks.push_back(InkPixels(h.Label(name)));
           for (size_t i = 0; i < Captions.size(); ++i) {
             ASSERT_FALSE(inks[i].empty()) << Captions[i];
-            const QRect clear =
-                inside.adjusted(ui::CaptionGap, ui::CaptionGap, -ui::CaptionGap, -ui::CaptionGap);
+            const QRect clear = inside.adjusted(Gap, Gap, -Gap, -Gap);
             for (const QPoint& p : inks[i]) {
               if (!clear.contains(p)) {
                 ADD_FAILURE() << Captions[i] << " has ink at " << p.x() << "," << p.y()
-                              << ", within " << ui::CaptionGap << " pixels of the panel's edge";
+                              << ", within " << Gap << " pixels of the panel's edge";
                 break;
               }
             }
@@ -193,7 +192,7 @@ TEST(ScoreLayout, FourClearPixelsBetweenAnyTwoTextsAndFromThePanelsEdge) {
               // A heading and the caption under it are the two lines of one caption, as the
               // fixed layout stacks them: three clear rows apart at Normal, more above it.
               const bool stacked = (i == 0 && j == 1) || (i == 3 && j == 4);
-              EXPECT_GE(ClearPixelsBetween(inks[i], inks[j]), stacked ? 3 : ui::CaptionGap)
+              EXPECT_GE(ClearPixelsBetween(inks[i], inks[j]), stacked ? 3 : Gap)
                   << Captions[i] << " and " << Captions[j];
             }
           }

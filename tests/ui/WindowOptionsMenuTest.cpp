@@ -238,3 +238,27 @@ TEST(WindowSizeItems, NoWayOfChangingTheSizeTakesOneThatDoesNotFit) {
     EXPECT_EQ(fitting(WindowSize::Largest), WindowSize::Normal);
   }
 }
+
+// A size chosen before the window is shown, as a remembered one is, is judged without the
+// window system's frame, which is not known yet; once it is, a size that no longer fits
+// steps down. Run everywhere the other WindowSizeItems tests run, and on a screen just too
+// low for Large with its frame and high enough without it (screens/frame-edge.json).
+TEST(WindowSizeItems, ASizeTakenBeforeTheFrameWasKnownStepsDownOnceItIs) {
+  WindowHarness h;
+  ui::GameWindow& w = h.Window();
+  w.SetWindowSize(WindowSize::Large);
+  const WindowSize before = w.CurrentWindowSize();
+  h.Show();
+  WindowHarness::Settle();
+  const WindowSize expected =
+      WouldFit(w, WindowSize::Large) ? WindowSize::Large : WindowSize::Normal;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.CurrentWindowSize() == expected; }, 2000));
+  EXPECT_TRUE(h.Action(expected == WindowSize::Large ? "menuWindowLarge" : "menuWindowNormal")
+                  ->isChecked());
+  EXPECT_EQ(w.size(), w.FixedWindowSize());
+  // On the screen made for it, the case is the one the test is about.
+  if (w.screen()->availableGeometry().height() == 573) {
+    EXPECT_EQ(before, WindowSize::Large);
+    EXPECT_EQ(expected, WindowSize::Normal);
+  }
+}
