@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QLabel>
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "WindowTestSupport.h"
@@ -114,12 +113,26 @@ std::vector<QPoint> InkPixels(QLabel* label) {
 }
 
 // The fewest clear pixels between an ink pixel of `a` and one of `b`, along a row, a column
-// or a diagonal: one less than the larger of the two distances across and down.
-int ClearPixelsBetween(const std::vector<QPoint>& a, const std::vector<QPoint>& b) {
-  int fewest = INT_MAX;
+// or a diagonal (one less than the larger of the two distances across and down), or
+// `upTo` when there are at least that many.
+int ClearPixelsBetween(const std::vector<QPoint>& a, const std::vector<QPoint>& b, int upTo) {
+  QRect box;
+  for (const QPoint& q : b) box |= QRect(q, QSize(1, 1));
+  // Where b has ink, as one flag a pixel of its box.
+  std::vector<char> inB(static_cast<size_t>(box.width()) * static_cast<size_t>(box.height()), 0);
+  for (const QPoint& q : b) {
+    inB[static_cast<size_t>((q.y() - box.top()) * box.width() + (q.x() - box.left()))] = 1;
+  }
+  int fewest = upTo;
   for (const QPoint& p : a) {
-    for (const QPoint& q : b) {
-      fewest = std::min(fewest, std::max(std::abs(p.x() - q.x()), std::abs(p.y() - q.y())) - 1);
+    if (!box.adjusted(-upTo, -upTo, upTo, upTo).contains(p)) continue;
+    for (int dy = -upTo; dy <= upTo; ++dy) {
+      for (int dx = -upTo; dx <= upTo; ++dx) {
+        const QPoint q = p + QPoint(dx, dy);
+        if (box.contains(q) &&
+            inB[static_cast<size_t>((q.y() - box.top()) * box.width() + (q.x() - box.left()))])
+          fewest = std::min(fewest, std::max(std::abs(dx), std::abs(dy)) - 1);
+      }
     }
   }
   return fewest;
@@ -192,7 +205,7 @@ TEST(ScoreLayout, FourClearPixelsBetweenAnyTwoTextsAndFromThePanelsEdge) {
               // A heading and the caption under it are the two lines of one caption, as the
               // fixed layout stacks them: three clear rows apart at Normal, more above it.
               const bool stacked = (i == 0 && j == 1) || (i == 3 && j == 4);
-              EXPECT_GE(ClearPixelsBetween(inks[i], inks[j]), stacked ? 3 : Gap)
+              EXPECT_GE(ClearPixelsBetween(inks[i], inks[j], Gap), stacked ? 3 : Gap)
                   << Captions[i] << " and " << Captions[j];
             }
           }
