@@ -114,12 +114,13 @@ void BoardView::UpdateSquare(int16_t row, int16_t col) {
   AnnounceBoardChange(this);
 }
 
-void BoardView::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+void BoardView::paintEvent(QPaintEvent* /*event*/) {
   animation_.StartPending();
   QPainter painter(this);
-  painter.setClipRect(contentsRect());
+  PaintStone(painter);
   ShowGrid(painter);
+  drawFrame(&painter);
+  painter.setClipRect(contentsRect());
   DrawDiscs(painter);
   BoardMarks::Paint(painter, *this, match_, presenter_, hint_.Square());
   if (cursor_.Visible() && cursor_.BoardSize() == match_.BoardSize()) DrawCursor(painter);
@@ -136,20 +137,31 @@ int BoardView::LineAt(int i, bool across) const {
   return inside.top() + static_cast<int>(std::floor(position * scaleY));
 }
 
-void BoardView::ShowGrid(QPainter& painter) const {
-  const QRect inside = contentsRect();
-  painter.fillRect(inside, BoardGrey);
-  painter.drawPixmap(inside.topLeft(), texture_);
+void BoardView::PaintStone(QPainter& painter) const {
+  // At a fractional desktop scale the frame's lines are a device pixel wide each and leave a
+  // device pixel or two of their logical width bare, between them and the inside; the stone
+  // goes under the whole frame, so that what shows there is stone and never a seam. The
+  // second picture is the one that counts: it starts at the inside's corner and runs on under
+  // the frame's right and bottom edges, the first under its left and top ones.
+  painter.save();
+  painter.fillRect(rect(), BoardGrey);
+  painter.drawPixmap(QPoint(0, 0), texture_);
+  painter.drawPixmap(contentsRect().topLeft(), texture_);
+  painter.restore();
+}
 
+void BoardView::ShowGrid(QPainter& painter) const {
   // Lines fall on whole pixels and are whole pixels wide, so that each one is crisp; a
-  // logical pixel widens with the display's scale as everything else does.
+  // logical pixel widens with the display's scale as everything else does. Like the stone
+  // they run on under the frame, which covers them at Normal and leaves them meeting its
+  // thinner lines at a fractional desktop scale.
   const int width = scale_.LineWidth();
   const int boardSize = match_.BoardSize();
   for (int i = 1; i < boardSize; ++i) {
     const int x = LineAt(i, true);
     const int y = LineAt(i, false);
-    painter.fillRect(QRect(x, inside.top(), width, inside.height()), Qt::black);
-    painter.fillRect(QRect(inside.left(), y, inside.width(), width), Qt::black);
+    painter.fillRect(QRect(x, 0, width, height()), Qt::black);
+    painter.fillRect(QRect(0, y, this->width(), width), Qt::black);
   }
 }
 

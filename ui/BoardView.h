@@ -85,6 +85,9 @@ class BoardView final : public QFrame {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The background and the stone texture, over the whole widget, frame included.
+  void PaintStone(QPainter& painter) const;
+  // The grid lines, from the frame's outer edge to the other, under the frame.
   void ShowGrid(QPainter& painter) const;
   void DrawDiscs(QPainter& painter) const;
   void DrawDisc(QPainter& painter, char disc, int row, int col) const;

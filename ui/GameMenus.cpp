@@ -3,15 +3,52 @@
 #include "ui/GameMenus.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <stdexcept>
 
 namespace ui {
 
+namespace {
+
+// Escape in a menu of the menu bar closes it and leaves the bar waiting for keys with no
+// item drawn as chosen, so that the arrow keys meant for the board would open menus. A
+// second Escape to the bar lets it go and gives the keys back to where they were: this
+// sends that second Escape once the menu has closed. Escape in a submenu still goes back
+// to the menu it came from.
+class LeaveBarOnEscape final : public QObject {
+ public:
+  explicit LeaveBarOnEscape(QMenuBar& bar) : QObject(&bar), bar_(&bar) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      QPointer<QMenuBar> bar = bar_;
+      QMetaObject::invokeMethod(
+          bar_,
+          [bar] {
+            if (bar == nullptr || QApplication::activePopupWidget() != nullptr) return;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(bar, &escape);
+          },
+          Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QMenuBar* bar_;
+};
+
+}  // namespace
+
 GameMenus::GameMenus(QMenuBar& bar, const std::vector<MenuRow>& table, const Run& run)
     : table_(table) {
+  auto* leaveOnEscape = new LeaveBarOnEscape(bar);
   for (const MenuRow& row : table) {
     QMenu* parent = row.parent ? Menu(*row.parent) : nullptr;
     if (row.parent && parent == nullptr) {
@@ -33,6 +70,7 @@ GameMenus::GameMenus(QMenuBar& bar, const std::vector<MenuRow>& table, const Run
           parent->addMenu(menu);
         } else {
           bar.addMenu(menu);
+          menu->installEventFilter(leaveOnEscape);
         }
         if (row.command != nullptr) {
           QObject::connect(menu, &QMenu::aboutToShow, menu, [run, &row] { run(row); });

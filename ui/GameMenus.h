@@ -18,7 +18,8 @@ namespace ui {
 
 // Builds every row of a menu table on a menu bar, each with its caption, object name, check
 // box and shortcut, and calls `run` with the row when its item is chosen or its menu opens.
-// The menus and actions are owned by the menu bar.
+// The menus and actions are owned by the menu bar. One Escape in a menu of the bar closes it
+// and gives the keys back to the widget that had them before the menu opened.
 class GameMenus {
  public:
   using Run = std::function<void(const MenuRow& row)>;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include "search/MasterHint.h"
 #include "ui/Accessibility.h"
 #include "ui/BoardView.h"
+#include "ui/FitToWindow.h"
 #include "ui/FormSurface.h"
 #include "ui/Pictures.h"
 #include "ui/ResultBox.h"
@@ -164,10 +166,12 @@ void GameWindow::ShowResult(const std::string& text, const std::string& title) {
   ShowResultBox(this, QString::fromStdString(text), QString::fromStdString(title));
 }
 
-void GameWindow::SetWindowSize(WindowSize size) {
+void GameWindow::SetWindowSize(WindowSize wanted) {
+  const WindowSize size = LargestSizeThatFits(wanted);
   if (size == scale_.Which() && !fit_) return;
   if (fit_) LeaveFitToWindow();
   scale_ = WindowScale(size);
+  panel_ = PanelPlace::Below;
   LayOutControls();
   ApplyFixedSize();
   KeepOnScreen();
@@ -191,12 +195,30 @@ void GameWindow::KeepOnScreen() {
   if (place != frame.topLeft()) move(place);
 }
 
+void GameWindow::FollowFrame() {
+  frame_ = FrameMarginsOf(*this);
+  // A size chosen before the frame was known (remembered, or from the command line of a
+  // tool) may not fit once the caption and borders are added.
+  if (!fit_) SetWindowSize(scale_.Which());
+  KeepOnScreen();
+}
+
 void GameWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // The window system adds the caption and borders as it maps the window; the frame is
   // measured once that has happened.
   if (!event->spontaneous()) {
-    QMetaObject::invokeMethod(this, &GameWindow::KeepOnScreen, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &GameWindow::FollowFrame, Qt::QueuedConnection);
+  }
+}
+
+void GameWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // A window manager frames the window some time after it is shown, and the window moves
+  // inside its new frame then; only a change of the frame is followed, never a move the
+  // player made.
+  if (isVisible() && FrameMarginsOf(*this) != frame_) {
+    QMetaObject::invokeMethod(this, &GameWindow::FollowFrame, Qt::QueuedConnection);
   }
 }
 

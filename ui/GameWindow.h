@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QSize>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/Match.h"
 #include "engine/Presenter.h"
 #include "sound/CuePlayer.h"
+#include "ui/FitToWindow.h"
 #include "ui/GameMenus.h"
 #include "ui/ScoreFit.h"
 #include "ui/ThreadedMoveSource.h"
@@ -83,24 +85,32 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // The one size of the whole window: the client area and the menu bar above it.
   QSize FixedWindowSize() const { return fixedSize_; }
 
-  // Scales every control, font and picture of the window to `size` and fixes the window at
+  // Scales every control, font and picture of the window to `size`, or to the largest size
+  // below it that fits the screen (SizeFitsScreen) when it does not, and fixes the window at
   // its new size, moved if it must be to lie wholly on its screen, and moves the Window Size
-  // menu's mark to it. The board keeps its units, so every square keeps its place in them.
-  // The game is not touched.
+  // menu's mark to it. Normal is taken when no size fits. The board keeps its units, so every
+  // square keeps its place in them. The game is not touched.
   void SetWindowSize(WindowSize size);
+  // The size SetWindowSize(size) gives: `size` or the largest smaller one that fits.
+  WindowSize LargestSizeThatFits(WindowSize size) const;
   // In "Fit to Window", the largest of the three sizes the fitted layout is not smaller than.
   WindowSize CurrentWindowSize() const { return scale_.Which(); }
+  // Where the panel stands: below the board, but in a wide fitted window.
+  PanelPlace PanelPlacement() const { return panel_; }
 
   // "Fit to Window": off by default. On, the window can be resized and maximized, but never
-  // past its screen's free area, and the whole layout scales with it (FitScale), centred
-  // across the spare width or height; the menu bar keeps the desktop's size. It starts at
-  // the window's present size. SetWindowSize leaves the mode, as does SetFitToWindow(false),
+  // past its screen's free area, and the whole layout scales with it (FitLayout), centred
+  // across the spare width or height, with the panel beside the board when the window is
+  // wide enough for that to make the board larger; the menu bar keeps the desktop's size. It starts
+  // at the window's present size. SetWindowSize leaves the mode, as does SetFitToWindow(false),
   // which goes back to CurrentWindowSize().
   void SetFitToWindow(bool fit);
   bool FitToWindow() const { return fit_; }
   // Whether the window fixed at `size` would lie wholly on its screen's free area at the
   // present desktop scale, its frame and menu bar included: the sizes for which this is
-  // false are the ones a menu greys.
+  // false are the ones a menu greys, the zoom keys skip and SetWindowSize steps down from.
+  // Before the window system has framed the window, the frame counts as nothing; once it
+  // has, a size that no longer fits is stepped down from.
   bool SizeFitsScreen(WindowSize size) const;
 
   // "Animate Moves": off by default; BoardView::SetAnimateMoves.
@@ -185,6 +195,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private slots:
@@ -192,12 +203,20 @@ class GameWindow final : public QMainWindow, public engine::GameView {
 
  private:
   void BuildControls();
-  // Places and sizes every control, and sets every font, for the current scale.
+  // Places and sizes every control, and sets every font, for the current scale and place
+  // of the panel.
   void LayOutControls();
+  // A place or rectangle of the panel's controls, given in twips as they stand below the
+  // board, in pixels wherever the panel stands now.
+  QPoint PanelPoint(int left, int top) const;
+  QRect PanelRect(int left, int top, int width, int height) const;
   ScoreRoom ScoreRoomOf(engine::Player p) const;
   QFont ScoreFont() const;
   void ApplyFixedSize();
   void KeepOnScreen();
+  // Once the frame is known or has changed: the size stepped down if it no longer fits, and
+  // the window put back on its screen.
+  void FollowFrame();
   // Runs one row's command, then puts every check mark back as the game has it: a checkable
   // action flips its own mark when triggered, and only the game may decide it.
   void RunMenuCommand(const MenuRow& row);
@@ -222,7 +241,10 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // Listens to the match for its lifetime and draws through this window.
   engine::Presenter presenter_;
   WindowScale scale_;
+  PanelPlace panel_ = PanelPlace::Below;  // beside the board only in a wide fitted window
   QSize fixedSize_;
+  // The window system's frame as last seen, to notice when it first comes or changes.
+  QMargins frame_;
   bool holdPending_ = false;
   bool fit_ = false;
   std::unique_ptr<settings::SettingsKeeper> keeper_;

@@ -4,11 +4,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "ui/BoardView.h"
 #include "ui/ClassicFont.h"
 #include "ui/FormSurface.h"
 #include "ui/GameWindow.h"
+#include "ui/MoveListWindow.h"
 #include "ui/ReadableLabel.h"
 #include "ui/StatusPanel.h"
 
@@ -127,42 +129,68 @@ void GameWindow::BuildControls() {
 void GameWindow::LayOutControls() {
   const WindowScale& s = scale_;
   if (!s.IsFitted()) surface_->setFixedSize(s.Extent(3750, 5520));
-  scorePanel_->setGeometry(s.Rect(45, 3660, 3660, 1830));
+  scorePanel_->setGeometry(PanelRect(45, 3660, 3660, 1830));
+  std::vector<QLabel*> captions;
   for (const CaptionPlace& place : CaptionPlaces) {
     auto* label = surface_->findChild<QLabel*>(QString::fromLatin1(place.name));
     if (label == player1Score_ || label == player2Score_) continue;
     label->setFont(ClassicFont(place.points, place.bold, s));
-    label->move(s.Point(place.left, place.top));
+    label->move(PanelPoint(place.left, place.top));
     label->adjustSize();
+    captions.push_back(label);
+  }
+  // The headings keep CaptionGap clear rows below the panel's border, as they do at the
+  // three fixed sizes; a fitted layout smaller than Normal moves them and the captions under
+  // them down as one.
+  const int firstRow = scorePanel_->geometry().top() + scorePanel_->frameWidth() + CaptionGap;
+  int drop = 0;
+  for (QLabel* label : captions) drop = std::max(drop, firstRow - TextInk(*label).top());
+  if (drop > 0) {
+    for (QLabel* label : captions) label->move(label->pos() + QPoint(0, drop));
   }
   for (engine::Player p : {engine::Player1, engine::Player2}) {
     QLabel* score = p == engine::Player1 ? player1Score_ : player2Score_;
     ShowScoreInRoom(*score, score->text(), ScoreFont(), ScoreRoomOf(p));
   }
 
-  feedbackStrip_->setGeometry(s.Rect(90, 5010, 3555, 435));
+  feedbackStrip_->setGeometry(PanelRect(90, 5010, 3555, 435));
   feedbackStrip_->setFont(ClassicFont(8.25, true, s));
-  statusPanel_->setGeometry(s.Rect(105, 4155, 3510, 885));
+  statusPanel_->setGeometry(PanelRect(105, 4155, 3510, 885));
   statusPanel_->setFont(ClassicFont(8.25, false, s));
   board_->setGeometry(s.Rect(45, 30, 3660, 3600));
   board_->SetScale(s);
+  // The move list's text grows with the window's.
+  if (moveList_ != nullptr) moveList_->SetScale(s.Factor());
+}
+
+QPoint GameWindow::PanelPoint(int left, int top) const {
+  const QPoint shift = PanelShiftTwips(panel_);
+  return scale_.Point(left + shift.x(), top + shift.y());
+}
+
+QRect GameWindow::PanelRect(int left, int top, int width, int height) const {
+  return {PanelPoint(left, top), scale_.Extent(width, height)};
 }
 
 ScoreRoom GameWindow::ScoreRoomOf(engine::Player p) const {
-  // Each score's text clears the captions left of it; Player 1's stops short of "Player 2:"
-  // and the caption under it, Player 2's short of the black panel's border.
-  const auto rectOf = [this](const char* name) {
-    return surface_->findChild<QLabel*>(QString::fromLatin1(name))->geometry();
+  // Each score's text keeps clear of the captions' texts left of it; Player 1's stops short
+  // of "Player 2:" and the caption under it, Player 2's short of the black panel's border;
+  // and both keep below the border's top.
+  const auto inkOf = [this](const char* name) {
+    return TextInk(*surface_->findChild<QLabel*>(QString::fromLatin1(name)));
   };
+  const QRect inside = PanelRect(45, 3660, 3660, 1830)
+                           .adjusted(scorePanel_->frameWidth(), scorePanel_->frameWidth(),
+                                     -scorePanel_->frameWidth(), -scorePanel_->frameWidth());
   if (p == engine::Player1) {
-    return RoomBetween(scale_.Point(PlaceOf("player1Score").left, PlaceOf("player1Score").top),
-                       {rectOf("player1Heading"), rectOf("player1Caption")},
-                       std::min(rectOf("player2Heading").left(), rectOf("player2Caption").left()));
+    return RoomBetween(PanelPoint(PlaceOf("player1Score").left, PlaceOf("player1Score").top),
+                       {inkOf("player1Heading"), inkOf("player1Caption")},
+                       std::min(inkOf("player2Heading").left(), inkOf("player2Caption").left()),
+                       inside.top());
   }
-  const QRect panel = scale_.Rect(45, 3660, 3660, 1830);
-  return RoomBetween(scale_.Point(PlaceOf("player2Score").left, PlaceOf("player2Score").top),
-                     {rectOf("player2Heading"), rectOf("player2Caption")},
-                     panel.right() - scorePanel_->frameWidth() + 1);
+  return RoomBetween(PanelPoint(PlaceOf("player2Score").left, PlaceOf("player2Score").top),
+                     {inkOf("player2Heading"), inkOf("player2Caption")}, inside.right() + 1,
+                     inside.top());
 }
 
 QFont GameWindow::ScoreFont() const {

@@ -15,14 +15,6 @@ constexpr Qt::WindowFlags FixedWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// What the window system's frame adds on each side, caption included; none before it shows.
-QMargins FrameMarginsOf(const QWidget& window) {
-  const QRect inner = window.geometry();
-  const QRect outer = window.frameGeometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-          outer.bottom() - inner.bottom()};
-}
-
 }  // namespace
 
 void GameWindow::SetFitToWindow(bool fit) {
@@ -78,7 +70,9 @@ void GameWindow::FitToSurface() {
   // was switched on; and the window may have moved to another screen.
   if (isVisible()) LimitToScreen();
   const WindowSize before = scale_.Which();
-  scale_ = FitScale(surface_->size());
+  const FittedLayout layout = FitLayout(surface_->size());
+  scale_ = layout.scale;
+  panel_ = layout.panel;
   LayOutControls();
   if (scale_.Which() != before) RefreshMenus();
   // A window made larger near the screen's edge comes back onto it once the resize is over.
@@ -89,6 +83,13 @@ bool GameWindow::SizeFitsScreen(WindowSize size) const {
   const QSize client = WindowScale(size).Extent(LayoutWidthTwips, LayoutHeightTwips);
   return ui::SizeFitsScreen(size, screen(), menuBar()->heightForWidth(client.width()),
                             FrameMarginsOf(*this));
+}
+
+WindowSize GameWindow::LargestSizeThatFits(WindowSize size) const {
+  for (WindowSize smaller : {WindowSize::Largest, WindowSize::Large}) {
+    if (size >= smaller && SizeFitsScreen(smaller)) return smaller;
+  }
+  return WindowSize::Normal;
 }
 
 }  // namespace ui

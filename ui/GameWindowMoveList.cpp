@@ -18,6 +18,7 @@ void GameWindow::SetShowMoveList(bool show) {
           moveList_, &MoveListWindow::Closed, this, [this] { RefreshMenus(); },
           Qt::QueuedConnection);
     }
+    moveList_->SetScale(scale_.Factor());
     moveList_->Refresh();
     moveList_->move(frameGeometry().topRight() + QPoint(8, 0));
     moveList_->show();

@@ -88,8 +88,9 @@ const std::vector<MenuRow>& GameMenuTable() {
   static const std::vector<MenuRow> table{
       Menu(MenuId::GameMenu, std::nullopt, "&Game", "menuGame",
            [](Match&, Presenter& p, QWidget&) { p.LockGameMenuSettings(); }),
-      Item(MenuId::NewGame, MenuId::GameMenu, "&New Game", "menuNewGame",
-           [](Match& m, Presenter&, QWidget&) { m.NewGame(); }),
+      WithShortcut(Item(MenuId::NewGame, MenuId::GameMenu, "&New Game", "menuNewGame",
+                        [](Match& m, Presenter&, QWidget&) { m.NewGame(); }),
+                   "Ctrl+N"),
       WithShortcut(Item(MenuId::UndoMove, MenuId::GameMenu, "&Undo Move", "menuUndoMove",
                         [](Match& m, Presenter&, QWidget&) { m.UndoMove(); }),
                    "Ctrl+Z"),

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/record/RecordText.h"
 
@@ -39,7 +40,8 @@ MoveListWindow::MoveListWindow(const engine::Match& match, GoTo goTo, QWidget* p
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);
-  resize(180, 320);
+  normalFont_ = list_->font();
+  resize(NormalWidth, NormalHeight);
   connect(list_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ChooseLine(list_->row(item)); });
   Refresh();
@@ -55,6 +57,15 @@ void MoveListWindow::Refresh() {
   if (Lines() != lines) {
     list_->clear();
     list_->addItems(lines);
+  }
+  // The turns past the present are the ones Redo can bring back.
+  const QColor played = list_->palette().color(QPalette::Active, QPalette::Text);
+  const QColor undone = list_->palette().color(QPalette::Disabled, QPalette::Text);
+  for (int i = 0; i < list_->count(); ++i) {
+    QListWidgetItem* item = list_->item(i);
+    const bool redoable = static_cast<size_t>(i) >= present.size();
+    item->setForeground(redoable ? undone : played);
+    item->setData(Qt::AccessibleDescriptionRole, redoable ? QStringLiteral("undone") : QString());
   }
   if (present.empty()) {
     list_->setCurrentRow(-1);
@@ -74,6 +85,25 @@ QStringList MoveListWindow::Lines() const {
 int MoveListWindow::SelectedLine() const {
   const QList<QListWidgetItem*> selected = list_->selectedItems();
   return selected.isEmpty() ? -1 : list_->row(selected.front());
+}
+
+bool MoveListWindow::LineUndone(int line) const {
+  return line >= 0 && static_cast<size_t>(line) >= match_.TurnsMade().size() &&
+         line < list_->count();
+}
+
+void MoveListWindow::SetScale(double factor) {
+  if (factor == scale_) return;
+  scale_ = factor;
+  QFont font = normalFont_;
+  if (normalFont_.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(normalFont_.pixelSize() * factor))));
+  } else {
+    font.setPointSizeF(normalFont_.pointSizeF() * factor);
+  }
+  list_->setFont(font);
+  resize(static_cast<int>(std::lround(NormalWidth * factor)),
+         static_cast<int>(std::lround(NormalHeight * factor)));
 }
 
 void MoveListWindow::ChooseLine(int line) {

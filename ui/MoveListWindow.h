@@ -2,6 +2,7 @@
 // The move list: a side window listing the game's turns, the present one highlighted.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -14,9 +15,10 @@ namespace ui {
 
 // Lists every turn of the game beside the main window, one line a turn ("12. Black F5",
 // "13. White pass"), with the turn that led to the position on the board selected. After an
-// undo the turns undone stay listed below it, as long as they can be redone. Clicking a
-// line asks `goTo` for the position after that turn (the window does it by undo and redo).
-// The list is named "moveList".
+// undo the turns undone stay listed below it, greyed, as long as they can be redone; a
+// screen reader hears them described as "undone". Clicking a line asks `goTo` for the
+// position after that turn (the window does it by undo and redo). The list is named
+// "moveList".
 class MoveListWindow final : public QWidget {
   Q_OBJECT
 
@@ -33,6 +35,17 @@ class MoveListWindow final : public QWidget {
   int SelectedLine() const;
   // As a click on line `line` does.
   void ChooseLine(int line);
+  // Whether line `line` shows a turn undone, which can be redone.
+  bool LineUndone(int line) const;
+
+  // The list's text and the window's size at `factor` times their size at the Normal window
+  // size, as the main window's fonts grow with Large, Largest and Fit to Window.
+  void SetScale(double factor);
+  double Scale() const { return scale_; }
+
+  // The window's size, and the list's font, at the Normal window size.
+  static constexpr int NormalWidth = 180;
+  static constexpr int NormalHeight = 320;
 
  signals:
   void Closed();
@@ -44,6 +57,8 @@ class MoveListWindow final : public QWidget {
   const engine::Match& match_;
   GoTo goTo_;
   QListWidget* list_ = nullptr;
+  QFont normalFont_;
+  double scale_ = 1.0;
   // The longest run of turns seen whose start is the game on the board: the turns undone
   // stay listed until another move replaces them.
   std::vector<engine::TurnMade> shown_;

@@ -25,8 +25,12 @@ void AddKeys(GameWindow& window, const char* name, const QList<QKeySequence>& ke
   for (const QKeySequence& key : keys) {
     auto* shortcut = new QShortcut(key, &window);
     shortcut->setObjectName(QString::fromLatin1(name));
-    QObject::connect(shortcut, &QShortcut::activated, &window,
-                     [&window, next] { window.SetWindowSize(next(window.CurrentWindowSize())); });
+    QObject::connect(shortcut, &QShortcut::activated, &window, [&window, next] {
+      // A size that would not fit the screen is greyed in the menu and skipped here: the
+      // key then does nothing, rather than make the window smaller than it asked.
+      const WindowSize size = next(window.CurrentWindowSize());
+      if (window.SizeFitsScreen(size) || size == WindowSize::Normal) window.SetWindowSize(size);
+    });
   }
 }
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Fit to Window on a real X display with a window manager (openbox), at desktop scales 1,
 1.5 and 2 on a 1920 x 1080 screen: the window resized to several sizes, each time the board
-read off a screenshot must fill the window with square cells and show the start position;
+read off a screenshot must fill the window with square cells and show the start position
+(with the panel beside the board in a wide window);
 made larger than the screen, the window must stay wholly on it; and the fixed sizes that
 cannot fit the screen at that scale must be reported as such (the ones a menu greys).
 
@@ -186,14 +187,19 @@ def check_filled(session, window, scale, wanted):
     # Crisp lines: a line is a whole number of screen pixels of solid dark, one or two wide
     # for the one desktop pixel it is at these scales (two at the largest layouts).
     check(max(runs) <= 2 * float(scale) + 1, "blurred or doubled grid lines: runs %s" % runs)
-    # The layout (250 x 368 desktop pixels at Normal, the board 244 of its width) fills the
-    # client area below the menu bar along one side; the menu bar is at most 30 desktop
-    # pixels high.
+    # The layout fills the client area below the menu bar along one side: 250 x 368 desktop
+    # pixels at Normal with the panel below the board, or 497 x 244 with it beside the board,
+    # whichever gives the board (244 of either width) more room; the menu bar is at most 30
+    # desktop pixels high.
     factor = float(scale)
     width, height = rect[2:]
-    largest = min(width / 250, height / 368)
-    smallest = min(width / 250, (height - 30 * factor) / 368)
-    check(244 * smallest - 4 <= board.width <= 244 * largest + 4,
+
+    def filling(room_height):
+        return max(min(width / 250, room_height / 368), min(width / 497, room_height / 244))
+
+    largest = filling(height)
+    smallest = filling(height - 30 * factor)
+    check(244 * smallest - 4 - factor <= board.width <= 244 * largest + 4,
           "the board is %d pixels wide in a %dx%d window at scale %s: it does not fill it"
           % (board.width, width, height, scale))
     return board

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "WindowTestSupport.h"
 #include "ui/FitToWindow.h"
@@ -63,10 +64,13 @@ struct Shape {
   double width;
   double height;
 };
-const std::vector<Shape> Shapes{
-    {"tall", 0.45, 0.95}, {"wide", 0.9, 0.7}, {"nearly full", 0.8, 0.9}, {"small", 0.4, 0.75}};
+const std::vector<Shape> Shapes{{"tall", 0.45, 0.95},      {"wide", 0.9, 0.7},
+                                {"nearly full", 0.8, 0.9}, {"small", 0.4, 0.75},
+                                {"very wide", 0.95, 0.4},  {"twice as wide", 0.95, 0.45},
+                                {"wide and low", 0.9, 0.3}};
 
 TEST(FitToWindow, TheBoardFillsTheWindowWithSquareCellsAndTheStartReadsRight) {
+  std::set<ui::PanelPlace> placesSeen;
   for (const Shape& shape : Shapes) {
     SCOPED_TRACE(shape.name);
     WindowHarness h;
@@ -84,17 +88,37 @@ TEST(FitToWindow, TheBoardFillsTheWindowWithSquareCellsAndTheStartReadsRight) {
     // No smaller than the layout at its smallest, which a low screen at scale 2 reaches.
     EXPECT_EQ(w.size(), wanted.expandedTo(w.minimumSize()));
 
-    // The layout, 250 x 368 at Normal, fills the client area along one side and is centred
-    // along the other.
+    // The layout fills the client area along one side and is centred along the other: at
+    // Normal 250 x 368 with the panel below the board, or 497 x 244 with the panel on the
+    // board's right, whichever makes the board larger.
     const QSize client = w.centralWidget()->size();
-    const double factor = std::min(client.width() / 250.0, client.height() / 368.0);
+    const double below = std::min(client.width() / 250.0, client.height() / 368.0);
+    const double beside = std::min(client.width() / 497.0, client.height() / 244.0);
+    const bool wide = beside > below && beside >= ui::SmallestFitFactor;
+    const double factor = wide ? beside : below;
+    EXPECT_EQ(w.PanelPlacement(), wide ? ui::PanelPlace::Beside : ui::PanelPlace::Below);
+    placesSeen.insert(w.PanelPlacement());
     const QRect board = h.Board()->geometry();
-    const QSize layout(static_cast<int>(250 * factor), static_cast<int>(368 * factor));
+    const QSize layout(static_cast<int>((wide ? 497 : 250) * factor),
+                       static_cast<int>((wide ? 244 : 368) * factor));
     const QPoint origin((client.width() - layout.width()) / 2,
                         (client.height() - layout.height()) / 2);
     const QRect expected(
         origin + QPoint(static_cast<int>(3 * factor), static_cast<int>(2 * factor)),
         QSize(static_cast<int>(244 * factor), static_cast<int>(240 * factor)));
+    // The panel, 244 x 122 at Normal, below the board or level with its top on its right.
+    const QRect panel = h.Label("scorePanel")->geometry();
+    const QPoint panelCorner =
+        wide ? QPoint(static_cast<int>(250 * factor), static_cast<int>(2 * factor))
+             : QPoint(static_cast<int>(3 * factor), static_cast<int>(244 * factor));
+    EXPECT_LE(std::abs(panel.left() - (origin.x() + panelCorner.x())), 2);
+    EXPECT_LE(std::abs(panel.top() - (origin.y() + panelCorner.y())), 2);
+    EXPECT_LE(std::abs(panel.width() - static_cast<int>(244 * factor)), 2);
+    EXPECT_LE(std::abs(panel.height() - static_cast<int>(122 * factor)), 2);
+    EXPECT_TRUE(wide ? panel.left() > board.right() : panel.top() > board.bottom());
+    for (const char* name : {"statusPanel", "feedbackStrip", "player1Heading", "player2Caption"}) {
+      EXPECT_TRUE(panel.contains(h.Control(name)->geometry().topLeft())) << name;
+    }
     EXPECT_LE(std::abs(board.left() - expected.left()), 2);
     EXPECT_LE(std::abs(board.top() - expected.top()), 2);
     EXPECT_LE(std::abs(board.width() - expected.width()), 2);
@@ -136,6 +160,8 @@ TEST(FitToWindow, TheBoardFillsTheWindowWithSquareCellsAndTheStartReadsRight) {
     // The menu bar keeps the desktop's size.
     EXPECT_EQ(w.menuBar()->font(), QApplication::font(w.menuBar()));
   }
+  // The shapes take in both places of the panel, on any screen the tests run on.
+  EXPECT_EQ(placesSeen.size(), 2u);
 }
 
 TEST(FitToWindow, MaximizedItFillsTheScreenAndLeavingItGivesTheFixedWindowBack) {
@@ -230,7 +256,14 @@ TEST(FitToWindow, TheScreenQueryTellsWhichFixedSizesReallyFit) {
     const bool fits = w.SizeFitsScreen(size);
     w.SetWindowSize(size);
     WindowHarness::Settle();
-    const QSize frame = w.frameGeometry().size();
+    // A size that does not fit is never taken: the window has the largest smaller one that
+    // does, and the frame it would have at `size` is worked out from the real one.
+    EXPECT_EQ(w.CurrentWindowSize() == size, fits || size == WindowSize::Normal);
+    const QSize now = ui::WindowScale(w.CurrentWindowSize()).Extent(3750, 5520);
+    const QSize then = ui::WindowScale(size).Extent(3750, 5520);
+    const QSize frame = w.frameGeometry().size() + (then - now) +
+                        QSize(0, w.menuBar()->heightForWidth(then.width()) -
+                                     w.menuBar()->heightForWidth(now.width()));
     EXPECT_EQ(fits, frame.width() <= available.width() && frame.height() <= available.height())
         << frame.width() << "x" << frame.height() << " on " << available.width() << "x"
         << available.height();

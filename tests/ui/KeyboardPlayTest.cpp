@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "WindowTestSupport.h"
@@ -292,6 +294,74 @@ TEST(KeyboardPlay, FocusComesBackToTheBoardAfterAMenuAndAfterABox) {
   EXPECT_TRUE(keysGoToTheBoard());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_TRUE(h.Board()->Cursor().Visible());
+}
+
+}  // namespace
+
+namespace {
+
+// Alt and a menu's letter open it from the bar; one Escape closes it and gives the keys back
+// to the board, so that an arrow key moves the cursor instead of opening the next menu. In a
+// submenu, Escape goes back to the menu it came from.
+TEST(KeyboardPlay, OneEscapeAfterAMenuGivesTheKeysBackToTheBoard) {
+  struct Case {
+    const char* menu;
+    Qt::Key letter;
+    std::vector<Qt::Key> before;  // keys pressed in the menu before Escape
+  };
+  const std::vector<Case> cases{
+      {"menuGame", Qt::Key_G, {}},
+      {"menuOptions", Qt::Key_O, {}},
+      {"menuGame", Qt::Key_G, {Qt::Key_Down, Qt::Key_Down}},
+      {"menuOptions", Qt::Key_G, {Qt::Key_Right}},  // from Game across to Options
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menu);
+    WindowHarness h;
+    h.Show();
+    ui::GameWindow& w = h.Window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::focusWidget(), h.Board());
+    QTest::keyClick(&w, c.letter, Qt::AltModifier);
+    for (Qt::Key key : c.before) QTest::keyClick(QApplication::activePopupWidget(), key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.Menu(c.menu)->isVisible(); }, 2000));
+    QTest::keyClick(h.Menu(c.menu), Qt::Key_Escape);
+    WindowHarness::Settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(w.menuBar()->activeAction(), nullptr);
+    // The offscreen platform gives a closed popup's activation to no window, or leaves the
+    // window active with no focus; the desktop gives the keys back to the window's own focus
+    // widget, which the test asks for and then sends the key to.
+    ASSERT_EQ(w.focusWidget(), h.Board());
+    if (QApplication::focusWidget() != nullptr) {
+      EXPECT_EQ(QApplication::focusWidget(), h.Board());
+    }
+    QTest::keyClick(w.focusWidget(), Qt::Key_Right);
+    WindowHarness::Settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(h.Board()->Cursor().Visible());
+  }
+}
+
+TEST(KeyboardPlay, EscapeInASubmenuGoesBackToItsMenu) {
+  WindowHarness h;
+  h.Show();
+  ui::GameWindow& w = h.Window();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return h.Menu("menuOptions")->isVisible(); }, 2000));
+  QTest::keyClick(h.Menu("menuOptions"), Qt::Key_W);  // Window Size
+  ASSERT_TRUE(QTest::qWaitFor([&] { return h.Menu("menuWindowSize")->isVisible(); }, 2000));
+  QTest::keyClick(h.Menu("menuWindowSize"), Qt::Key_Escape);
+  WindowHarness::Settle();
+  EXPECT_FALSE(h.Menu("menuWindowSize")->isVisible());
+  EXPECT_EQ(QApplication::activePopupWidget(), h.Menu("menuOptions"));
+  QTest::keyClick(h.Menu("menuOptions"), Qt::Key_Escape);
+  WindowHarness::Settle();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(w.focusWidget(), h.Board());
 }
 
 }  // namespace

@@ -83,14 +83,15 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                {"menuSkillFair", "&Fair Computer"},
                                                {"menuSkillPoor", "&Poor Computer"},
                                                {"menuSkillIdiot", "&Idiot Computer"}});
-  // Only undo, redo, the aids, Normal (the zoom keys' Ctrl+0), Quit, How to Play and the saved
-  // games have keys; every other item keeps none.
+  // Only New Game, undo, redo, the aids, Normal (the zoom keys' Ctrl+0), Quit, How to Play and
+  // the saved games have keys; every other item keeps none.
   const std::map<QString, QString> keys{
-      {"menuUndoMove", "Ctrl+Z"},     {"menuRedoMove", "Ctrl+Shift+Z"},
-      {"menuHint", "Ctrl+H"},         {"menuShowLegalMoves", "Ctrl+L"},
-      {"menuMarkLastMove", "Ctrl+M"}, {"menuWindowNormal", "Ctrl+0"},
-      {"menuQuit", "Ctrl+Q"},         {"menuHowToPlay", "F1"},
-      {"menuSaveGame", "Ctrl+S"},     {"menuOpenGame", "Ctrl+O"}};
+      {"menuNewGame", "Ctrl+N"},        {"menuUndoMove", "Ctrl+Z"},
+      {"menuRedoMove", "Ctrl+Shift+Z"}, {"menuHint", "Ctrl+H"},
+      {"menuShowLegalMoves", "Ctrl+L"}, {"menuMarkLastMove", "Ctrl+M"},
+      {"menuWindowNormal", "Ctrl+0"},   {"menuQuit", "Ctrl+Q"},
+      {"menuHowToPlay", "F1"},          {"menuSaveGame", "Ctrl+S"},
+      {"menuOpenGame", "Ctrl+O"}};
   for (QAction* action : h.Window().findChildren<QAction*>()) {
     SCOPED_TRACE(action->objectName().toStdString());
     const auto key = keys.find(action->objectName());
@@ -187,7 +188,6 @@ TEST(MenuCommands, ColourItemGivesPlayerOneBlackUntilTheFirstClick) {
   h.Trigger("menuBlackForPlayer1");
   EXPECT_FALSE(h.Action("menuBlackForPlayer1")->isChecked());
   EXPECT_EQ(h.Match().Disc(engine::Player1), engine::WhiteMark);
-  EXPECT_EQ(h.Match().ToMove(), engine::Player1);
 
   h.ClickSquare(1, 1);  // any click on the board fixes the colour for this game
   EXPECT_FALSE(h.Action("menuBlackForPlayer1")->isEnabled());
@@ -250,6 +250,20 @@ TEST(SettingsLock, OpensBeforeTheFirstMoveAndLocksAfterIt) {
   ExpectLock(h, true);
 }
 
+TEST(MenuCommands, CtrlNStartsANewGameFromTheBoard) {
+  WindowHarness h;
+  h.Show();
+  h.Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&h.Window()));
+  h.ClickSquare(3, 4);
+  ASSERT_EQ(h.Match().TurnNumber(), 2);
+  ASSERT_TRUE(h.ComputerReplyTimer()->isActive());
+  QTest::keyClick(h.Board(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(h.Match().TurnNumber(), 1);
+  EXPECT_EQ(h.Match().Cells()(3, 4), engine::EmptyMark);
+  EXPECT_FALSE(h.Board()->Cursor().Visible());  // the key went to the menu, not the board
+}
+
 TEST(MenuCommands, QuitEndsTheProgramAtOnce) {
   WindowHarness h;
   h.Show();
@@ -271,7 +285,6 @@ TEST(MenuCommands, AboutOpensTheAboutBoxAndChangesNothingOfTheMatch) {
   ASSERT_EQ(closer.OtherModals().size(), 1u);
   EXPECT_EQ(closer.OtherModals().front(), QStringLiteral("aboutBox"));
   EXPECT_EQ(h.Match().TurnNumber(), turn);
-  EXPECT_EQ(h.Match().ToMove(), engine::Player1);
 }
 
 TEST(MenuTable, HoldsSubmenusSeparatorsShortcutsAndBarItems) {

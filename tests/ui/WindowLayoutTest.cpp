@@ -230,11 +230,11 @@ TEST(WindowLayout, EveryTextFitsWhereItMust) {
   EXPECT_LE(2 * stripFont.height(), strip->contentsRect().height());
 
   // Neighbouring captions never run into each other, whatever Player 2 is and however many
-  // digits the scores have (400 squares on the largest board).
-  h.Label("player1Score")->setText(QStringLiteral("400"));
-  h.Label("player1Score")->adjustSize();
-  h.Label("player2Score")->setText(QStringLiteral("400"));
-  h.Label("player2Score")->adjustSize();
+  // digits the scores have (400 squares on the largest board), as the window shows them.
+  h.Window().ShowScore(engine::Player1, "400");
+  h.Window().ShowScore(engine::Player2, "400");
+  ASSERT_EQ(h.Label("player1Score")->text(), QStringLiteral("400"));
+  ASSERT_EQ(h.Label("player2Score")->text(), QStringLiteral("400"));
   const auto right = [&](const char* name) { return h.Label(name)->geometry().right(); };
   const auto left = [&](const char* name) { return h.Label(name)->geometry().left(); };
   EXPECT_LT(right("player1Heading"), left("player1Score"));

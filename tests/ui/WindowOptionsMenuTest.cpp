@@ -161,3 +161,104 @@ TEST(WindowSizeItems, AreGreyedExactlyWhenTheyCannotFitTheScreen) {
 }
 
 }  // namespace
+
+// Run on the default screen, where every size fits, on a small screen at a desktop scale of
+// 2, where only Normal does, and on a screen too low for Largest alone (CTest): every way of
+// changing the size keeps to the sizes that fit, and the menu's mark follows what was taken.
+TEST(WindowSizeItems, NoWayOfChangingTheSizeTakesOneThatDoesNotFit) {
+  WindowHarness h;
+  h.Show();
+  ui::GameWindow& w = h.Window();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  WindowHarness::Settle();  // the frame, where the platform gives one, is known
+  const std::vector<WindowSize> sizes{WindowSize::Normal, WindowSize::Large, WindowSize::Largest};
+  // The largest size up to `size` that fits, as the screen says.
+  const auto fitting = [&](WindowSize size) {
+    WindowSize best = WindowSize::Normal;
+    for (WindowSize s : sizes) {
+      if (s <= size && WouldFit(w, s)) best = s;
+    }
+    return best;
+  };
+  const auto checkedSize = [&] {
+    std::vector<WindowSize> checked;
+    for (const auto& [name, size] : std::vector<std::pair<const char*, WindowSize>>{
+             {"menuWindowNormal", WindowSize::Normal},
+             {"menuWindowLarge", WindowSize::Large},
+             {"menuWindowLargest", WindowSize::Largest}}) {
+      if (h.Action(name)->isChecked()) checked.push_back(size);
+    }
+    return checked;
+  };
+  const auto onScreen = [&] {
+    return w.size() == w.FixedWindowSize() &&
+           (w.CurrentWindowSize() == WindowSize::Normal ||
+            w.screen()->availableGeometry().contains(w.frameGeometry()));
+  };
+
+  // Ctrl++ steps up only as far as the sizes that fit, and stays there.
+  WindowSize expected = WindowSize::Normal;
+  for (int press = 0; press < 3; ++press) {
+    SCOPED_TRACE("Ctrl++ " + std::to_string(press + 1));
+    QTest::keyClick(h.Board(), Qt::Key_Plus, Qt::ControlModifier);
+    WindowHarness::Settle();
+    const WindowSize up = expected == WindowSize::Normal ? WindowSize::Large : WindowSize::Largest;
+    if (WouldFit(w, up)) expected = up;
+    EXPECT_EQ(w.CurrentWindowSize(), expected);
+    EXPECT_EQ(checkedSize(), std::vector<WindowSize>{expected});
+    EXPECT_TRUE(QTest::qWaitFor(onScreen, 2000));
+  }
+  // Asked for directly (as a remembered size is applied), each size gives the largest one
+  // up to it that fits.
+  for (WindowSize size : {WindowSize::Largest, WindowSize::Normal, WindowSize::Large}) {
+    SCOPED_TRACE(static_cast<int>(size));
+    w.SetWindowSize(size);
+    WindowHarness::Settle();
+    EXPECT_EQ(w.CurrentWindowSize(), fitting(size));
+    EXPECT_EQ(w.LargestSizeThatFits(size), fitting(size));
+    EXPECT_EQ(checkedSize(), std::vector<WindowSize>{fitting(size)});
+    EXPECT_TRUE(QTest::qWaitFor(onScreen, 2000));
+  }
+  settings::Settings remembered = w.CurrentSettings();
+  remembered.windowSize = settings::WindowSize::Largest;
+  w.ApplySettings(remembered);
+  WindowHarness::Settle();
+  EXPECT_EQ(w.CurrentWindowSize(), fitting(WindowSize::Largest));
+  EXPECT_EQ(checkedSize(), std::vector<WindowSize>{fitting(WindowSize::Largest)});
+
+  // The screens CTest gives make the cases above mean something: where Largest cannot fit
+  // but Large can, and where neither can.
+  const int room = w.screen()->availableGeometry().height();
+  if (room >= 800) {
+    EXPECT_TRUE(WouldFit(w, WindowSize::Largest));
+  } else if (room >= 650 && room < 736) {
+    EXPECT_EQ(fitting(WindowSize::Largest), WindowSize::Large);
+  } else if (room < 552) {
+    EXPECT_EQ(fitting(WindowSize::Largest), WindowSize::Normal);
+  }
+}
+
+// A size chosen before the window is shown, as a remembered one is, is judged without the
+// window system's frame, which is not known yet; once it is, a size that no longer fits
+// steps down. Run everywhere the other WindowSizeItems tests run, and on a screen just too
+// low for Large with its frame and high enough without it (screens/frame-edge.json).
+TEST(WindowSizeItems, ASizeTakenBeforeTheFrameWasKnownStepsDownOnceItIs) {
+  WindowHarness h;
+  ui::GameWindow& w = h.Window();
+  w.SetWindowSize(WindowSize::Large);
+  const WindowSize before = w.CurrentWindowSize();
+  h.Show();
+  WindowHarness::Settle();
+  const WindowSize expected =
+      WouldFit(w, WindowSize::Large) ? WindowSize::Large : WindowSize::Normal;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.CurrentWindowSize() == expected; }, 2000));
+  EXPECT_TRUE(h.Action(expected == WindowSize::Large ? "menuWindowLarge" : "menuWindowNormal")
+                  ->isChecked());
+  EXPECT_EQ(w.size(), w.FixedWindowSize());
+  // On the screen made for it, the case is the one the test is about.
+  if (w.screen()->availableGeometry().height() == 573) {
+    EXPECT_EQ(before, WindowSize::Large);
+    EXPECT_EQ(expected, WindowSize::Normal);
+  }
+}

@@ -6,8 +6,11 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "ui/help/BesideWindow.h"
 
 namespace help {
 
@@ -44,6 +47,24 @@ QDialog* MakeWindow(QWidget* owner) {
   return window;
 }
 
+// What the window system's frame adds around `window`; none before it has been framed.
+QMargins FrameOf(const QWidget& window) {
+  const QRect inner = window.geometry();
+  const QRect outer = window.frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// Puts a new window beside its owner, as far as the owner's screen allows. The new window is
+// not framed yet: its frame is taken to be the owner's, which the same window system drew.
+void PlaceByOwner(QWidget& window, const QWidget& owner) {
+  const QScreen* screen = owner.screen();
+  if (screen == nullptr) return;
+  const QMargins frame = FrameOf(owner);
+  const QSize outer = window.size().grownBy(frame);
+  window.move(PlaceBeside(owner.frameGeometry(), outer, screen->availableGeometry()));
+}
+
 }  // namespace
 
 QString HowToPlayPage() {
@@ -55,7 +76,10 @@ QString HowToPlayPage() {
 QWidget* ShowHowToPlay(QWidget* parent) {
   QWidget* owner = parent == nullptr ? nullptr : parent->window();
   QDialog* window = owner == nullptr ? nullptr : owner->findChild<QDialog*>(WindowName);
-  if (window == nullptr) window = MakeWindow(owner);
+  if (window == nullptr) {
+    window = MakeWindow(owner);
+    if (owner != nullptr) PlaceByOwner(*window, *owner);
+  }
   window->show();
   window->raise();
   window->activateWindow();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 
+#include "ui/help/BesideWindow.h"
 #include "ui/help/HowToPlay.h"
 
 namespace {
@@ -58,6 +60,74 @@ TEST(HowToPlay, OpensBesideTheGameOnceAndClosesByButtonOrEscape) {
   QTest::keyClick(window, Qt::Key_Escape);
   Settle();
   EXPECT_TRUE(window.isNull());
+}
+
+TEST(HowToPlayPlace, BesideTheWindowRightElseLeftElseWhereItCoversLeast) {
+  const QRect screen(0, 0, 1280, 720);
+  const QSize help(500, 400);
+  struct Case {
+    const char* name;
+    QRect owner;
+    QPoint expected;
+  };
+  const std::vector<Case> cases{
+      {"room on the right", {100, 50, 260, 420}, {368, 50}},
+      {"exactly room on the right", {0, 0, 772, 420}, {780, 0}},
+      {"a pixel short on the right: left", {520, 80, 253, 420}, {12, 80}},
+      {"no room on the right: left", {900, 80, 260, 420}, {392, 80}},
+      {"exactly room on the left", {508, 10, 300, 420}, {0, 10}},
+      {"no room either side, more on the right", {200, 10, 700, 420}, {780, 10}},
+      {"no room either side, more on the left", {400, 10, 800, 420}, {0, 10}},
+      {"owner low on the screen: the top moves up", {100, 500, 260, 420}, {368, 320}},
+      {"owner above the screen's top", {100, -40, 260, 420}, {368, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QPoint place = help::PlaceBeside(c.owner, help, screen);
+    EXPECT_EQ(place, c.expected);
+    const QRect shown(place, help);
+    EXPECT_TRUE(screen.contains(shown));
+    // Beside whenever a side has room: the two frames do not meet.
+    if (c.owner.right() + help::BesideGap + help.width() < screen.right() + 1 ||
+        c.owner.left() - help::BesideGap - help.width() >= screen.left()) {
+      EXPECT_FALSE(shown.intersects(c.owner));
+    }
+  }
+  // On a screen on which it cannot fit, it starts at the screen's left and top.
+  EXPECT_EQ(help::PlaceBeside({10, 10, 100, 100}, {2000, 900}, screen), QPoint(0, 0));
+}
+
+// On the offscreen platform's screen, and again on a wider one (CTest) where both sides of a
+// small game window have room: the window opens beside the game where it can, never over it.
+TEST(HowToPlay, OpensBesideTheGameWhereTheScreenHasRoom) {
+  QWidget game;
+  game.setWindowFlags(Qt::Window);
+  game.resize(250, 390);
+  const QRect available = game.screen()->availableGeometry();
+  for (const int x : {available.left() + 20, available.right() - 300}) {
+    SCOPED_TRACE(x);
+    game.move(x, available.top() + 30);
+    game.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+    QPointer<QWidget> window = help::ShowHowToPlay(&game);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect shown = window->frameGeometry();
+    const QRect owner = game.frameGeometry();
+    EXPECT_EQ(shown.topLeft(), help::PlaceBeside(owner, shown.size(), available));
+    EXPECT_TRUE(available.contains(shown));
+    const bool roomRight = owner.right() + help::BesideGap + shown.width() <= available.right();
+    const bool roomLeft = owner.left() - help::BesideGap - shown.width() >= available.left();
+    if (roomRight) {
+      EXPECT_GT(shown.left(), owner.right());
+    } else if (roomLeft) {
+      EXPECT_LT(shown.right(), owner.left());
+    }
+    if (roomRight || roomLeft) {
+      EXPECT_FALSE(shown.intersects(owner));
+    }
+    window->close();
+    Settle();
+  }
 }
 
 TEST(HowToPlay, GoesWithTheGameWindow) {
@@ -128,6 +198,7 @@ TEST(HowToPlay, TellsWhatEveryKeyDoes) {
       {"Home, End", "move the cursor to the start or the end of its row"},
       {"Enter, Return, Space", "play the cursor's square"},
       {"Ctrl++, Ctrl+-, Ctrl+0", "a larger window, a smaller one, the normal size"},
+      {"Ctrl+N", "New Game"},
       {"Ctrl+Z", "Undo Move"},
       {"Ctrl+Shift+Z", "Redo Move"},
       {"Ctrl+H", "Hint"},
@@ -137,6 +208,7 @@ TEST(HowToPlay, TellsWhatEveryKeyDoes) {
       {"F1", "this window"},
       {"Ctrl+Q", "Quit"},
       {"Alt and a letter", "open a menu by its underlined letter"},
+      {"Escape", "close the menu and give the keys back to the board"},
   };
   EXPECT_EQ(keys, expected);
   window->close();
