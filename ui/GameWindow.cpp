@@ -214,6 +214,7 @@ void GameWindow::showEvent(QShowEvent* event) {
 
 void GameWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
+  NoteNormalPlace();  // the place a maximized window goes back to
   // A window manager frames the window some time after it is shown, and the window moves
   // inside its new frame then; only a change of the frame is followed, never a move the
   // player made.

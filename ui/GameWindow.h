@@ -195,7 +195,6 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private slots:

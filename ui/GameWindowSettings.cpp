@@ -136,11 +136,6 @@ void GameWindow::NoteNormalPlace() {
   if (isVisible() && !(windowState() & NotNormal)) place_ = QRect(pos(), size());
 }
 
-void GameWindow::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  NoteNormalPlace();
-}
-
 void GameWindow::SaveSettingsIfChanged() {
   if (keeper_ == nullptr || applyingSettings_) return;
   NoteNormalPlace();  // kept for a save after the window is closed, at quit
