@@ -168,6 +168,9 @@ class Match {
   Board RandomOpening(int16_t size);
   void Changed(Setting setting);
   void SetReplyTimer(bool running);
+  // Arms the computer's timer for the present turn: a timer still counting for another turn
+  // (after Player 2's pass, or idling for a second person) starts again from its first tick.
+  void ArmReplyTimer();
   // The status changed: arms the timer as a repaint of the panel does and tells the listener.
   void StatusChanged();
   void SetPosition(Position position);

@@ -73,7 +73,7 @@ void Match::MoveForPerson(int16_t row, int16_t col) {
   }
   if (ToMove() == Player2) {
     Refuse(Notice::Player2ToMove);
-    SetReplyTimer(true);
+    ArmReplyTimer();
     return;
   }
   if (MustPass()) {
@@ -150,7 +150,7 @@ void Match::Pass() {
     return;
   }
   listener_->Noticed(Notice::ComputerToMove);
-  SetReplyTimer(true);
+  ArmReplyTimer();
 }
 
 void Match::ComputerReplyTick() {
