@@ -129,7 +129,11 @@ void Match::ToggleTwoPersonMode() {
   StopThinking();
   settings_.twoPerson = !settings_.twoPerson;
   Changed(Setting::TwoPerson);
-  if (settings_.twoPerson) return;
+  if (settings_.twoPerson) {
+    // Player 2's turn is the second person's from now on.
+    if (ToMove() == Player2) PassForPersonWithoutASquare();
+    return;
+  }
   // The timer idled for the second person: the computer's turn, if it is one, begins now,
   // and on Player 1's turn the timer has nothing to count.
   if (reply_.running) SetReplyTimer(false);
@@ -149,6 +153,13 @@ void Match::ToggleMarkLastMove() {
 void Match::ToggleSound() {
   settings_.sound = !settings_.sound;
   Changed(Setting::Sound);
+}
+
+void Match::TogglePassAutomatically() {
+  settings_.passAutomatically = !settings_.passAutomatically;
+  Changed(Setting::PassAutomatically);
+  // Switched on while a person waits with nothing to play: that person passes now.
+  PassForPersonWithoutASquare();
 }
 
 void Match::SetHintChooser(HintChooser chooser) {

@@ -17,6 +17,8 @@ void Match::PlaySquare(int16_t row, int16_t col) {
   } else {
     MoveForPlayer2(row, col);
   }
+  // A refused click changed nothing, and passes nobody.
+  if (!personsAction_.empty()) PassForPersonWithoutASquare();
   EndPersonsAction();
 }
 
@@ -64,6 +66,14 @@ void Match::PassByClick(Notice notice) {
   BookPass();
   StatusChanged();
   CheckGameOver();
+}
+
+void Match::PassForPersonWithoutASquare() {
+  // Made as a click would make it, strip, cue and all. A second pass in a row ends the game,
+  // so this passes twice at most (both people stranded in two-person mode).
+  while (settings_.passAutomatically && !over_ && PersonToMove() && MustPass()) {
+    PassByClick(Notice::PersonPassed);
+  }
 }
 
 void Match::MoveForPerson(int16_t row, int16_t col) {
@@ -129,6 +139,7 @@ void Match::MakeComputerMove() {
   }
   StatusChanged();
   CheckGameOver();
+  PassForPersonWithoutASquare();
 }
 
 void Match::Pass() {
@@ -146,6 +157,7 @@ void Match::Pass() {
     BookPass();
     StatusChanged();
     CheckGameOver();
+    PassForPersonWithoutASquare();
     EndPersonsAction();
     return;
   }
