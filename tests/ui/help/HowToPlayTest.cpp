@@ -84,7 +84,8 @@ TEST(HowToPlay, NamesEverySkillAidAndMenu) {
                                        "Fair Computer", "Poor Computer", "Idiot Computer",
                                        // the aids
                                        "Undo Move", "Redo Move", "Hint", "Show Legal Moves",
-                                       "Mark Last Move", "Sound", "Window Size",
+                                       "Mark Last Move", "Pass Automatically", "Sound",
+                                       "Window Size",
                                        // the rules' own words and the menus they live in
                                        "< Pass >", "Player 2 = Human", "Game menu", "Options menu",
                                        "8 x 8", "20 x 20"};
