@@ -17,8 +17,8 @@ void Match::PlaySquare(int16_t row, int16_t col) {
   } else {
     MoveForPlayer2(row, col);
   }
-  // A refused click changed nothing, and passes nobody.
-  if (!personsAction_.empty()) PassForPersonWithoutASquare();
+  // The person's move or pass may leave a person to move with nothing to play.
+  PassForPersonWithoutASquare();
   EndPersonsAction();
 }
 
