@@ -109,6 +109,9 @@ void Match::SetSkill(int16_t index) {
 
 void Match::SetPlayer1Colour(char colour) {
   if (colour == Disc(Player1)) return;
+  // The turns an undo took away were made by the other colours' players: put back, they
+  // would either take the new colours away again or hand those moves to the wrong side.
+  ForgetRedo();
   // The colour to move keeps the move; it now belongs to the other player, and so does every
   // disc of that colour on the board.
   const Player next = Other(ToMove());
@@ -129,6 +132,15 @@ void Match::ToggleTwoPersonMode() {
   StopThinking();
   settings_.twoPerson = !settings_.twoPerson;
   Changed(Setting::TwoPerson);
+  if (settings_.twoPerson) {
+    // Player 2's turn is the second person's from now on.
+    if (ToMove() == Player2) PassForPersonWithoutASquare();
+    return;
+  }
+  // The timer idled for the second person: the computer's turn, if it is one, begins now,
+  // and on Player 1's turn the timer has nothing to count.
+  if (reply_.running) SetReplyTimer(false);
+  StatusShown();
 }
 
 void Match::ToggleShowLegalMoves() {
@@ -144,6 +156,13 @@ void Match::ToggleMarkLastMove() {
 void Match::ToggleSound() {
   settings_.sound = !settings_.sound;
   Changed(Setting::Sound);
+}
+
+void Match::TogglePassAutomatically() {
+  settings_.passAutomatically = !settings_.passAutomatically;
+  Changed(Setting::PassAutomatically);
+  // Switched on while a person waits with nothing to play: that person passes now.
+  PassForPersonWithoutASquare();
 }
 
 void Match::SetHintChooser(HintChooser chooser) {
@@ -196,7 +215,22 @@ void Match::SetReplyTimer(bool running) {
 }
 
 void Match::StatusShown() {
-  if (!over_ && ToMove() != Player1) SetReplyTimer(true);
+  if (!over_ && ToMove() != Player1) ArmReplyTimer();
+}
+
+void Match::ArmReplyTimer() {
+  // The count belongs to the turn it began on. One still running from another (the idle
+  // count after Player 2's pass, which a move of Player 1's ends early) starts again, so
+  // that every reply comes on the fifteenth tick of its own turn. Arming it again in the
+  // same turn (a repaint, a refused click) keeps the count.
+  if (reply_.running && !settings_.twoPerson && !(reply_.countedFor == position_)) {
+    SetReplyTimer(false);
+  }
+  if (!reply_.running) {
+    reply_.ticks = 0;
+    reply_.countedFor = position_;
+  }
+  SetReplyTimer(true);
 }
 
 void Match::StatusChanged() {

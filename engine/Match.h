@@ -73,6 +73,9 @@ class Match {
   void ToggleShowLegalMoves();
   void ToggleMarkLastMove();
   void ToggleSound();
+  // "Pass Automatically": switched on, a person who is to move with no legal square passes at
+  // once, now and whenever a person's turn begins so; undo and redo never pass by it.
+  void TogglePassAutomatically();
 
   // The players. The searching player Master asks for its squares; none (the default) makes
   // Master choose as Expert does. Any search of the old source is cancelled first.
@@ -168,6 +171,11 @@ class Match {
   Board RandomOpening(int16_t size);
   void Changed(Setting setting);
   void SetReplyTimer(bool running);
+  // Arms the computer's timer for the present turn: a timer still counting for another turn
+  // (after Player 2's pass, or idling for a second person) starts again from its first tick.
+  void ArmReplyTimer();
+  // With "Pass Automatically" on, the person to move with no legal square passes.
+  void PassForPersonWithoutASquare();
   // The status changed: arms the timer as a repaint of the panel does and tells the listener.
   void StatusChanged();
   void SetPosition(Position position);

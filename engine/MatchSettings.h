@@ -30,6 +30,8 @@ struct MatchSettings {
   bool showLegalMoves = false;
   bool markLastMove = false;
   bool sound = true;
+  // "Pass Automatically": a person to move with no legal square passes without a click.
+  bool passAutomatically = false;
 
   // Whether Master, the searching skill, plays; else one of the five noise skills.
   bool Master() const { return skill == MasterSkill; }
@@ -50,6 +52,7 @@ enum class Setting : uint8_t {
   ShowLegalMoves,
   MarkLastMove,
   Sound,
+  PassAutomatically,
 };
 
 }  // namespace engine

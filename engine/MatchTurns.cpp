@@ -17,6 +17,8 @@ void Match::PlaySquare(int16_t row, int16_t col) {
   } else {
     MoveForPlayer2(row, col);
   }
+  // The person's move or pass may leave a person to move with nothing to play.
+  PassForPersonWithoutASquare();
   EndPersonsAction();
 }
 
@@ -66,6 +68,14 @@ void Match::PassByClick(Notice notice) {
   CheckGameOver();
 }
 
+void Match::PassForPersonWithoutASquare() {
+  // Made as a click would make it, strip, cue and all. A second pass in a row ends the game,
+  // so this passes twice at most (both people stranded in two-person mode).
+  while (settings_.passAutomatically && !over_ && PersonToMove() && MustPass()) {
+    PassByClick(Notice::PersonPassed);
+  }
+}
+
 void Match::MoveForPerson(int16_t row, int16_t col) {
   if (over_) {
     Refuse(Notice::ClickAfterEnd);
@@ -73,7 +83,7 @@ void Match::MoveForPerson(int16_t row, int16_t col) {
   }
   if (ToMove() == Player2) {
     Refuse(Notice::Player2ToMove);
-    SetReplyTimer(true);
+    ArmReplyTimer();
     return;
   }
   if (MustPass()) {
@@ -129,6 +139,7 @@ void Match::MakeComputerMove() {
   }
   StatusChanged();
   CheckGameOver();
+  PassForPersonWithoutASquare();
 }
 
 void Match::Pass() {
@@ -146,11 +157,12 @@ void Match::Pass() {
     BookPass();
     StatusChanged();
     CheckGameOver();
+    PassForPersonWithoutASquare();
     EndPersonsAction();
     return;
   }
   listener_->Noticed(Notice::ComputerToMove);
-  SetReplyTimer(true);
+  ArmReplyTimer();
 }
 
 void Match::ComputerReplyTick() {

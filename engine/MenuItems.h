@@ -44,6 +44,7 @@ enum class MenuId : uint8_t {
   SkillIdiot,
   ShowLegalMoves,
   MarkLastMove,
+  PassAutomatically,
   Sound,
   AnimateMoves,
   ShowMoveList,

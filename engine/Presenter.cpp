@@ -43,6 +43,7 @@ MenuState Presenter::Menus() const {
   for (int16_t i = 0; i <= MasterSkill; ++i) m[SkillItem(i)].Checked = i == s.skill;
   m[MenuId::ShowLegalMoves].Checked = s.showLegalMoves;
   m[MenuId::MarkLastMove].Checked = s.markLastMove;
+  m[MenuId::PassAutomatically].Checked = s.passAutomatically;
   m[MenuId::Sound].Checked = s.sound;
   return m;
 }

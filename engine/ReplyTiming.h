@@ -4,15 +4,19 @@
 
 #include <cstdint>
 
+#include "Position.h"
+
 namespace engine {
 
 // The computer replies on the fifteenth tick of its timer (1.5 s) after its turn began.
 inline constexpr uint8_t TicksPerComputerMove = 15;
 
-// The computer's reply timer as the match keeps it: whether it runs, and the ticks counted.
+// The computer's reply timer as the match keeps it: whether it runs, the ticks counted, and
+// the position whose turn they count for.
 struct ReplyClock {
   bool running = false;
   uint8_t ticks = 0;
+  Position countedFor;
 };
 
 // Counts one tick of the computer's reply in `ticks` and says whether the reply is due on it.

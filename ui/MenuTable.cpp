@@ -171,6 +171,9 @@ const std::vector<MenuRow>& GameMenuTable() {
           Check(MenuId::MarkLastMove, MenuId::OptionsMenu, "Mark Last &Move", "menuMarkLastMove",
                 [](Match& m, Presenter&, QWidget&) { m.ToggleMarkLastMove(); }),
           "Ctrl+M"),
+      Check(MenuId::PassAutomatically, MenuId::OptionsMenu, "&Pass Automatically",
+            "menuPassAutomatically",
+            [](Match& m, Presenter&, QWidget&) { m.TogglePassAutomatically(); }),
       Check(MenuId::Sound, MenuId::OptionsMenu, "&Sound", "menuSound",
             [](Match& m, Presenter&, QWidget&) { m.ToggleSound(); }),
       WindowSwitch<&GameWindow::AnimateMoves, &GameWindow::SetAnimateMoves>(

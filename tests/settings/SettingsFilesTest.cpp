@@ -29,6 +29,7 @@ Settings AllChanged() {
   s.twoPerson = true;
   s.showLegalMoves = true;
   s.markLastMove = true;
+  s.passAutomatically = true;
   s.sound = false;
   s.animateMoves = true;
   s.windowSize = WindowSize::Largest;
@@ -52,6 +53,7 @@ const QByteArray AllChangedText =
     "[aids]\n"
     "showLegalMoves=true\n"
     "markLastMove=true\n"
+    "passAutomatically=true\n"
     "sound=false\n"
     "animateMoves=true\n"
     "\n"

@@ -37,7 +37,7 @@ std::vector<Settings> EverySettingsValue() {
   for (bool Settings::*member :
        {&Settings::modernOpening, &Settings::player1First, &Settings::blackForPlayer1,
         &Settings::twoPerson, &Settings::showLegalMoves, &Settings::markLastMove, &Settings::sound,
-        &Settings::animateMoves, &Settings::maximized}) {
+        &Settings::animateMoves, &Settings::maximized, &Settings::passAutomatically}) {
     with([=](Settings& s) { s.*member = !(s.*member); });
   }
   with([](Settings& s) { s.geometry = QRect(0, 0, 250, 387); });

@@ -66,6 +66,7 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                  {"separatorBeforeAids", "-"},
                                                  {"menuShowLegalMoves", "Show &Legal Moves"},
                                                  {"menuMarkLastMove", "Mark Last &Move"},
+                                                 {"menuPassAutomatically", "&Pass Automatically"},
                                                  {"menuSound", "&Sound"},
                                                  {"menuAnimateMoves", "&Animate Moves"},
                                                  {"menuShowMoveList", "Show Move Lis&t"},

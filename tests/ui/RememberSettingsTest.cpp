@@ -33,7 +33,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 const std::vector<const char*> EverySettingChanged{
     "menuBoard10x10",     "menuRandomOpening", "menuBlackForPlayer1", "menuSkillMaster",
     "menuShowLegalMoves", "menuMarkLastMove",  "menuSound",           "menuWindowLarge",
-    "menuTwoPerson",      "menuPlayer2First",  "menuAnimateMoves",
+    "menuTwoPerson",      "menuPlayer2First",  "menuAnimateMoves",    "menuPassAutomatically",
 };
 
 settings::Settings Changed() {
@@ -46,6 +46,7 @@ settings::Settings Changed() {
   s.twoPerson = true;
   s.showLegalMoves = true;
   s.markLastMove = true;
+  s.passAutomatically = true;
   s.sound = false;
   s.animateMoves = true;
   s.windowSize = settings::WindowSize::Large;

@@ -74,6 +74,8 @@ void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const GameSeen& a
       black_ = !black_;
       // Before the first move the first-player marks follow the side that keeps the move.
       if (after.turnNo == 1) player1First_ = after.toMove == engine::Player1;
+      // The turns undone were the other colours' players': nothing is left to redo.
+      undone_.clear();
       break;
     case MenuId::SkillMaster:
       skill_ = engine::MasterSkill;
@@ -151,7 +153,7 @@ void MenuModel::TakeBack(const GameSeen& before) {
   passesSeen_ = before.Passes();
   // The colour item and the lock come back as they were then: back before the first
   // release the colour may be changed again, and back at turn 1 the settings are free. The
-  // colours go with the position: a colour chosen after an undo is undone by the redo.
+  // colours go with the position they were played with.
   colourFree_ = before.menus[MenuId::BlackForPlayer1].Enabled;
   black_ = before.disc[engine::Player1] == engine::BlackMark;
   gameMenuOpen_ = before.menus[engine::LockedInGameMenu.front()].Enabled;

@@ -149,15 +149,15 @@ TEST(HowToPlay, NamesEverySkillAidAndMenu) {
   QWidget game;
   QWidget* window = help::ShowHowToPlay(&game);
   const QString text = TextOf(window)->toPlainText();
-  const std::vector<const char*> names{// the skills, strongest first
-                                       "Master Computer", "Expert Computer", "Good Computer",
-                                       "Fair Computer", "Poor Computer", "Idiot Computer",
-                                       // the aids
-                                       "Undo Move", "Redo Move", "Hint", "Show Legal Moves",
-                                       "Mark Last Move", "Sound", "Window Size",
-                                       // the rules' own words and the menus they live in
-                                       "< Pass >", "Player 2 = Human", "Game menu", "Options menu",
-                                       "8 x 8", "20 x 20"};
+  const std::vector<const char*> names{
+      // the skills, strongest first
+      "Master Computer", "Expert Computer", "Good Computer", "Fair Computer", "Poor Computer",
+      "Idiot Computer",
+      // the aids
+      "Undo Move", "Redo Move", "Hint", "Show Legal Moves", "Mark Last Move", "Pass Automatically",
+      "Sound", "Window Size",
+      // the rules' own words and the menus they live in
+      "< Pass >", "Player 2 = Human", "Game menu", "Options menu", "8 x 8", "20 x 20"};
   for (const char* name : names) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(name))) << name;
   }
