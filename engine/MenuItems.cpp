@@ -16,7 +16,7 @@ const char* MenuIdName(MenuId id) {
       "SkillExpert",      "SkillGood",      "SkillFair",
       "SkillPoor",        "SkillIdiot",     "ShowLegalMoves",
       "MarkLastMove",     "Sound",          "AnimateMoves",
-      "ShowMoveList",     "WindowSizeMenu", "WindowNormal",
+      "ShowMoveList",     "AnnounceMoves",  "WindowSizeMenu", "WindowNormal",
       "WindowLarge",      "WindowLargest",  "FitToWindow",
       "RememberSettings", "About",          "Pass",
       "HelpMenu",         "HowToPlay"};

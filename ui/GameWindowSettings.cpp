@@ -5,6 +5,7 @@
 
 #include "ui/BoardView.h"
 #include "ui/GameWindow.h"
+#include "ui/MoveAnnouncer.h"
 #include "ui/settings/SettingsStore.h"
 
 namespace ui {
@@ -82,6 +83,7 @@ settings::Settings GameWindow::CurrentSettings() const {
   s.markLastMove = m.markLastMove;
   s.sound = m.sound;
   s.animateMoves = AnimateMoves();
+  s.announceMoves = AnnounceMovesChoice();
   s.windowSize = StoredSize(CurrentWindowSize(), fit_);
   // The frame's corner, where move() puts it back, and the client's size.
   s.geometry = isVisible() ? std::optional<QRect>(QRect(pos(), size())) : place_;
@@ -104,6 +106,7 @@ void GameWindow::ApplySettings(const settings::Settings& s) {
   if (m.markLastMove != s.markLastMove) match_.ToggleMarkLastMove();
   if (m.sound != s.sound) match_.ToggleSound();
   board_->SetAnimateMoves(s.animateMoves);
+  announcer_->SetChoice(s.announceMoves);
   if (s.windowSize == settings::WindowSize::FitToWindow) {
     SetFitToWindow(true);
     if (s.geometry) resize(s.geometry->size());
