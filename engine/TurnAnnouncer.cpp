@@ -70,8 +70,8 @@ std::vector<TurnAnnouncer::Turn> TurnAnnouncer::TurnsOf(const Match& match) {
   std::vector<Turn> turns;
   turns.reserve(match.History().size());
   for (const MatchEntry& entry : match.History()) {
-    turns.push_back({entry.position.Mover(), entry.move.pass, entry.move.square,
-                     entry.move.turned.size()});
+    turns.push_back(
+        {entry.position.Mover(), entry.move.pass, entry.move.square, entry.move.turned.size()});
   }
   return turns;
 }
@@ -104,7 +104,7 @@ std::string TurnAnnouncer::Compose(const Match& match) {
   const bool continues =
       now.size() >= told_.size() && std::equal(told_.begin(), told_.end(), now.begin());
   const size_t fresh = continues ? now.size() - told_.size() : 0;
-  const bool replayed = !continues || fresh > MostTurnsSaid;
+  bool replayed = !continues || fresh > MostTurnsSaid;
 
   std::vector<Turn> saying;
   if (!replayed) {
@@ -116,6 +116,9 @@ std::string TurnAnnouncer::Compose(const Match& match) {
     } else if (const std::optional<Turn> early = MoveNotInHistory(match)) {
       saidEarly_ = early;
       saying.push_back(*early);
+    } else if (!(match.Cells() == toldBoard_)) {
+      // Another board with no turn to show for it: a new game on a board that had none.
+      replayed = true;
     }
   } else {
     saidEarly_.reset();

@@ -105,6 +105,7 @@ void GameWindow::DrawDisc(char /*colour*/, int16_t row, int16_t col) {
 void GameWindow::RepaintBoard() {
   board_->ClearHint();
   board_->Refresh();
+  announcer_->GameChanged();  // a new game, an undo: where it now stands
 }
 
 void GameWindow::SetAnimateMoves(bool animate) {

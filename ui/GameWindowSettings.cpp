@@ -5,7 +5,6 @@
 
 #include "ui/BoardView.h"
 #include "ui/GameWindow.h"
-#include "ui/MoveAnnouncer.h"
 #include "ui/settings/SettingsStore.h"
 
 namespace ui {
@@ -106,7 +105,7 @@ void GameWindow::ApplySettings(const settings::Settings& s) {
   if (m.markLastMove != s.markLastMove) match_.ToggleMarkLastMove();
   if (m.sound != s.sound) match_.ToggleSound();
   board_->SetAnimateMoves(s.animateMoves);
-  announcer_->SetChoice(s.announceMoves);
+  SetAnnounceMovesChoice(s.announceMoves);
   if (s.windowSize == settings::WindowSize::FitToWindow) {
     SetFitToWindow(true);
     if (s.geometry) resize(s.geometry->size());

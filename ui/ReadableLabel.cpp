@@ -36,10 +36,11 @@ QRect ReadableLabel::CharacterRect(int offset) const {
       } else if (align & Qt::AlignRight) {
         left = room.right() + 1 - width;
       }
+      // Measured as part of the line, as it is drawn, kerning and all.
       const int column = offset - start;
       const int x = left + std::min(metrics.horizontalAdvance(line.left(column)), width);
-      const int charWidth = column < line.size() ? metrics.horizontalAdvance(line.at(column)) : 0;
-      return {x, top + index * lineHeight, charWidth, lineHeight};
+      const int next = left + std::min(metrics.horizontalAdvance(line.left(column + 1)), width);
+      return {x, top + index * lineHeight, column < line.size() ? next - x : 0, lineHeight};
     }
     start = end + 1;
   }

@@ -64,8 +64,10 @@ QRect StatusPanel::CharacterRect(int offset) const {
     if (offset >= start && offset <= end) {
       const auto at = static_cast<size_t>(offset - start);
       const int column = at < columns.size() ? columns[at] : columns.back() + 1;
+      // Measured as part of the line, as it is drawn, kerning and all.
       const int x = metrics.horizontalAdvance(drawn.left(column));
-      const int width = at < columns.size() ? metrics.horizontalAdvance(drawn.at(column)) : 0;
+      const int width =
+          at < columns.size() ? metrics.horizontalAdvance(drawn.left(column + 1)) - x : 0;
       return {x, static_cast<int>(index) * metrics.height(), width, metrics.height()};
     }
     start = end + 1;

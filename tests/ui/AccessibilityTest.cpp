@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 
 #include "AccessibleEventLog.h"
 #include "WindowTestSupport.h"
@@ -62,21 +63,30 @@ TEST(Accessibility, EachFeedbackTextScoreAndStatusChangeIsAnnounced) {
   WindowHarness h;
   h.Show();
   QWidget* strip = h.Control("feedbackStrip");
+  WindowHarness::Settle();
   log.Clear();
   h.ClickSquare(1, 1);
+  WindowHarness::Settle();
   h.ClickSquare(1, 1);  // the same text again is said again, as it beeps again
+  WindowHarness::Settle();
   const QString invalid = QStringLiteral("Invalid move!\nTry another square");
-  EXPECT_EQ(log.ValuesOf(strip), (std::vector<QString>{invalid, invalid}));
+  EXPECT_EQ(log.TextUpdatesOf(strip),
+            (std::vector<QString>{QStringLiteral(" > ") + invalid,
+                                  invalid + QStringLiteral(" > ") + invalid}));
   EXPECT_EQ(AccessibleValue(strip), invalid);
 
   log.Clear();
   h.ClickSquare(3, 4);
   WindowHarness::Settle();
-  EXPECT_EQ(log.ValuesOf(strip), std::vector<QString>{QString()});
-  EXPECT_EQ(log.ValuesOf(h.Control("player1Score")).back(), QStringLiteral("4"));
-  EXPECT_EQ(log.ValuesOf(h.Control("player2Score")).back(), QStringLiteral("1"));
-  EXPECT_EQ(log.ValuesOf(h.Control("statusPanel")).back(),
-            QStringLiteral("Turn # 2\nComputer's move for Black"));
+  EXPECT_EQ(log.TextUpdatesOf(strip), std::vector<QString>{invalid + QStringLiteral(" > ")});
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("player1Score")), std::vector<QString>{"2 > 4"});
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("player2Score")), std::vector<QString>{"2 > 1"});
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("statusPanel")).back(),
+            QStringLiteral("Turn # 1\nYour move for White\n(point and click on desired square) > "
+                           "Turn # 2\nComputer's move for Black"));
+  // Text is what these controls have: no value change, which Qt cannot send without a value
+  // interface, goes out for any of them.
+  EXPECT_EQ(log.CountOf(QAccessible::ValueChanged), 0);
   h.ComputerReplyTimer()->stop();
 }
 
@@ -91,22 +101,24 @@ TEST(Accessibility, TheBoardSaysTheCursorSquareAndEachChangeOfIt) {
   QTest::keyClick(board, Qt::Key_Up);
   QTest::keyClick(board, Qt::Key_Up);
   QTest::keyClick(board, Qt::Key_Down);
-  EXPECT_EQ(log.ValuesOf(board), (std::vector<QString>{"D4, black", "E4, white", "E3, empty",
-                                                       "E2, empty", "E3, empty"}));
+  EXPECT_EQ(log.Focused(), (std::vector<QString>{"D4, black", "E4, white", "E3, empty", "E2, empty",
+                                                 "E3, empty"}));
+  EXPECT_EQ(AccessibleValue(board), QStringLiteral("E3, empty"));
   // A step against the edge moves nothing and says nothing.
   QTest::keyClick(board, Qt::Key_End);
   log.Clear();
   QTest::keyClick(board, Qt::Key_End);
-  EXPECT_TRUE(log.ValuesOf(board).empty());
+  EXPECT_TRUE(log.Focused().empty());
   // A move on the cursor square is said as the disc appears.
   QTest::keyClick(board, Qt::Key_Home);
   for (int i = 0; i < 4; ++i) QTest::keyClick(board, Qt::Key_Right);  // (3, 5) is not legal
   QTest::keyClick(board, Qt::Key_Left);                               // (3, 4) is
   log.Clear();
   QTest::keyClick(board, Qt::Key_Space);
+  WindowHarness::Settle();
   EXPECT_EQ(AccessibleValue(board), QStringLiteral("D3, white"));
-  ASSERT_FALSE(log.ValuesOf(board).empty());
-  EXPECT_EQ(log.ValuesOf(board).back(), QStringLiteral("D3, white"));
+  const std::vector<QString> renamed = log.Renamed();
+  EXPECT_NE(std::find(renamed.begin(), renamed.end(), QStringLiteral("D3, white")), renamed.end());
   h.ComputerReplyTimer()->stop();
 }
 
@@ -130,6 +142,7 @@ TEST(Accessibility, TheTextsReadAsTextAndEachChangeReplacesTheOldText) {
   }
   log.Clear();
   h.ClickSquare(1, 1);
+  WindowHarness::Settle();
   h.ClickSquare(3, 4);
   WindowHarness::Settle();
   const QString refused = QStringLiteral("Invalid move!\nTry another square");
@@ -154,7 +167,9 @@ TEST(Accessibility, TheTextsReadAsTextAndEachChangeReplacesTheOldText) {
 
   // A caption the menus change is said once, when it changes, and not at every command.
   h.Trigger("menuTwoPerson");
+  WindowHarness::Settle();
   h.Trigger("menuSound");
+  WindowHarness::Settle();
   EXPECT_EQ(log.TextUpdatesOf(h.Control("player2Caption")),
             std::vector<QString>{"(Computer) > (Human)"});
 }
