@@ -48,7 +48,9 @@ ORCA_SETTINGS = {
     "speechServerFactory": "orca.speechdispatcherfactory",
 }
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
+# The text ends at the quote before the voice Orca names after it, if any: a voice's
+# settings ({...}), a list of them ([{...}]) or its name.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{| ?\[\{| voice=|$)")
 
 
 def require_orca():
