@@ -57,7 +57,7 @@ class TurnAnnouncerTest : public GameFixture {
 
  private:
   void HandStripTexts() {
-    for (std::string call : view.Calls({"feedback:"})) {
+    for (const std::string& call : view.Calls({"feedback:"})) {
       std::string text = call.substr(9);
       for (char& c : text) {
         if (c == '|') c = '\n';
