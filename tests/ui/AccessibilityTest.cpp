@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -172,6 +173,40 @@ TEST(Accessibility, TheTextsReadAsTextAndEachChangeReplacesTheOldText) {
   WindowHarness::Settle();
   EXPECT_EQ(log.TextUpdatesOf(h.Control("player2Caption")),
             std::vector<QString>{"(Computer) > (Human)"});
+}
+
+TEST(Accessibility, ManyChangesInOneEventAreOneTextUpdate) {
+  // A game opened is replayed move by move inside one event; a reader hears where it ends,
+  // not each score it passed through.
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("game.txt"));
+  {
+    WindowHarness played;
+    played.Show();
+    played.Trigger("menuTwoPerson");  // both sides by clicks, with no timer between them
+    for (int turn = 0; turn < 6; ++turn) {
+      const engine::Square square = played.Match().Now().LegalSquares().front();
+      played.ClickSquare(square.row, square.col);
+    }
+    ASSERT_EQ(played.Match().TurnNumber(), 7);
+    QString problem;
+    ASSERT_TRUE(played.Window().SaveGameTo(path, problem)) << problem.toStdString();
+  }
+  AccessibleEventLog log;
+  WindowHarness h;
+  h.Show();
+  WindowHarness::Settle();
+  log.Clear();
+  ASSERT_TRUE(h.Window().OpenGameFrom(path));
+  WindowHarness::Settle();
+  for (const char* name : {"player1Score", "player2Score", "statusPanel"}) {
+    SCOPED_TRACE(name);
+    const std::vector<QString> updates = log.TextUpdatesOf(h.Control(name));
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_TRUE(
+        updates.front().endsWith(AccessibleValue(h.Control(name)).prepend(QStringLiteral(" > "))));
+  }
+  h.ComputerReplyTimer()->stop();
 }
 
 TEST(Accessibility, AScreenReaderThatComesLateHearsTheTextThatWasThere) {
