@@ -42,6 +42,19 @@ class ShownText : public QAccessibleWidget, public QAccessibleTextInterface {
     return QAccessibleWidget::text(type);
   }
 
+  // A control hidden in a shown window (the strip while it has nothing to say) stays
+  // "visible", with no extent and no text: readers are told, as it shows again, only that it
+  // is showing, so one that had noted it invisible (the strip starts hidden) would leave it
+  // out of its review of the window for good. With no extent it is left out while hidden.
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (state.invisible && widget()->window()->isVisible()) state.invisible = false;
+    return state;
+  }
+  QRect rect() const override {
+    return widget()->isVisible() ? QAccessibleWidget::rect() : QRect();
+  }
+
   QString text(int startOffset, int endOffset) const override {
     const QString shown = Shown();
     const auto count = static_cast<int>(shown.size());

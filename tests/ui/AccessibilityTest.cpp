@@ -175,6 +175,23 @@ TEST(Accessibility, TheTextsReadAsTextAndEachChangeReplacesTheOldText) {
             std::vector<QString>{"(Computer) > (Human)"});
 }
 
+TEST(Accessibility, TheHiddenStripStaysVisibleToReadersWithNoExtentUntilItShows) {
+  // A reader told only "showing" as it comes back keeps what it first noted of "visible":
+  // the strip, hidden at the start, must not be noted invisible.
+  AccessibleEventLog log;
+  WindowHarness h;
+  h.Show();
+  QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(h.Control("feedbackStrip"));
+  ASSERT_FALSE(h.Control("feedbackStrip")->isVisible());
+  EXPECT_FALSE(strip->state().invisible);
+  EXPECT_TRUE(strip->rect().isEmpty());
+  EXPECT_EQ(strip->textInterface()->characterCount(), 0);
+  h.ClickSquare(1, 1);
+  ASSERT_TRUE(h.Control("feedbackStrip")->isVisible());
+  EXPECT_FALSE(strip->state().invisible);
+  EXPECT_EQ(strip->rect().size(), h.Control("feedbackStrip")->size());
+}
+
 TEST(Accessibility, ManyChangesInOneEventAreOneTextUpdate) {
   // A game opened is replayed move by move inside one event; a reader hears where it ends,
   // not each score it passed through.
