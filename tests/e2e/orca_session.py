@@ -144,6 +144,16 @@ class ScreenReader:
         except FileNotFoundError:
             return []
 
+    def wait_quiet(self, quiet, timeout):
+        """Waits until Orca has said nothing new for `quiet` seconds (at most `timeout`)."""
+        deadline = time.monotonic() + timeout
+        count, since = len(self.spoken()), time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - since < quiet:
+            time.sleep(0.1)
+            now = len(self.spoken())
+            if now != count:
+                count, since = now, time.monotonic()
+
     def wait_for(self, what, predicate, timeout=20, since=0):
         """Waits until `predicate(utterances)` holds for the utterances from index `since`
         on, and returns its value; fails with what was said when it does not in time."""

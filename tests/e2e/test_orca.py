@@ -15,8 +15,10 @@ Exit status 0 means every check held. LOG_DIR gets spoken.txt, every utterance i
 """
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import reversi_rules as rules
@@ -118,6 +120,10 @@ class Player:
         self.press("ctrl+o")
         self.hears("the Open Game dialog", "Open Game dialog Files of type:")
         self.session.xdotool("type", "--delay", "20", path)
+        # Orca echoes every letter; with more than 100 events waiting it drops what is not
+        # about the focus, an announcement among them. It catches up first, as a player's
+        # Orca has long done by the time they press Return.
+        self.reader.wait_quiet(1.5, SLOW)
         # The name field's completion list may pop up as a window of its own. A dialog taken
         # while it is up leaves Qt believing that its window lost the keyboard for good, so
         # that no focus reaches Orca afterwards: it is closed first, as a player would.
@@ -220,8 +226,11 @@ def run(tavolen, log_dir):
             AccessibilityBus(session.display, log_dir) as bus:
         session.start(["openbox", "--sm-disable"], "openbox.log")
         env = bus.environment(session.environment())
-        saved = os.path.join(log_dir, "four-squares-left.txt")
+        # A short path, few letters to type: see Player.open_game.
+        folder = tempfile.mkdtemp(prefix="g")
+        saved = os.path.join(folder, "g.txt")
         position = saved_game(saved)
+        shutil.copy(saved, os.path.join(log_dir, "four-squares-left.txt"))
         with ScreenReader(env, log_dir) as reader:
             started = time.monotonic()
             reader.wait_for("that it is on", lambda said: "Screen reader on." in said, 60)
@@ -236,6 +245,7 @@ def run(tavolen, log_dir):
                 stop(program)
                 with open(os.path.join(log_dir, "spoken.txt"), "w") as out:
                     out.write("\n".join(reader.spoken()) + "\n")
+                shutil.rmtree(folder, ignore_errors=True)
         with open(os.path.join(log_dir, "tavolen.log")) as out:
             warnings = [line for line in out if "ValueChanged event and no ValueInterface" in line]
         check(not warnings, "Qt could not send a value change: " + "".join(warnings[:3]))
