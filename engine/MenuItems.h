@@ -48,6 +48,8 @@ enum class MenuId : uint8_t {
   Sound,
   AnimateMoves,
   ShowMoveList,
+  // Spoken to a screen reader after each turn; the window's own switch.
+  AnnounceMoves,
   WindowSizeMenu,
   WindowNormal,
   WindowLarge,

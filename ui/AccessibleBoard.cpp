@@ -185,8 +185,7 @@ QString AccessibleBoard::rowDescription(int row) const {
 }
 
 void AccessibleBoard::CursorChanged() {
-  QAccessibleValueChangeEvent value(Board(), Board()->CursorDescription());
-  QAccessible::updateAccessibility(&value);
+  // The focus says it; a table has no value interface for a value change to be read from.
   if (!Board()->hasFocus()) return;
   if (QAccessibleInterface* cell = focusChild()) {
     QAccessibleEvent focus(cell, QAccessible::Focus);

@@ -54,8 +54,8 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
   bool unselectColumn(int /*column*/) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
 
-  // The cursor showed or moved: the value changes and its cell takes the focus (when the
-  // board has the keyboard, as it has whenever a key moved the cursor).
+  // The cursor showed or moved: its cell takes the focus (when the board has the keyboard, as
+  // it has whenever a key moved the cursor).
   void CursorChanged();
   // Once the present event is handled, compares every cell made so far with the name it
   // last gave and says each change; after a change of the board's size, drops them all and

@@ -108,9 +108,7 @@ void BoardView::UpdateSquare(int16_t row, int16_t col) {
   const int margin = scale_.LineWidth();
   update(ToPixels(square).toAlignedRect().adjusted(-margin, -margin, margin, margin));
   animation_.NoteSquareChanged();
-  // The cursor's square keeps the focus; its new disc is its new value.
-  if (cursor_.Visible() && row == cursor_.Row() && col == cursor_.Col())
-    AnnounceValue(this, CursorDescription());
+  // The cursor's square keeps the focus; its new disc is said as its cell's new name.
   AnnounceBoardChange(this);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/BoardView.h"
 #include "ui/FitToWindow.h"
 #include "ui/FormSurface.h"
+#include "ui/MoveAnnouncer.h"
 #include "ui/Pictures.h"
 #include "ui/ResultBox.h"
 #include "ui/StatusPanel.h"
@@ -90,6 +91,7 @@ void GameWindow::ShowFeedback(const std::string& text) {
   feedbackStrip_->setText(caption);
   feedbackStrip_->setVisible(!text.empty());
   AnnounceValue(feedbackStrip_, caption);
+  announcer_->StripShown(caption);
 }
 
 void GameWindow::Beep() {
@@ -104,6 +106,7 @@ void GameWindow::DrawDisc(char /*colour*/, int16_t row, int16_t col) {
 void GameWindow::RepaintBoard() {
   board_->ClearHint();
   board_->Refresh();
+  announcer_->GameChanged();  // a new game, an undo: where it now stands
 }
 
 void GameWindow::SetAnimateMoves(bool animate) {
@@ -115,6 +118,23 @@ bool GameWindow::AnimateMoves() const {
   return board_->AnimateMoves();
 }
 
+void GameWindow::SetAnnounceMoves(bool announce) {
+  SetAnnounceMovesChoice(announce);
+}
+
+bool GameWindow::AnnounceMoves() const {
+  return announcer_->On();
+}
+
+std::optional<bool> GameWindow::AnnounceMovesChoice() const {
+  return announcer_->Choice();
+}
+
+void GameWindow::SetAnnounceMovesChoice(std::optional<bool> choice) {
+  announcer_->SetChoice(choice);
+  RefreshMenus();
+}
+
 void GameWindow::ShowHint() {
   const engine::ComputerChoice hint = match_.Hint();
   if (hint.found) board_->ShowHint({hint.row, hint.col});
@@ -122,6 +142,7 @@ void GameWindow::ShowHint() {
 
 void GameWindow::RepaintStatus() {
   statusPanel_->update();
+  announcer_->GameChanged();
   RefreshMoveList();  // every turn, undo and new game changes the status
 }
 
@@ -163,7 +184,9 @@ void GameWindow::PlayCue(const std::string& name) {
 }
 
 void GameWindow::ShowResult(const std::string& text, const std::string& title) {
-  ShowResultBox(this, QString::fromStdString(text), QString::fromStdString(title));
+  const QString result = QString::fromStdString(text);
+  ShowResultBox(this, result, QString::fromStdString(title),
+                announcer_->ResultAnnouncement(result));
 }
 
 void GameWindow::SetWindowSize(WindowSize wanted) {

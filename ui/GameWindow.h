@@ -38,6 +38,7 @@ namespace ui {
 
 class BoardView;
 class FormSurface;
+class MoveAnnouncer;
 class MoveListWindow;
 class StatusPanel;
 
@@ -116,6 +117,13 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // "Animate Moves": off by default; BoardView::SetAnimateMoves.
   void SetAnimateMoves(bool animate);
   bool AnimateMoves() const;
+
+  // "Announce Moves" (MoveAnnouncer.h): on by default while a screen reader listens, then as
+  // the player sets it; the choice, none while unmade, is what Remember Settings keeps.
+  void SetAnnounceMoves(bool announce);
+  bool AnnounceMoves() const;
+  std::optional<bool> AnnounceMovesChoice() const;
+  void SetAnnounceMovesChoice(std::optional<bool> choice);
 
   // "Remember Settings" (GameWindowSettings.cpp). Without a store, as in tests and tools
   // that make windows of their own, the switch is only a mark and nothing is read or kept.
@@ -263,6 +271,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   QLabel* player2Score_ = nullptr;
   QLabel* feedbackStrip_ = nullptr;
   StatusPanel* statusPanel_ = nullptr;
+  MoveAnnouncer* announcer_ = nullptr;
   BoardView* board_ = nullptr;
   MoveListWindow* moveList_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "ui/FormSurface.h"
 #include "ui/GameWindow.h"
 #include "ui/MoveListWindow.h"
+#include "ui/MoveAnnouncer.h"
 #include "ui/ReadableLabel.h"
 #include "ui/StatusPanel.h"
 
@@ -116,6 +117,7 @@ void GameWindow::BuildControls() {
   statusPanel_->setAccessibleName(QStringLiteral("Status"));
   connect(statusPanel_, &StatusPanel::Repainted, this,
           [this] { presenter_.StatusPanelRepainted(); });
+  announcer_ = new MoveAnnouncer(match_, statusPanel_);
 
   board_ = new BoardView(match_, presenter_, surface_);
   board_->setObjectName(QStringLiteral("Board"));

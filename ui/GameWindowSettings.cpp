@@ -92,6 +92,7 @@ settings::Settings GameWindow::CurrentSettings() const {
   s.passAutomatically = m.passAutomatically;
   s.sound = m.sound;
   s.animateMoves = AnimateMoves();
+  s.announceMoves = AnnounceMovesChoice();
   s.windowSize = StoredSize(CurrentWindowSize(), fit_);
   // The state stays with a window hidden or not yet shown, so it is read as it is; only a
   // Fit to Window window can stay maximized.
@@ -120,6 +121,7 @@ void GameWindow::ApplySettings(const settings::Settings& s) {
   if (m.passAutomatically != s.passAutomatically) match_.TogglePassAutomatically();
   if (m.sound != s.sound) match_.ToggleSound();
   board_->SetAnimateMoves(s.animateMoves);
+  SetAnnounceMovesChoice(s.announceMoves);
   if (s.windowSize == settings::WindowSize::FitToWindow) {
     SetFitToWindow(true);
     if (s.geometry) resize(s.geometry->size());

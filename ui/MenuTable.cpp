@@ -180,6 +180,9 @@ const std::vector<MenuRow>& GameMenuTable() {
           MenuId::AnimateMoves, MenuId::OptionsMenu, "&Animate Moves", "menuAnimateMoves"),
       WindowSwitch<&GameWindow::ShowMoveList, &GameWindow::SetShowMoveList>(
           MenuId::ShowMoveList, MenuId::OptionsMenu, "Show Move Lis&t", "menuShowMoveList"),
+      // For a screen reader; on by default only while one listens (ui/MoveAnnouncer.h).
+      WindowSwitch<&GameWindow::AnnounceMoves, &GameWindow::SetAnnounceMoves>(
+          MenuId::AnnounceMoves, MenuId::OptionsMenu, "Annou&nce Moves", "menuAnnounceMoves"),
       // Ctrl+0 always means Normal, so Normal shows it; Ctrl++ and Ctrl+- step from the size
       // there is, and belong to no one item (ui/WindowSizeShortcuts.h).
       // Opening it refreshes the greying of the sizes, for the screen the window is on now.

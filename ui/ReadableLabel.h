@@ -14,6 +14,11 @@ class ReadableLabel final : public QLabel {
 
  public:
   ReadableLabel(const QString& text, QWidget* parent);
+
+  // Where the character at `offset` of text() is drawn, in the label's coordinates: its
+  // lines laid out by the label's alignment in its contents, a line break as an empty box at
+  // the end of its line. A word-wrapped line that the label breaks further is taken whole.
+  QRect CharacterRect(int offset) const;
 };
 
 }  // namespace ui

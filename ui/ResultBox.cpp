@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -18,7 +19,8 @@ int TitleBarWidth(const QString& title) {
   return metrics.horizontalAdvance(title) + 5 * bar;
 }
 
-void ShowResultBox(QWidget* parent, const QString& text, const QString& title) {
+void ShowResultBox(QWidget* parent, const QString& text, const QString& title,
+                   const QString& spoken) {
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
   // A message box sizes itself to its text and keeps no minimum width of its own; an empty
   // row as wide as the title bar needs widens it.
@@ -26,6 +28,15 @@ void ShowResultBox(QWidget* parent, const QString& text, const QString& title) {
     grid->addItem(
         new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
         grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  if (!spoken.isEmpty()) {
+    // Readers say a box's message by the name of its label, which is its text unless told
+    // otherwise; the label's own object name has been the same in every Qt since 4.
+    if (auto* message = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      message->setAccessibleName(spoken);
+    } else {
+      box.setAccessibleDescription(spoken);
+    }
   }
   box.exec();
 }

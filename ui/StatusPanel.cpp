@@ -22,6 +22,24 @@ QStringList Spoken(const std::vector<std::string>& lines) {
   return spoken;
 }
 
+// For each character of `drawn` simplified, as Lines() gives it, the column of `drawn` it
+// comes from: a run of blanks inside is one blank, from the run's first column, and the
+// blanks at either end are dropped.
+std::vector<int> SpokenColumns(const QString& drawn) {
+  std::vector<int> columns;
+  int blankAt = -1;
+  for (int i = 0; i < drawn.size(); ++i) {
+    if (drawn.at(i).isSpace()) {
+      if (!columns.empty() && blankAt < 0) blankAt = i;
+      continue;
+    }
+    if (blankAt >= 0) columns.push_back(blankAt);
+    blankAt = -1;
+    columns.push_back(i);
+  }
+  return columns;
+}
+
 }  // namespace
 
 StatusPanel::StatusPanel(const engine::Presenter& presenter, QWidget* parent)
@@ -32,6 +50,29 @@ StatusPanel::StatusPanel(const engine::Presenter& presenter, QWidget* parent)
 
 QStringList StatusPanel::Lines() const {
   return Spoken(presenter_.StatusLines());
+}
+
+QRect StatusPanel::CharacterRect(int offset) const {
+  const std::vector<std::string> lines = presenter_.StatusLines();
+  const QFontMetrics metrics = fontMetrics();
+  int start = 0;
+  for (size_t index = 0; index < lines.size(); ++index) {
+    const QString drawn = QString::fromStdString(lines[index]);
+    const std::vector<int> columns = SpokenColumns(drawn);
+    if (columns.empty()) continue;
+    const auto end = start + static_cast<int>(columns.size());
+    if (offset >= start && offset <= end) {
+      const auto at = static_cast<size_t>(offset - start);
+      const int column = at < columns.size() ? columns[at] : columns.back() + 1;
+      // Measured as part of the line, as it is drawn, kerning and all.
+      const int x = metrics.horizontalAdvance(drawn.left(column));
+      const int width =
+          at < columns.size() ? metrics.horizontalAdvance(drawn.left(column + 1)) - x : 0;
+      return {x, static_cast<int>(index) * metrics.height(), width, metrics.height()};
+    }
+    start = end + 1;
+  }
+  return {};
 }
 
 void StatusPanel::paintEvent(QPaintEvent* /*event*/) {

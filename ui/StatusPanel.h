@@ -29,6 +29,9 @@ class StatusPanel final : public QWidget {
   // The lines the panel shows, without the empty ones and the padding spaces, as a screen
   // reader should say them. Reads the presenter only; arms nothing.
   QStringList Lines() const;
+  // Where the character at `offset` of those lines joined by line breaks is drawn, in the
+  // panel's coordinates; a line break is an empty box at the end of its line.
+  QRect CharacterRect(int offset) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -4,7 +4,8 @@
 D-Bus session and an accessibility bus of the test's own, and is read over AT-SPI with
 pyatspi, as Orca would read it: the application and its window, the board as a table of
 named squares, the score, status and message texts, and the events as the cursor moves
-(keys by xdotool), a refused square, a move and the computer's answer change them.
+(keys by xdotool), a refused square, a move and the computer's answer change them, the
+announcements of the two moves among them (test_orca.py hears Orca itself speak them).
 
 usage: test_atspi.py PATH/TO/tavolen [LOG_DIR]
 
@@ -97,6 +98,11 @@ class Reader:
         except Exception:  # an object gone by the time it is read
             name = None
         data = event.any_data if isinstance(event.any_data, str) else None
+        if event.type.startswith("object:state-changed:showing"):
+            try:
+                data = source.getRoleName()  # what showed: a notification, a label
+            except Exception:
+                data = None
         self.events.append((event.type, name, event.detail1, data))
         self.times.append(time.monotonic() - self.started)
 
@@ -126,6 +132,12 @@ class Reader:
         """The texts taken out of the object named `name`, in order."""
         return [data for kind, source, _, data in self.events
                 if kind == "object:text-changed:delete" and source == name]
+
+    def announced(self):
+        """The texts of the notifications shown, in order."""
+        return [name for kind, name, detail, role in self.events
+                if kind == "object:state-changed:showing" and detail == 1
+                and role == "notification"]
 
     def renamed(self):
         return [name for kind, name, _, _ in self.events
@@ -180,8 +192,10 @@ def scenario(session, program, reader):
         board.queryTable().getAccessibleAt(2, 3).name), flush=True)
 
     labels = {name: reader.find(pyatspi.ROLE_LABEL, name)
-              for name in ("Player 1 score", "Player 2 score", "Status", "Message", "Player 1 is",
+              for name in ("Player 1 score", "Player 2 score", "Message", "Player 1 is",
                            "Player 2 is")}
+    # The status panel is the window's status bar, read as text like the labels.
+    labels["Status"] = reader.find(pyatspi.ROLE_STATUS_BAR, "Status")
     expected = {"Player 1 score": "2", "Player 2 score": "2", "Status": START_STATUS,
                 "Message": "", "Player 1 is": "(Human)", "Player 2 is": "(Computer)"}
     for name, text in expected.items():
@@ -190,7 +204,7 @@ def scenario(session, program, reader):
     print("texts: " + ", ".join("%s %r" % (n, text_of(labels[n])) for n in expected), flush=True)
 
     reader.listen("object:state-changed:focused", "object:text-changed",
-                  "object:property-change:accessible-name")
+                  "object:property-change:accessible-name", "object:state-changed:showing")
     # The program learns of the listeners through the registry; give that a moment. The
     # window takes the keyboard first, which gives the board the focus.
     reader.pump(1.0)
@@ -236,10 +250,11 @@ def scenario(session, program, reader):
           "Black's" % renamed)
     answered = rules.play(played, "B", *answers[0])
     check(changed_names(start, played) == ["D3, white", "D4, white"], "D3 renamed no two squares")
-    # White's squares are said with White's move, before anything of the computer's answer.
+    # White's squares are said with White's move, before anything of the computer's answer,
+    # which comes 1.5 s after the status has said that it is the computer's move.
     answer_starts = next(i for i, (kind, name, _, data) in enumerate(reader.events)
-                         if kind == "object:text-changed:insert" and name == "Player 2 score"
-                         and data != "1")
+                         if kind == "object:text-changed:insert" and name == "Status"
+                         and data.startswith("Turn # 2"))
     white_renamed = [name for kind, name, _, _ in reader.events[:answer_starts]
                      if kind == "object:property-change:accessible-name"]
     check(white_renamed == ["D3, white", "D4, white"],
@@ -257,6 +272,16 @@ def scenario(session, program, reader):
     check(reader.inserted("Message") == [], "the message got %r" % reader.inserted("Message"))
     check(board.queryTable().getAccessibleAt(2, 3).getState().contains(pyatspi.STATE_FOCUSED),
           "D3 lost the focus")
+    # "Announce Moves" is on while a reader listens: each turn is a notification in the
+    # status bar, which a screen reader speaks as it shows.
+    said = reader.announced()
+    expected_said = ["White D3, 1 turned.",
+                     "Black %s, %d turned. White %d, Black %d. Your move for White." % (
+                         square_name(*answers[0]),
+                         len(rules.captures(played, "B", *answers[0])), count(answered, "W"),
+                         count(answered, "B"))]
+    check(said == expected_said, "the announcements were %r, not %r" % (said, expected_said))
+    print("announced: %r" % said, flush=True)
     print("played D3, the computer answered %s: renamed %s; scores said %s and %s; "
           "status said %r" % (square_name(*answers[0]), renamed, scores[0], scores[1], statuses),
           flush=True)

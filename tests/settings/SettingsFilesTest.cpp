@@ -32,6 +32,7 @@ Settings AllChanged() {
   s.passAutomatically = true;
   s.sound = false;
   s.animateMoves = true;
+  s.announceMoves = false;
   s.windowSize = WindowSize::Largest;
   s.geometry = QRect(-40, 25, 375, 581);
   s.remember = true;
@@ -56,6 +57,7 @@ const QByteArray AllChangedText =
     "passAutomatically=true\n"
     "sound=false\n"
     "animateMoves=true\n"
+    "announceMoves=false\n"
     "\n"
     "[window]\n"
     "size=Largest\n"
@@ -140,6 +142,12 @@ TEST(SettingsFiles, EachFileGivesTheGameItsStart) {
       {"remembering switched off", text("[General]\nremember=false\n[game]\nskill=Expert\n"),
        defaults, ""},
       {"only the switch", text("[General]\nremember=true\n"), rememberedWith([](Settings&) {}), ""},
+      {"Announce Moves left to the screen reader",
+       text("[General]\nremember=true\n[aids]\nannounceMoves=auto\nsound=false\n"),
+       rememberedWith([](Settings& s) { s.sound = false; }), ""},
+      {"Announce Moves neither on, off nor left",
+       text("[General]\nremember=true\n[aids]\nannounceMoves=on\n"),
+       rememberedWith([](Settings&) {}), "aids/announceMoves = \"on\" is not true, false or auto"},
       {"out-of-range board size 13",
        text("[General]\nremember=true\n[game]\nboardSize=13\nskill=Good\n"),
        rememberedWith([](Settings& s) { s.skill = Skill::Good; }),

@@ -40,6 +40,11 @@ std::vector<Settings> EverySettingsValue() {
         &Settings::animateMoves, &Settings::maximized, &Settings::passAutomatically}) {
     with([=](Settings& s) { s.*member = !(s.*member); });
   }
+  // "Announce Moves": the player's choice either way, or none made ("auto").
+  for (const std::optional<bool> announce :
+       {std::optional<bool>(true), std::optional<bool>(false), std::optional<bool>()}) {
+    with([=](Settings& s) { s.announceMoves = announce; });
+  }
   with([](Settings& s) { s.geometry = QRect(0, 0, 250, 387); });
   with([](Settings& s) { s.geometry = QRect(-1900, -1000, 1000, 1510); });
   return all;

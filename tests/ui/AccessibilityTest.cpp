@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "AccessibleEventLog.h"
 #include "WindowTestSupport.h"
@@ -62,21 +64,30 @@ TEST(Accessibility, EachFeedbackTextScoreAndStatusChangeIsAnnounced) {
   WindowHarness h;
   h.Show();
   QWidget* strip = h.Control("feedbackStrip");
+  WindowHarness::Settle();
   log.Clear();
   h.ClickSquare(1, 1);
+  WindowHarness::Settle();
   h.ClickSquare(1, 1);  // the same text again is said again, as it beeps again
+  WindowHarness::Settle();
   const QString invalid = QStringLiteral("Invalid move!\nTry another square");
-  EXPECT_EQ(log.ValuesOf(strip), (std::vector<QString>{invalid, invalid}));
+  EXPECT_EQ(log.TextUpdatesOf(strip),
+            (std::vector<QString>{QStringLiteral(" > ") + invalid,
+                                  invalid + QStringLiteral(" > ") + invalid}));
   EXPECT_EQ(AccessibleValue(strip), invalid);
 
   log.Clear();
   h.ClickSquare(3, 4);
   WindowHarness::Settle();
-  EXPECT_EQ(log.ValuesOf(strip), std::vector<QString>{QString()});
-  EXPECT_EQ(log.ValuesOf(h.Control("player1Score")).back(), QStringLiteral("4"));
-  EXPECT_EQ(log.ValuesOf(h.Control("player2Score")).back(), QStringLiteral("1"));
-  EXPECT_EQ(log.ValuesOf(h.Control("statusPanel")).back(),
-            QStringLiteral("Turn # 2\nComputer's move for Black"));
+  EXPECT_EQ(log.TextUpdatesOf(strip), std::vector<QString>{invalid + QStringLiteral(" > ")});
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("player1Score")), std::vector<QString>{"2 > 4"});
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("player2Score")), std::vector<QString>{"2 > 1"});
+  EXPECT_EQ(log.TextUpdatesOf(h.Control("statusPanel")).back(),
+            QStringLiteral("Turn # 1\nYour move for White\n(point and click on desired square) > "
+                           "Turn # 2\nComputer's move for Black"));
+  // Text is what these controls have: no value change, which Qt cannot send without a value
+  // interface, goes out for any of them.
+  EXPECT_EQ(log.CountOf(QAccessible::ValueChanged), 0);
   h.ComputerReplyTimer()->stop();
 }
 
@@ -91,22 +102,24 @@ TEST(Accessibility, TheBoardSaysTheCursorSquareAndEachChangeOfIt) {
   QTest::keyClick(board, Qt::Key_Up);
   QTest::keyClick(board, Qt::Key_Up);
   QTest::keyClick(board, Qt::Key_Down);
-  EXPECT_EQ(log.ValuesOf(board), (std::vector<QString>{"D4, black", "E4, white", "E3, empty",
-                                                       "E2, empty", "E3, empty"}));
+  EXPECT_EQ(log.Focused(), (std::vector<QString>{"D4, black", "E4, white", "E3, empty", "E2, empty",
+                                                 "E3, empty"}));
+  EXPECT_EQ(AccessibleValue(board), QStringLiteral("E3, empty"));
   // A step against the edge moves nothing and says nothing.
   QTest::keyClick(board, Qt::Key_End);
   log.Clear();
   QTest::keyClick(board, Qt::Key_End);
-  EXPECT_TRUE(log.ValuesOf(board).empty());
+  EXPECT_TRUE(log.Focused().empty());
   // A move on the cursor square is said as the disc appears.
   QTest::keyClick(board, Qt::Key_Home);
   for (int i = 0; i < 4; ++i) QTest::keyClick(board, Qt::Key_Right);  // (3, 5) is not legal
   QTest::keyClick(board, Qt::Key_Left);                               // (3, 4) is
   log.Clear();
   QTest::keyClick(board, Qt::Key_Space);
+  WindowHarness::Settle();
   EXPECT_EQ(AccessibleValue(board), QStringLiteral("D3, white"));
-  ASSERT_FALSE(log.ValuesOf(board).empty());
-  EXPECT_EQ(log.ValuesOf(board).back(), QStringLiteral("D3, white"));
+  const std::vector<QString> renamed = log.Renamed();
+  EXPECT_NE(std::find(renamed.begin(), renamed.end(), QStringLiteral("D3, white")), renamed.end());
   h.ComputerReplyTimer()->stop();
 }
 
@@ -130,6 +143,7 @@ TEST(Accessibility, TheTextsReadAsTextAndEachChangeReplacesTheOldText) {
   }
   log.Clear();
   h.ClickSquare(1, 1);
+  WindowHarness::Settle();
   h.ClickSquare(3, 4);
   WindowHarness::Settle();
   const QString refused = QStringLiteral("Invalid move!\nTry another square");
@@ -154,9 +168,62 @@ TEST(Accessibility, TheTextsReadAsTextAndEachChangeReplacesTheOldText) {
 
   // A caption the menus change is said once, when it changes, and not at every command.
   h.Trigger("menuTwoPerson");
+  WindowHarness::Settle();
   h.Trigger("menuSound");
+  WindowHarness::Settle();
   EXPECT_EQ(log.TextUpdatesOf(h.Control("player2Caption")),
             std::vector<QString>{"(Computer) > (Human)"});
+}
+
+TEST(Accessibility, TheHiddenStripStaysVisibleToReadersWithNoExtentUntilItShows) {
+  // A reader told only "showing" as it comes back keeps what it first noted of "visible":
+  // the strip, hidden at the start, must not be noted invisible.
+  AccessibleEventLog log;
+  WindowHarness h;
+  h.Show();
+  QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(h.Control("feedbackStrip"));
+  ASSERT_FALSE(h.Control("feedbackStrip")->isVisible());
+  EXPECT_FALSE(strip->state().invisible);
+  EXPECT_TRUE(strip->rect().isEmpty());
+  EXPECT_EQ(strip->textInterface()->characterCount(), 0);
+  h.ClickSquare(1, 1);
+  ASSERT_TRUE(h.Control("feedbackStrip")->isVisible());
+  EXPECT_FALSE(strip->state().invisible);
+  EXPECT_EQ(strip->rect().size(), h.Control("feedbackStrip")->size());
+}
+
+TEST(Accessibility, ManyChangesInOneEventAreOneTextUpdate) {
+  // A game opened is replayed move by move inside one event; a reader hears where it ends,
+  // not each score it passed through.
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("game.txt"));
+  {
+    WindowHarness played;
+    played.Show();
+    played.Trigger("menuTwoPerson");  // both sides by clicks, with no timer between them
+    for (int turn = 0; turn < 6; ++turn) {
+      const engine::Square square = played.Match().Now().LegalSquares().front();
+      played.ClickSquare(square.row, square.col);
+    }
+    ASSERT_EQ(played.Match().TurnNumber(), 7);
+    QString problem;
+    ASSERT_TRUE(played.Window().SaveGameTo(path, problem)) << problem.toStdString();
+  }
+  AccessibleEventLog log;
+  WindowHarness h;
+  h.Show();
+  WindowHarness::Settle();
+  log.Clear();
+  ASSERT_TRUE(h.Window().OpenGameFrom(path));
+  WindowHarness::Settle();
+  for (const char* name : {"player1Score", "player2Score", "statusPanel"}) {
+    SCOPED_TRACE(name);
+    const std::vector<QString> updates = log.TextUpdatesOf(h.Control(name));
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_TRUE(
+        updates.front().endsWith(AccessibleValue(h.Control(name)).prepend(QStringLiteral(" > "))));
+  }
+  h.ComputerReplyTimer()->stop();
 }
 
 TEST(Accessibility, AScreenReaderThatComesLateHearsTheTextThatWasThere) {

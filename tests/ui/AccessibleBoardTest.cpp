@@ -166,7 +166,8 @@ TEST(AccessibleBoard, WithoutTheKeyboardTheCursorTakesNoFocus) {
   QTest::keyClick(h.Board(), Qt::Key_Up);
   QTest::keyClick(h.Board(), Qt::Key_Up);
   EXPECT_TRUE(log.Focused().empty());
-  EXPECT_EQ(log.ValuesOf(h.Board()), (std::vector<QString>{"D4, black", "D3, empty"}));
+  // The cursor moved all the same: the table says where it is when asked.
+  EXPECT_EQ(window_tests::AccessibleValue(h.Board()), QStringLiteral("D3, empty"));
   EXPECT_FALSE(Cell(h, 3, 4)->state().focused);
 }
 

@@ -70,6 +70,7 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                  {"menuSound", "&Sound"},
                                                  {"menuAnimateMoves", "&Animate Moves"},
                                                  {"menuShowMoveList", "Show Move Lis&t"},
+                                                 {"menuAnnounceMoves", "Annou&nce Moves"},
                                                  {"menuWindowSize", "&Window Size"},
                                                  {"separatorBeforeRemember", "-"},
                                                  {"menuRememberSettings", "&Remember Settings"}});

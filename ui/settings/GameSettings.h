@@ -29,6 +29,8 @@ struct Settings {
   bool passAutomatically = false;  // "Pass Automatically"
   bool sound = true;
   bool animateMoves = false;  // "Animate Moves"
+  // "Announce Moves" as the player set it; none follows whether a screen reader listens.
+  std::optional<bool> announceMoves;
   WindowSize windowSize = WindowSize::Normal;
   // The window's place and size on the desktop, in device-independent pixels; none until
   // a window has been shown and remembered. Placing it on a screen is the window's job.

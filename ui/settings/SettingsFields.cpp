@@ -105,6 +105,21 @@ const std::vector<SettingsField>& SettingsFields() {
       Switch("aids/passAutomatically", &Settings::passAutomatically),
       Switch("aids/sound", &Settings::sound),
       Switch("aids/animateMoves", &Settings::animateMoves),
+      // "auto" until the player chooses: on while a screen reader listens.
+      {"aids/announceMoves", "true, false or auto",
+       [](const QString& text, Settings& s) {
+         if (text == QLatin1String("auto")) {
+           s.announceMoves.reset();
+           return true;
+         }
+         bool on = false;
+         if (!ReadSwitch(text, on)) return false;
+         s.announceMoves = on;
+         return true;
+       },
+       [](const Settings& s) {
+         return s.announceMoves ? SwitchText(*s.announceMoves) : QStringLiteral("auto");
+       }},
       {"window/size", "Normal, Large, Largest or FitToWindow",
        [](const QString& text, Settings& s) {
          return ReadName(WindowSizeNames, text, s.windowSize);
