@@ -10,8 +10,8 @@
 #include "ui/ClassicFont.h"
 #include "ui/FormSurface.h"
 #include "ui/GameWindow.h"
-#include "ui/MoveListWindow.h"
 #include "ui/MoveAnnouncer.h"
+#include "ui/MoveListWindow.h"
 #include "ui/ReadableLabel.h"
 #include "ui/StatusPanel.h"
 
