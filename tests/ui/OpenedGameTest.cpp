@@ -74,12 +74,16 @@ class ModalScript {
   QTimer timer_;
 };
 
-// Types `name` into Qt's own file dialog, picks the filter `filter` as a user would (none:
-// the one shown), and accepts it as Return does.
-ModalScript::Handler TypeInFileDialog(const QString& name, const QString& filter = {}) {
-  return [name, filter](QWidget* modal) {
+// Types the file name `name` into Qt's own file dialog, in `folder` if given (else where it
+// stands), picks the filter `filter` as a user would (none: the one shown), and presses
+// Return. A bare name: a path typed whole makes the dialog select, and Return then open, the
+// folders it names as their entries load.
+ModalScript::Handler TypeInFileDialog(const QString& name, const QString& filter = {},
+                                      const QString& folder = {}) {
+  return [name, filter, folder](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+    if (!folder.isEmpty()) dialog->setDirectory(folder);
     if (!filter.isEmpty()) {
       auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
       ASSERT_NE(types, nullptr);
@@ -93,8 +97,7 @@ ModalScript::Handler TypeInFileDialog(const QString& name, const QString& filter
     ASSERT_NE(edit, nullptr);
     edit->clear();
     QTest::keyClicks(edit, name);
-    // What Return does, without the name's completions, which may have popped up, taking it.
-    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
   };
 }
 
@@ -264,15 +267,20 @@ TEST_F(OpenedGame, MessageBoxesShowFileNamesAndTheirTextAsPlainText) {
         << script.Boxes()[0].text.toStdString();
   }
   {
-    // Saving where no file can be made, inside a file: the box names the file as it is.
-    Write(QStringLiteral("plain"), "not a folder\n");
-    ModalScript script({TypeInFileDialog(Path(QStringLiteral("plain/<b>Y<i>.txt")))});
+    // A game the move list cannot hold (a random opening of paired rows): the box says why.
+    Write(QStringLiteral("rows.txt"),
+          "Tavolen saved game, version 1\nBoard: 8x8\nOpening: random BBWW\nFirst: Player 1\n"
+          "Player 1 colour: White\nPlayer 1: person\nPlayer 2: Poor Computer\n\n"
+          "Result: unfinished\n");
+    ASSERT_TRUE(h.Window().OpenGameFrom(Path(QStringLiteral("rows.txt"))));
+    ModalScript script({TypeInFileDialog(
+        QStringLiteral("list"), QStringLiteral("Move lists of 8x8 games (*.txt)"), dir_.path())});
     h.Trigger("menuSaveGame");
     ASSERT_EQ(script.Boxes().size(), 1U);
     EXPECT_EQ(script.Boxes()[0].format, Qt::PlainText);
-    EXPECT_TRUE(script.Boxes()[0].text.contains(QStringLiteral("The game could not be saved")));
-    EXPECT_TRUE(script.Boxes()[0].text.contains(QStringLiteral("<b>Y<i>.txt")))
+    EXPECT_TRUE(script.Boxes()[0].text.contains(QStringLiteral("The game could not be saved")))
         << script.Boxes()[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("list.txt"))));
   }
 }
 
@@ -310,7 +318,8 @@ TEST_F(OpenedGame, TheSaveDialogsFolderSuffixAndQuestionBeforeReplacing) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("games")));
   const QString games = Path(QStringLiteral("games"));
   {
-    ModalScript script({then(noteFolder, TypeInFileDialog(games + QStringLiteral("/first")))});
+    ModalScript script(
+        {then(noteFolder, TypeInFileDialog(QStringLiteral("first"), QString(), games))});
     h.Trigger("menuSaveGame");
     EXPECT_EQ(script.Handled(), 1U);
   }
