@@ -55,15 +55,21 @@ engine::Match::GameToLoad GameOf(const engine::Match& match) {
 }
 
 // A pass made at once for a side left without a square by the other's move, with a move
-// after it: the undo record of that move is where such a pass shows.
-bool AutomaticPassIn(const std::vector<engine::TurnMade>& turns) {
+// after it: the undo record of that move is where such a pass shows. Against the computer,
+// only the computer is passed for so.
+bool AutomaticPassIn(const engine::Match& match) {
+  const std::vector<engine::TurnMade> turns = match.TurnsMade();
+  const bool twoPeople = match.Settings().twoPerson;
   for (size_t i = 1; i + 1 < turns.size(); ++i) {
-    if (turns[i].pass && !turns[i - 1].pass && !turns[i + 1].pass) return true;
+    if (turns[i].pass && !turns[i - 1].pass && !turns[i + 1].pass &&
+        (twoPeople || turns[i].disc == match.Disc(Player2))) {
+      return true;
+    }
   }
   return false;
 }
 
-// A pass Player 1 made by a click, after the computer's move.
+// A pass Player 1 made by a click after the computer's move.
 bool Player1PassIn(const engine::Match& match) {
   const std::vector<engine::TurnMade> turns = match.TurnsMade();
   for (size_t i = 1; i < turns.size(); ++i) {
@@ -72,6 +78,15 @@ bool Player1PassIn(const engine::Match& match) {
   return false;
 }
 
+// Whether the end of the game handed the move to its loser, away from the side after the
+// last turn.
+bool MoveHandedOverAtTheEnd(const engine::Match& match) {
+  const std::vector<engine::TurnMade> turns = match.TurnsMade();
+  return match.Over() && match.Now().Mover() != engine::OpponentOf(turns.back().disc);
+}
+
+enum class Shows : uint8_t { Nothing, AutomaticPass, Player1Pass, HandOverAtTheEnd };
+
 struct Case {
   const char* name;
   // The settings, chosen on a new game before the first move.
@@ -79,9 +94,8 @@ struct Case {
   // The person's actions at most; fewer when the game ends first.
   int actions;
   uint32_t seed;
-  // The game must hold a pass made at once for a side left without a square (AutomaticPassIn)
-  // and, against the computer, a pass of Player 1's.
-  bool withPasses = false;
+  // What the game must hold, for the case to test what it says.
+  Shows shows = Shows::Nothing;
 };
 
 // Plays a game by clicks, each on a random legal square or anywhere to pass, every reply of
@@ -113,9 +127,18 @@ TEST_P(LoadGame, IsTheGamePlayedByHandAfterTheLoadAndEveryUndoAndRedo) {
   c.setUp(hand.match);
   hand.match.NewGame();
   PlayByHand(hand, c);
-  if (c.withPasses) {
-    ASSERT_TRUE(AutomaticPassIn(hand.match.TurnsMade()));
-    ASSERT_TRUE(hand.match.Settings().twoPerson || Player1PassIn(hand.match));
+  switch (c.shows) {
+    case Shows::Nothing:
+      break;
+    case Shows::AutomaticPass:
+      ASSERT_TRUE(AutomaticPassIn(hand.match));
+      break;
+    case Shows::Player1Pass:
+      ASSERT_TRUE(Player1PassIn(hand.match));
+      break;
+    case Shows::HandOverAtTheEnd:
+      ASSERT_TRUE(MoveHandedOverAtTheEnd(hand.match));
+      break;
   }
 
   Table opened;
@@ -159,42 +182,46 @@ TEST_P(LoadGame, IsTheGamePlayedByHandAfterTheLoadAndEveryUndoAndRedo) {
 const auto AgainstExpert = [](engine::Match& m) { m.SetSkill(0); };
 const auto TwoPeople = [](engine::Match& m) { m.ToggleTwoPersonMode(); };
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, LoadGame,
-    ::testing::Values(Case{"against Expert, six moves, the reply to the last to come",
-                           AgainstExpert, 3, 1},
-                      Case{"against Expert, to the end", AgainstExpert, 1000, 2},
-                      Case{"against Expert, passes both ways", AgainstExpert, 1000, 5, true},
-                      Case{"against Expert, the computer opening",
-                           [](engine::Match& m) {
-                             m.SetSkill(0);
-                             m.SetFirstPlayer(Player2);
-                           },
-                           5, 3},
-                      Case{"against Expert, Black for Player 1, on 10 x 10",
-                           [](engine::Match& m) {
-                             m.SetSkill(0);
-                             m.SetBoardSize(10);
-                             m.TogglePlayer1Colour();
-                           },
-                           12, 4},
-                      Case{"two people, eight moves", TwoPeople, 8, 5},
-                      Case{"two people, to the end", TwoPeople, 1000, 6},
-                      Case{"two people, a side passed for at once", TwoPeople, 1000, 12, true},
-                      Case{"two people, random opening, on 16 x 16",
-                           [](engine::Match& m) {
-                             m.ToggleTwoPersonMode();
-                             m.SetBoardSize(16);
-                             m.SetModernOpening(false);
-                           },
-                           30, 7}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-      std::string name;
-      for (const char ch : std::string(info.param.name)) {
-        if (std::isalnum(static_cast<unsigned char>(ch)) != 0) name += ch;
-      }
-      return name;
-    });
+const std::vector<Case> Games{
+    {"against Expert, six moves, the reply to the last to come", AgainstExpert, 3, 1},
+    {"against Expert, to the end, won by Player 1", AgainstExpert, 1000, 3,
+     Shows::HandOverAtTheEnd},
+    {"against Expert, the computer passed for at once", AgainstExpert, 1000, 9,
+     Shows::AutomaticPass},
+    {"against Expert, Player 1 passing", AgainstExpert, 1000, 5, Shows::Player1Pass},
+    {"against Expert, the computer opening",
+     [](engine::Match& m) {
+       m.SetSkill(0);
+       m.SetFirstPlayer(Player2);
+     },
+     5, 3},
+    {"against Expert, Black for Player 1, on 10 x 10",
+     [](engine::Match& m) {
+       m.SetSkill(0);
+       m.SetBoardSize(10);
+       m.TogglePlayer1Colour();
+     },
+     12, 4},
+    {"two people, eight moves", TwoPeople, 8, 5},
+    {"two people, to the end", TwoPeople, 1000, 2, Shows::HandOverAtTheEnd},
+    {"two people, a side passed for at once", TwoPeople, 1000, 12, Shows::AutomaticPass},
+    {"two people, random opening, on 16 x 16",
+     [](engine::Match& m) {
+       m.ToggleTwoPersonMode();
+       m.SetBoardSize(16);
+       m.SetModernOpening(false);
+     },
+     30, 7},
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, LoadGame, ::testing::ValuesIn(Games),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           std::string name;
+                           for (const char ch : std::string(info.param.name)) {
+                             if (std::isalnum(static_cast<unsigned char>(ch)) != 0) name += ch;
+                           }
+                           return name;
+                         });
 
 TEST(LoadGameRefusal, ATurnAgainstTheRulesChangesNothing) {
   Table played;
