@@ -287,7 +287,9 @@ TEST(LoadGameReply, TheComputerToMoveAnswersOnTheFifteenthTickAndUndoStopsIt) {
   ASSERT_TRUE(t.match.LoadGame(GameOf(played.match)));
   ASSERT_EQ(t.match.ToMove(), Player2);
   EXPECT_TRUE(t.match.ReplyTimerRunning());
-  EXPECT_EQ(t.view.Calls({"timer"}).back(), "timer:on");
+  const Rows timer = t.view.Calls({"timer"});
+  ASSERT_FALSE(timer.empty());
+  EXPECT_EQ(timer.back(), "timer:on");
   t.Tick(14);
   EXPECT_EQ(t.match.TurnsMade().size(), 1U);
   t.Tick(1);
