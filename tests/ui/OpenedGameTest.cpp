@@ -185,6 +185,27 @@ TEST_F(OpenedGame, UndoAndRedoGoAsInTheGamePlayedAndTheComputerDoesNotPlayAgain)
   EXPECT_EQ(opened.Beeps(), 0);
 }
 
+TEST_F(OpenedGame, MasterToMoveAnswersAsAfterAMoveOfPlayer1s) {
+  Write(QStringLiteral("master.txt"),
+        "Tavolen saved game, version 1\nBoard: 8x8\nOpening: modern\nFirst: Player 1\n"
+        "Player 1 colour: White\nPlayer 1: person\nPlayer 2: Master Computer\n\n"
+        "1 White D3\n\nResult: unfinished\n");
+  WindowHarness h;
+  h.Show();
+  h.ComputerReplyTimer()->setInterval(1);
+  ASSERT_TRUE(h.Window().OpenGameFrom(Path(QStringLiteral("master.txt"))));
+  EXPECT_TRUE(h.Action("menuSkillMaster")->isChecked());
+  EXPECT_TRUE(h.ComputerReplyTimer()->isActive());
+  RunUntil([&] { return h.Match().TurnsMade().size() == 2; });
+  EXPECT_EQ(h.Match().ToMove(), engine::Player1);
+  // Back to before White's move, with nothing to come.
+  h.Trigger("menuUndoMove");
+  EXPECT_TRUE(h.Match().TurnsMade().empty());
+  QTest::qWait(100);
+  EXPECT_TRUE(h.Match().TurnsMade().empty());
+  EXPECT_FALSE(h.Match().ComputerThinking());
+}
+
 TEST_F(OpenedGame, TheMoveListGoesToATurnAsInTheGamePlayed) {
   WindowHarness played;
   played.Show();
