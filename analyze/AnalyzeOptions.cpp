@@ -82,7 +82,8 @@ std::string Usage() {
          "                  difference with best play (empty squares to the winner)\n"
          "  --help          show this text\n"
          "A line that is not a position gets an error line on standard output and the next\n"
-         "line is read; the exit status is then 1.\n";
+         "line is read; the exit status is then 1. Input that cannot be read is said on\n"
+         "standard error, with the exit status 3.\n";
 }
 
 }  // namespace analyze

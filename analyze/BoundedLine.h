@@ -16,13 +16,17 @@ enum class LineRead {
   Line,     // `line` holds the next line, without its '\n'
   TooLong,  // the line goes on past `maxLength`: call SkipRestOfLine before the next read
   End,      // nothing left
+  Error,    // the input could not be read (EIO, a folder given as input): `problem` says why
 };
 
 // Reads up to the next '\n' (or the end of the input) into `line`, keeping at most
 // `maxLength` characters; a line that goes on is reported as soon as it passes the bound.
-LineRead ReadBoundedLine(std::istream& in, std::string& line, size_t maxLength = MaxLineLength);
+// A read that fails is an Error, never taken for the end of the input.
+LineRead ReadBoundedLine(std::istream& in, std::string& line, std::string& problem,
+                         size_t maxLength = MaxLineLength);
 
-// Drops the rest of the current line, its '\n' included, in constant memory.
-void SkipRestOfLine(std::istream& in);
+// Drops the rest of the current line, its '\n' included, in constant memory: Line once it is
+// dropped, or End or Error as the input stops.
+LineRead SkipRestOfLine(std::istream& in, std::string& problem);
 
 }  // namespace analyze

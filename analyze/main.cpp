@@ -46,14 +46,24 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   bool anyBad = false;
   std::string line;
+  std::string problem;
+  // A read that fails is said, and ends the run with its own status: what was read before
+  // it is answered, but the input is not all there.
+  const auto unreadable = [&problem] {
+    std::cerr << "tavolen-analyze: standard input could not be read: " << problem << std::endl;
+    return 3;
+  };
   for (long number = 1;; ++number) {
-    const analyze::LineRead read = analyze::ReadBoundedLine(std::cin, line);
+    const analyze::LineRead read = analyze::ReadBoundedLine(std::cin, line, problem);
     if (read == analyze::LineRead::End) break;
+    if (read == analyze::LineRead::Error) return unreadable();
     if (read == analyze::LineRead::TooLong) {
       std::cout << "line " << number << ": error: the line is longer than "
                 << analyze::MaxLineLength << " characters" << std::endl;
       anyBad = true;
-      analyze::SkipRestOfLine(std::cin);
+      const analyze::LineRead rest = analyze::SkipRestOfLine(std::cin, problem);
+      if (rest == analyze::LineRead::Error) return unreadable();
+      if (rest == analyze::LineRead::End) break;
       continue;
     }
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;

@@ -114,6 +114,29 @@ class Match {
   // history and the last move are cleared, as the position they spoke of is gone.
   void LoadPosition(const std::vector<std::string>& rows);
 
+  // A game taken whole (MatchLoad.cpp): a saved game opened, a kept game resumed.
+  struct GameToLoad {
+    // The board the game began with: the opening's four discs on a board of a supported size.
+    Board start;
+    bool modernOpening = true;
+    // Who made the first turn, and Player 1's disc letter.
+    Player firstPlayer = Player1;
+    char player1Disc = WhiteMark;
+    // Who played Player 2: the second person, or the computer at `skill` (SetSkill's index;
+    // kept as it is for the second person).
+    bool twoPerson = false;
+    int16_t skill = 3;
+    // Every move and pass in the order made, each with the disc of the side that made it.
+    std::vector<TurnMade> turns;
+  };
+  // Makes `game` the match's game, its turns the history, as if they had been played here one
+  // after another with every reply awaited: an undo record before each person's move (Player
+  // 1's against the computer, every one but the automatic passes in two-person mode), the
+  // settings and seats the game's, the computer's reply timer running when the computer is
+  // to move. Reported as undo reports a moment, silently: no cue, beep or result box. False,
+  // and nothing changed, when a turn breaks the rules or a setting is out of range.
+  bool LoadGame(const GameToLoad& game);
+
   // The position now: the board, the colour to move, the passes in a row.
   const Position& Now() const { return position_; }
   const Board& Cells() const { return position_.Cells(); }

@@ -102,6 +102,9 @@ class MatchListener {
   // before the match reports the moment's board, scores and status.
   virtual ShownContext CaptureShown() const { return {}; }
   virtual void ShownRestored(const ShownContext& /*shown*/) {}
+  // The window's part of the moment `notice` would leave once shown, found without showing
+  // it, for a history taken whole rather than played (Match::LoadGame).
+  virtual ShownContext ShownAfter(Notice /*notice*/) const { return CaptureShown(); }
   // The moment brought back by undo or redo has been reported whole.
   virtual void MomentRestored() {}
 };

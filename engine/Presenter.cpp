@@ -170,6 +170,12 @@ ShownContext Presenter::CaptureShown() const {
   return shown;
 }
 
+ShownContext Presenter::ShownAfter(Notice notice) const {
+  ShownContext shown = CaptureShown();
+  shown.feedbackText = NoticeText(notice);
+  return shown;
+}
+
 void Presenter::ShownRestored(const ShownContext& shown) {
   feedbackText_ = shown.feedbackText;
   // Only the enabled state is the lock's; the opening's and first player's check marks are

@@ -67,6 +67,7 @@ class Presenter final : public MatchListener {
   void CommandsChanged() override { UpdateCommandStates(); }
   void ReplyTimerChanged(bool running) override { view_.SetTimerEnabled(running); }
   ShownContext CaptureShown() const override;
+  ShownContext ShownAfter(Notice notice) const override;
   void ShownRestored(const ShownContext& shown) override;
   void MomentRestored() override;
 

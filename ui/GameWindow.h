@@ -168,8 +168,12 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // settings and seats; a move list onto a new 8x8 game of the modern opening, with the
   // colours, first player and seats of the game it replaces. True when the game was opened.
   bool OpenGameFrom(const QString& path);
-  // Plays a checked record onto a new game through the game's own entry points.
-  void PlayRecord(const record::GameRecord& game);
+  // Makes a checked record the game on the board, its turns the match's history
+  // (engine::Match::LoadGame); false, and nothing changed, if the match refuses it.
+  bool PlayRecord(const record::GameRecord& game);
+  // The folder the Save and Open dialogs start in: the last one chosen in this run, else the
+  // documents folder, else home.
+  QString SavedGamesFolder() const;
   void ChooseFileAndSave();
   void ChooseFileAndOpen();
 
@@ -261,6 +265,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // nor minimized), or as remembered before it was shown.
   std::optional<QRect> place_;
   QString keptGamePath_;
+  QString savedGamesFolder_;
 
   std::unique_ptr<GameMenus> menus_;
   QTimer* computerReplyTimer_ = nullptr;

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GameWindow's saved games: the game written to a file, a file checked whole and replayed.
+// GameWindow's saved games: the game written to a file, a file checked whole and taken up.
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 #include <filesystem>
+#include <optional>
 
 #include "engine/record/MoveList.h"
+#include "engine/record/RecordText.h"
 #include "engine/record/SavedGameFormat.h"
 #include "ui/GameWindow.h"
 #include "ui/SavedGames.h"
@@ -25,18 +29,47 @@ const QString AllFilesFilter = QStringLiteral("All files (*)");
 // A move list is one line of squares, a letter and its row's digits each, blanks allowed
 // between them; a saved game's first line is words. A line of squares off the board is
 // still taken for a move list, so that its reader names the square at fault.
-bool LooksLikeMoveList(const QByteArray& bytes) {
+bool LooksLikeMoveList(QByteArray bytes) {
+  const QByteArray mark = QByteArray::fromStdString(std::string(record::ByteOrderMark));
+  if (bytes.startsWith(mark)) bytes.remove(0, mark.size());
   static const QRegularExpression squares(
       QStringLiteral("^[ \\t]*([A-Za-z][0-9]+[ \\t]*)+(\\r?\\n)?$"));
   return squares.match(QString::fromLatin1(bytes)).hasMatch();
 }
 
-// The start of the file at `path`, enough to hold any move list and one byte more; empty
-// when it cannot be read (the saved game's reader then says why).
-QByteArray FileStart(const QString& path) {
+// The start of the file at `path`, enough to hold any move list and one byte more; none,
+// with `problem` set, when it cannot be opened or read.
+std::optional<QByteArray> FileStart(const QString& path, QString& problem) {
   QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
-  return file.read(static_cast<qint64>(record::MaxMoveListBytes) + 1);
+  if (!QFileInfo(path).isFile()) {
+    problem = QStringLiteral("it is not a file");
+    return std::nullopt;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    problem = file.errorString();
+    return std::nullopt;
+  }
+  const QByteArray start = file.read(static_cast<qint64>(record::MaxMoveListBytes) + 1);
+  if (file.error() != QFileDevice::NoError) {
+    problem = QStringLiteral("the file could not be read (%1)").arg(file.errorString());
+    return std::nullopt;
+  }
+  return start;
+}
+
+// A warning whose text is shown as it stands: a file's name or its lines may hold anything,
+// "<h1>" included, and a box left to guess would render them as rich text.
+void WarnPlainly(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+// The suffix a filter names for its files, "txt" for "Tavolen games (*.txt)"; none for "*".
+QString SuffixOf(const QString& filter) {
+  static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)[ )]"));
+  const QRegularExpressionMatch match = pattern.match(filter);
+  return match.hasMatch() ? match.captured(1) : QString();
 }
 
 }  // namespace
@@ -57,80 +90,84 @@ bool GameWindow::SaveGameTo(const QString& path, QString& problem, SavedGameForm
 bool GameWindow::OpenGameFrom(const QString& path) {
   // The whole file is read and every turn checked against the rules before the game on
   // the board is touched.
-  const QByteArray start = FileStart(path);
-  const bool moveList =
-      start.size() <= static_cast<qsizetype>(record::MaxMoveListBytes) && LooksLikeMoveList(start);
+  QString unreadable;
+  const std::optional<QByteArray> start = FileStart(path, unreadable);
+  if (!start) {
+    WarnPlainly(this, QStringLiteral("Open Game"),
+                QStringLiteral("%1 could not be opened:\n%2").arg(path, unreadable));
+    return false;
+  }
+  const bool moveList = start->size() <= static_cast<qsizetype>(record::MaxMoveListBytes) &&
+                        LooksLikeMoveList(*start);
   record::Checked<record::GameRecord> game = record::RecordError{};
   if (moveList) {
     record::GameSettings settings = RecordOf(match_).settings;
     settings.boardSize = 8;
     settings.opening = record::Opening::Modern;
     settings.centre = record::ModernCentre;
-    game = record::ReadMoveList(start.toStdString(), settings);
+    game = record::ReadMoveList(start->toStdString(), settings);
   } else {
     game = record::ReadGameFile(std::filesystem::path(path.toStdString()));
   }
   if (!game) {
-    QMessageBox::warning(
-        this, QStringLiteral("Open Game"),
-        QStringLiteral("%1 is not a %2 Tavolen can open:\n%3")
-            .arg(path, moveList ? QStringLiteral("move list") : QStringLiteral("game"),
-                 QString::fromStdString(game.Error().Text())));
+    const record::RecordError& error = game.Error();
+    const QString reason = QString::fromStdString(error.Text());
+    // A saved game's fault without a line is the file's: it is too long, or cannot be read.
+    const QString text =
+        !moveList && error.line == 0
+            ? QStringLiteral("%1 could not be opened:\n%2").arg(path, reason)
+            : QStringLiteral("%1 is not a %2 Tavolen can open:\n%3")
+                  .arg(path, moveList ? QStringLiteral("move list") : QStringLiteral("game"),
+                       reason);
+    WarnPlainly(this, QStringLiteral("Open Game"), text);
     return false;
   }
-  PlayRecord(game.Value());
-  return true;
+  return PlayRecord(game.Value());
 }
 
-void GameWindow::PlayRecord(const record::GameRecord& game) {
-  const record::GameSettings& s = game.settings;
-  // The turns are made as two people would make them, silently, through the match's own
-  // entry points; then the seats are set as the file has them.
-  const engine::MatchSettings& settings = match_.Settings();
-  const bool sound = settings.sound;
-  if (sound) match_.ToggleSound();
-  match_.SetBoardSize(static_cast<int16_t>(s.boardSize));
-  match_.SetModernOpening(s.opening == record::Opening::Modern);
-  if ((settings.player1Disc == engine::BlackMark) != (s.player1Colour == record::Colour::Black)) {
-    match_.TogglePlayer1Colour();
-  }
-  match_.SetFirstPlayer(s.firstPlayer == record::Side::Player1 ? engine::Player1 : engine::Player2);
-  if (s.opening == record::Opening::Random) match_.LoadPosition(StartRows(s));
-  if (!settings.twoPerson) match_.ToggleTwoPersonMode();
-  for (size_t i = 0; i < game.moves.size(); ++i) {
-    // A side left without a square after the other's move passes at once, by itself.
-    if (match_.TurnsMade().size() > i) continue;
-    const record::Move& move = game.moves[i];
-    if (move.pass) {
-      match_.PlaySquare(1, 1);  // a side with no legal square passes with any click
-    } else {
-      match_.PlaySquare(static_cast<int16_t>(move.row), static_cast<int16_t>(move.col));
-    }
-  }
-  if (s.player2 != record::Seat::Person) {
-    match_.ToggleTwoPersonMode();
-    match_.SetSkill(SkillOf(s.player2));
-  }
-  if (sound) match_.ToggleSound();
+bool GameWindow::PlayRecord(const record::GameRecord& game) {
+  // The match takes the turns as its history, as if they had been played here, so that undo,
+  // redo and the Move List go back and forth in them as in any game.
+  const bool taken = match_.LoadGame(GameToLoadOf(game));
   RefreshMenus();
+  return taken;
+}
+
+QString GameWindow::SavedGamesFolder() const {
+  if (!savedGamesFolder_.isEmpty() && QFileInfo(savedGamesFolder_).isDir()) {
+    return savedGamesFolder_;
+  }
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
 }
 
 void GameWindow::ChooseFileAndSave() {
   // The move-list form is offered for the boards it knows.
   const bool eightByEight = RecordOf(match_).settings.boardSize == 8;
-  const QString filters = (eightByEight ? QStringList{GameFilter, MoveListFilter, AllFilesFilter}
-                                        : QStringList{GameFilter, AllFilesFilter})
-                              .join(QStringLiteral(";;"));
-  QString chosen = GameFilter;
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Save Game"), QString(), filters, &chosen);
-  if (path.isEmpty()) return;
+  QFileDialog dialog(this, QStringLiteral("Save Game"), SavedGamesFolder());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog adds the suffix to a name typed without one before it asks whether to
+  // replace a file of that name; a desktop's dialog asks about the name as typed, and the
+  // suffix added after its answer could replace another file without a word.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters(eightByEight ? QStringList{GameFilter, MoveListFilter, AllFilesFilter}
+                                     : QStringList{GameFilter, AllFilesFilter});
+  dialog.selectNameFilter(GameFilter);
+  dialog.setDefaultSuffix(SuffixOf(GameFilter));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog,
+          [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  savedGamesFolder_ = QFileInfo(path).absolutePath();
   QString problem;
-  const SavedGameForm form =
-      chosen == MoveListFilter ? SavedGameForm::MoveList : SavedGameForm::GameFile;
+  const SavedGameForm form = dialog.selectedNameFilter() == MoveListFilter
+                                 ? SavedGameForm::MoveList
+                                 : SavedGameForm::GameFile;
   if (!SaveGameTo(path, problem, form)) {
-    QMessageBox::warning(this, QStringLiteral("Save Game"),
-                         QStringLiteral("The game could not be saved:\n%1").arg(problem));
+    WarnPlainly(this, QStringLiteral("Save Game"),
+                QStringLiteral("The game could not be saved:\n%1").arg(problem));
   }
 }
 
@@ -138,8 +175,10 @@ void GameWindow::ChooseFileAndOpen() {
   const QString filters =
       QStringList{GameFilter, MoveListFilter, AllFilesFilter}.join(QStringLiteral(";;"));
   const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Open Game"), QString(), filters);
-  if (!path.isEmpty()) OpenGameFrom(path);
+      QFileDialog::getOpenFileName(this, QStringLiteral("Open Game"), SavedGamesFolder(), filters);
+  if (path.isEmpty()) return;
+  savedGamesFolder_ = QFileInfo(path).absolutePath();
+  OpenGameFrom(path);
 }
 
 }  // namespace ui

@@ -69,4 +69,23 @@ std::vector<std::string> StartRows(const record::GameSettings& settings) {
   return rows;
 }
 
+engine::Match::GameToLoad GameToLoadOf(const record::GameRecord& game) {
+  const record::GameSettings& s = game.settings;
+  engine::Match::GameToLoad load;
+  load.start = engine::Board::FromRows(StartRows(s));
+  load.modernOpening = s.opening == record::Opening::Modern;
+  load.firstPlayer = s.firstPlayer == record::Side::Player1 ? engine::Player1 : engine::Player2;
+  load.player1Disc = DiscOf(s.player1Colour);
+  load.twoPerson = s.player2 == Seat::Person;
+  if (!load.twoPerson) load.skill = SkillOf(s.player2);
+  // The sides take turns, a pass being a turn.
+  record::Side side = s.firstPlayer;
+  for (const record::Move& move : game.moves) {
+    load.turns.push_back({move.pass, static_cast<int16_t>(move.row), static_cast<int16_t>(move.col),
+                          DiscOf(s.ColourOf(side))});
+    side = record::OtherSide(side);
+  }
+  return load;
+}
+
 }  // namespace ui

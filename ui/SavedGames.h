@@ -17,4 +17,8 @@ int16_t SkillOf(record::Seat seat);
 // The board of `settings`' start, as rows of text for engine::Match::LoadPosition.
 std::vector<std::string> StartRows(const record::GameSettings& settings);
 
+// A checked record (record::ReadGame, record::ReadMoveList) as the match takes it whole:
+// its start, its settings and seats, every turn with the disc of the side that made it.
+engine::Match::GameToLoad GameToLoadOf(const record::GameRecord& game);
+
 }  // namespace ui

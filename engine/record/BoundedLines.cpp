@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <ios>
 #include <streambuf>
 #include <utility>
 
@@ -23,10 +24,29 @@ std::string Hex(unsigned char byte) {
 
 }  // namespace
 
-BoundedLines::Status BoundedLines::Fail(std::string problem) {
+std::string TooLongProblem(size_t maxTotal) {
+  return "the file is longer than " + std::to_string(maxTotal) +
+         " bytes, far longer than any saved game";
+}
+
+BoundedLines::Status BoundedLines::Fail(std::string problem, bool lineAtFault) {
   problem_ = std::move(problem);
+  problemLine_ = lineAtFault ? lineNumber_ : 0;
   ended_ = true;
   return Status::Error;
+}
+
+std::optional<std::streambuf::int_type> BoundedLines::NextByte(std::streambuf* buffer) {
+  using Traits = std::streambuf::traits_type;
+  if (buffer == nullptr) return Traits::eof();
+  // A file stream's buffer throws when the system's read fails (EIO from a failing disk, a
+  // network or FUSE mount): that is a file that cannot be read, not its end.
+  try {
+    return buffer->sbumpc();
+  } catch (const std::ios_base::failure& failure) {
+    readError_ = failure.code().message();
+    return std::nullopt;
+  }
 }
 
 BoundedLines::Status BoundedLines::Next(std::string& line) {
@@ -37,7 +57,9 @@ BoundedLines::Status BoundedLines::Next(std::string& line) {
   ++lineNumber_;
   bool sawAny = false;
   while (true) {
-    const Traits::int_type got = buffer == nullptr ? Traits::eof() : buffer->sbumpc();
+    const std::optional<Traits::int_type> next = NextByte(buffer);
+    if (!next) return Fail("the file could not be read (" + readError_ + ")", false);
+    const Traits::int_type got = *next;
     if (Traits::eq_int_type(got, Traits::eof())) {
       ended_ = true;
       if (!sawAny) return Status::End;
@@ -45,16 +67,16 @@ BoundedLines::Status BoundedLines::Next(std::string& line) {
     }
     sawAny = true;
     if (++total_ > maxTotal_) {
-      return Fail("the file is longer than " + std::to_string(maxTotal_) +
-                  " bytes, far longer than any saved game");
+      // No line is at fault: the file as a whole is too long.
+      return Fail(TooLongProblem(maxTotal_), false);
     }
     const auto byte = static_cast<unsigned char>(Traits::to_char_type(got));
     if (byte == '\n') break;
     if (!IsTextByte(byte)) {
-      return Fail("the file holds a byte that is not text (" + Hex(byte) + ")");
+      return Fail("the file holds a byte that is not text (" + Hex(byte) + ")", true);
     }
     if (line.size() >= maxLine_ + 1) {  // room for a final '\r'
-      return Fail("the line is longer than " + std::to_string(maxLine_) + " characters");
+      return Fail("the line is longer than " + std::to_string(maxLine_) + " characters", true);
     }
     line.push_back(static_cast<char>(byte));
   }
@@ -62,7 +84,7 @@ BoundedLines::Status BoundedLines::Next(std::string& line) {
     line.pop_back();
   }
   if (line.size() > maxLine_) {
-    return Fail("the line is longer than " + std::to_string(maxLine_) + " characters");
+    return Fail("the line is longer than " + std::to_string(maxLine_) + " characters", true);
   }
   return Status::Line;
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a saved-game file: its header, then every move replayed against the rules.
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -15,21 +17,42 @@ namespace record {
 
 namespace {
 
-// The text after `key` and the blanks that follow it, when `line` begins with `key`.
-std::optional<std::string_view> After(std::string_view line, std::string_view key) {
-  if (line.substr(0, key.size()) != key) return std::nullopt;
-  std::string_view rest = line.substr(key.size());
-  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The text after `prefix` and the blanks that follow it, when `line` begins with `prefix`.
+std::optional<std::string_view> After(std::string_view line, std::string_view prefix) {
+  if (line.substr(0, prefix.size()) != prefix) return std::nullopt;
+  std::string_view rest = line.substr(prefix.size());
+  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
   return rest;
+}
+
+// Whether `line` begins with `key` run together with its value, as "Board:8x8".
+bool NoBlankAfter(std::string_view line, std::string_view key) {
+  return line.size() > key.size() && line.substr(0, key.size()) == key &&
+         !IsBlank(line[key.size()]);
+}
+
+// The value of a line `key`, a blank (or more) and the value; "Result:unfinished" is no
+// line of the key "Result:".
+std::optional<std::string_view> ValueOf(std::string_view line, std::string_view key) {
+  if (NoBlankAfter(line, key)) return std::nullopt;
+  return After(line, key);
+}
+
+std::string BlankMissing(std::string_view key) {
+  return "a blank must follow \"" + std::string(key) + "\", as in \"" + std::string(key) + " ...\"";
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   size_t at = 0;
   while (at < line.size()) {
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    while (at < line.size() && IsBlank(line[at])) ++at;
     const size_t start = at;
-    while (at < line.size() && line[at] != ' ' && line[at] != '\t') ++at;
+    while (at < line.size() && !IsBlank(line[at])) ++at;
     if (at > start) words.push_back(line.substr(start, at - start));
   }
   return words;
@@ -59,7 +82,9 @@ std::optional<std::string> ReadBoard(std::string_view value, GameSettings& s) {
   }();
   const std::string bad =
       Quoted(value) + " is not a board of the game (8x8, 10x10, 16x16 or 20x20)";
+  // The size as the game writes it: digits without a leading zero ("08x08" is refused).
   if (sides.size() != 2 || sides[0] != sides[1] || sides[0].empty() || sides[0].size() > 2 ||
+      sides[0].front() == '0' ||
       sides[0].find_first_not_of("0123456789") != std::string_view::npos) {
     return bad;
   }
@@ -102,6 +127,15 @@ std::optional<std::string> ReadColour(std::string_view value, Colour& colour) {
   return "expected \"Black\" or \"White\", not " + Quoted(value);
 }
 
+// Player 1 is always a person: the computer plays Player 2 only.
+std::optional<std::string> ReadPlayer1(std::string_view value, Seat& seat) {
+  if (value == SeatName(Seat::Person)) {
+    seat = Seat::Person;
+    return std::nullopt;
+  }
+  return "expected \"person\" (Player 1 is always a person), not " + Quoted(value);
+}
+
 std::optional<std::string> ReadSeat(std::string_view value, Seat& seat) {
   if (const auto s = SeatNamed(value)) {
     seat = *s;
@@ -117,7 +151,8 @@ const std::vector<Header>& Headers() {
       {"First:", "who opens", [](auto v, auto& s) { return ReadSide(v, s.firstPlayer); }},
       {"Player 1 colour:", "Player 1's colour",
        [](auto v, auto& s) { return ReadColour(v, s.player1Colour); }},
-      {"Player 1:", "who plays Player 1", [](auto v, auto& s) { return ReadSeat(v, s.player1); }},
+      {"Player 1:", "who plays Player 1",
+       [](auto v, auto& s) { return ReadPlayer1(v, s.player1); }},
       {"Player 2:", "who plays Player 2", [](auto v, auto& s) { return ReadSeat(v, s.player2); }},
   };
   return headers;
@@ -139,13 +174,15 @@ class Reading {
 
  private:
   RecordError At(std::string message) const { return {lines_.LineNumber(), std::move(message)}; }
+  // What stopped the lines: a line at fault, or the file as a whole (too long, unreadable).
+  RecordError LinesFault() const { return {lines_.ProblemLine(), lines_.Problem()}; }
 
   // The next line that is not blank or a comment; an error when the file stops there.
   std::optional<RecordError> NextLine(std::string_view expected) {
     while (true) {
       switch (lines_.Next(line_)) {
         case BoundedLines::Status::Error:
-          return At(lines_.Problem());
+          return LinesFault();
         case BoundedLines::Status::End:
           return At("the file ends before " + std::string(expected));
         case BoundedLines::Status::Line:
@@ -157,11 +194,15 @@ class Reading {
   std::optional<RecordError> ReadFirstLine() {
     switch (lines_.Next(line_)) {
       case BoundedLines::Status::Error:
-        return At(lines_.Problem());
+        return LinesFault();
       case BoundedLines::Status::End:
         return At("the file is empty; a saved game begins with " + Quoted(FirstLine));
       case BoundedLines::Status::Line:
         break;
+    }
+    // Some editors begin every UTF-8 file with a byte-order mark.
+    if (std::string_view(line_).substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+      line_.erase(0, ByteOrderMark.size());
     }
     if (line_ == FirstLine) return std::nullopt;
     if (const auto version = After(line_, "Tavolen saved game, version ")) {
@@ -174,7 +215,8 @@ class Reading {
   std::optional<RecordError> ReadHeader(const Header& header) {
     const std::string what(header.what);
     if (auto fault = NextLine(what)) return fault;
-    const auto value = After(line_, header.key);
+    if (NoBlankAfter(line_, header.key)) return At(what + ": " + BlankMissing(header.key));
+    const auto value = ValueOf(line_, header.key);
     if (!value)
       return At("expected " + what + ", a line " + Quoted(std::string(header.key) + " ..."));
     if (auto problem = header.read(*value, game_.settings)) return At(what + ": " + *problem);
@@ -185,7 +227,8 @@ class Reading {
     Replayer replayer(game_.settings);
     while (true) {
       if (auto fault = NextLine("the game's result, a line \"Result: ...\"")) return fault;
-      if (const auto result = After(line_, "Result:")) {
+      if (NoBlankAfter(line_, "Result:")) return At("the result: " + BlankMissing("Result:"));
+      if (const auto result = ValueOf(line_, "Result:")) {
         const std::string actual = ResultName(replayer.Result());
         if (*result != actual) {
           return At("the moves give " + Quoted("Result: " + actual) + ", not " +
@@ -230,7 +273,7 @@ class Reading {
     while (true) {
       switch (lines_.Next(line_)) {
         case BoundedLines::Status::Error:
-          return At(lines_.Problem());
+          return LinesFault();
         case BoundedLines::Status::End:
           return std::nullopt;
         case BoundedLines::Status::Line:
@@ -259,6 +302,12 @@ Checked<GameRecord> ReadGameFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     return RecordError{0, path.string() + " is not a file that can be opened as a game"};
+  }
+  // A file too long is refused before a byte is read; the reader's own cap still holds for a
+  // file that grows, and for those whose size the system does not know (/proc).
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > MaxFileBytes) {
+    return RecordError{0, TooLongProblem(MaxFileBytes)};
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return RecordError{0, path.string() + " cannot be read"};

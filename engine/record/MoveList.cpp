@@ -67,7 +67,7 @@ Checked<GameRecord> ReadMoveList(std::string_view text, const GameSettings& sett
   GameRecord game{settings, {}};
   Replayer replayer(settings);
   int number = 0;
-  size_t at = 0;
+  size_t at = text.substr(0, ByteOrderMark.size()) == ByteOrderMark ? ByteOrderMark.size() : 0;
   while (true) {
     while (at < text.size() &&
            (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n')) {

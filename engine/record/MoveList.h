@@ -27,9 +27,9 @@ Checked<std::string> WriteMoveList(const GameRecord& game);
 
 // A game read from a move list, replayed under `settings` (8x8 and a start as above; the
 // game's own defaults unless given): letters in either case, blanks allowed between the
-// squares, every pass filled in where the side to move has no square, and at the end the
-// passes that the position forces. The first fault gives an error naming the move, as
-// "move 7: e3 is not a legal move for Black".
+// squares, a byte-order mark at the start skipped, every pass filled in where the side to
+// move has no square, and at the end the passes that the position forces. The first fault
+// gives an error naming the move, as "move 7: e3 is not a legal move for Black".
 Checked<GameRecord> ReadMoveList(std::string_view text, const GameSettings& settings = {});
 
 }  // namespace record

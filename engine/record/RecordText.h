@@ -10,6 +10,9 @@
 
 namespace record {
 
+// The byte-order mark some editors put at the start of every UTF-8 file; a reader skips it.
+inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 // "Black" or "White".
 std::string ColourName(Colour c);
 // "person", or the skill's caption in the game's menu: "Master Computer", "Expert Computer",

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are not good games: each is refused with a message naming its line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <ios>
 #include <random>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -74,6 +80,21 @@ TEST(BadSavedGames, EachIsRefusedWithItsLine) {
        "line 4: who opens: expected \"Player 1\" or \"Player 2\", not \"Player 3\""},
       {"no such colour", Replace(Good, "colour: White", "colour: Red"),
        "line 5: Player 1's colour: expected \"Black\" or \"White\", not \"Red\""},
+      {"the computer as Player 1", Replace(Good, "Player 1: person", "Player 1: Master Computer"),
+       "line 6: who plays Player 1: expected \"person\" (Player 1 is always a person), not "
+       "\"Master Computer\""},
+      {"a board size with leading zeros", Replace(Good, "8x8", "08x08"),
+       "line 2: the board size: \"08x08\" is not a board of the game (8x8, 10x10, 16x16 or "
+       "20x20)"},
+      {"a header without its blank", Replace(Good, "Board: 8x8", "Board:8x8"),
+       "line 2: the board size: a blank must follow \"Board:\", as in \"Board: ...\""},
+      {"the result without its blank", Replace(Good, "Result: unfinished", "Result:unfinished"),
+       "line 12: the result: a blank must follow \"Result:\", as in \"Result: ...\""},
+      {"a byte-order mark after the start",
+       Replace(Good, "Board:",
+               "\xEF\xBB\xBF"
+               "Board:"),
+       "line 2: expected the board size, a line \"Board: ...\""},
       {"no such skill", Replace(Good, "Poor Computer", "Grandmaster"),
        "line 7: who plays Player 2: expected \"person\" or a skill such as \"Poor Computer\", "
        "not \"Grandmaster\""},
@@ -161,12 +182,14 @@ class EndlessBlankLines : public std::streambuf {
 TEST(BadSavedGames, AHugeFileIsReadOnlyUpToTheCap) {
   // Blank lines are allowed anywhere, so only the cap stops this one, whose 1048577th byte
   // is its line 1048577 - Header.size() + 8 (the header is 8 lines).
+  // No line is at fault, so the message names none.
   const std::string text = Header + std::string(2 * MaxFileBytes, '\n');
   const Checked<GameRecord> read = ReadGame(text);
   ASSERT_FALSE(read.Ok());
-  EXPECT_EQ(read.Error().Text(), "line " + std::to_string(MaxFileBytes + 1 - Header.size() + 8) +
-                                     ": the file is longer than 1048576 bytes, far longer than "
-                                     "any saved game");
+  EXPECT_EQ(read.Error(),
+            (RecordError{0,
+                         "the file is longer than 1048576 bytes, far longer than any saved "
+                         "game"}));
 
   // From a stream without end, the reader takes no more than the cap and a buffer's worth.
   EndlessBlankLines endless(Header);
@@ -176,6 +199,104 @@ TEST(BadSavedGames, AHugeFileIsReadOnlyUpToTheCap) {
   EXPECT_NE(fromStream.Error().Text().find("the file is longer than"), std::string::npos)
       << fromStream.Error().Text();
   EXPECT_LE(endless.handedOut, MaxFileBytes + 4096);
+}
+
+// The squares one past each edge of every board are no squares of it, refused with their
+// line; the edge squares themselves are squares, refused only as moves the rules forbid.
+TEST(BadSavedGames, SquaresOnePastEachEdgeOfEveryBoard) {
+  for (const int size : BoardSizes) {
+    const std::string n = std::to_string(size);
+    const std::string board = n + "x" + n;
+    const std::string text = Replace(Header, "Board: 8x8", "Board: " + board);
+    const char last = static_cast<char>('A' + size - 1);
+    const char past = static_cast<char>('A' + size);
+    struct Square {
+      std::string name;
+      bool onBoard;
+    };
+    const std::vector<Square> squares{
+        {std::string(1, past) + "1", false},                          // right
+        {std::string(1, static_cast<char>(past + 32)) + "1", false},  // right, lower case
+        {"A" + std::to_string(size + 1), false},                      // bottom
+        {"A0", false},                                                // top
+        {"@1", false},                                                // left ('@' comes before 'A')
+        {"`1", false},                                                // left ('`' comes before 'a')
+        {std::string(1, past) + std::to_string(size + 1), false},     // the corner beyond
+        {"A1", true},
+        {std::string(1, last) + "1", true},
+        {"A" + n, true},
+        {std::string(1, last) + n, true},
+    };
+    for (const Square& square : squares) {
+      SCOPED_TRACE(board + " " + square.name);
+      const Checked<GameRecord> read =
+          ReadGame(text + "1 White " + square.name + "\n\nResult: unfinished\n");
+      ASSERT_FALSE(read.Ok());
+      const std::string expected =
+          square.onBoard ? square.name + " is not a legal move for White"
+                         : "\"" + square.name + "\" is not a square of the " + board + " board";
+      EXPECT_EQ(read.Error(), (RecordError{9, expected}));
+    }
+  }
+}
+
+// A UTF-8 byte-order mark at the start, as some editors write one, is no part of the text.
+TEST(BadSavedGames, AByteOrderMarkAtTheStartIsSkipped) {
+  const Checked<GameRecord> plain = ReadGame(Good);
+  ASSERT_TRUE(plain.Ok());
+  const Checked<GameRecord> marked = ReadGame("\xEF\xBB\xBF" + Good);
+  ASSERT_TRUE(marked.Ok()) << marked.Error().Text();
+  EXPECT_EQ(marked.Value(), plain.Value());
+  // Only at the start: a mark doubled is the first line's own text.
+  EXPECT_EQ(ReadGame("\xEF\xBB\xBF\xEF\xBB\xBF" + Good).Error().line, 1);
+}
+
+// A stream whose reading fails after `good` bytes, as a file stream's buffer does on EIO.
+class FailingStream : public std::streambuf {
+ public:
+  explicit FailingStream(std::string good) : good_(std::move(good)) {
+    setg(good_.data(), good_.data(), good_.data() + good_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    throw std::ios_base::failure("read error", std::error_code(EIO, std::generic_category()));
+  }
+
+ private:
+  std::string good_;
+};
+
+TEST(BadSavedGames, AReadErrorIsAnErrorOfTheFileNotItsEnd) {
+  FailingStream failing(Header + "1 White F5\n");
+  std::istream in(&failing);
+  const Checked<GameRecord> read = ReadGame(in);
+  ASSERT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error(), (RecordError{0, "the file could not be read (Input/output error)"}));
+
+  // A file of the system whose read fails with EIO: it opens as a regular file of no size.
+  const Checked<GameRecord> memory = ReadGameFile("/proc/self/mem");
+  ASSERT_FALSE(memory.Ok());
+  EXPECT_EQ(memory.Error(), (RecordError{0, "the file could not be read (Input/output error)"}));
+}
+
+TEST(BadSavedGames, AFileTooLongIsRefusedUnreadWithoutALine) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("tavolen-long-" + std::to_string(::getpid()) + ".txt");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << Good;
+  }
+  // 60 MB, most of it a hole that costs no disk.
+  std::filesystem::resize_file(path, 60'000'000);
+  const Checked<GameRecord> read = ReadGameFile(path);
+  std::filesystem::remove(path);
+  ASSERT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error(),
+            (RecordError{0,
+                         "the file is longer than 1048576 bytes, far longer than any saved "
+                         "game"}));
+  EXPECT_EQ(read.Error().Text(), read.Error().message);
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ TEST(MoveList, AKnownOpeningBothWays) {
   EXPECT_EQ(WriteMoveList(read.Value()).Value(), "f5d6c3d3c4");
   // Capitals and blanks between the squares read the same.
   EXPECT_EQ(ReadMoveList("F5 D6\nc3 D3 c4\n").Value(), read.Value());
+  // A byte-order mark at the start, as some editors write one, is skipped.
+  EXPECT_EQ(ReadMoveList("\xEF\xBB\xBF"
+                         "f5d6c3d3c4\n")
+                .Value(),
+            read.Value());
 }
 
 TEST(MoveList, WholeGamesComeBackTheSame) {

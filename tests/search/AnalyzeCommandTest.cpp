@@ -137,8 +137,17 @@ TEST(AnalyzeCommand, EndlessLineIsReportedWhileItFlows) {
 
 TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--fast"},         {"--time"},       {"--time", "0"}, {"--time", "-1"}, {"--time", "1s"},
-      {"--nodes", "ten"}, {"--nodes", "0"}, {"--nodes=-5"},  {"--exact=yes"},  {"x"},
+      {"--fast"},
+      {"--time"},
+      {"--time", "0"},
+      {"--time", "-1"},
+      {"--time", "1s"},
+      {"--nodes", "ten"},
+      {"--nodes", "0"},
+      {"--nodes=-5"},
+      {"--exact=yes"},
+      {"x"},
+      {""},  // an empty argument is no option either
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.front());
@@ -150,6 +159,25 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
   const ProgramOutput help = RunProgram(TAVOLEN_ANALYZE, {"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--exact"), std::string::npos);
+}
+
+// Standard input whose read fails: the error is said on standard error and the status is 3,
+// never taken for the end of the input. The shell opens the input, so that the program
+// reads what a person's redirection gives it.
+TEST(AnalyzeCommand, AReadErrorOnStandardInputIsSaidAndEndsTheRun) {
+  const std::vector<std::pair<std::string, std::string>> inputs{
+      // This test's own memory from its start: the page at address 0 is never mapped.
+      {"/proc/" + std::to_string(::getpid()) + "/mem", "Input/output error"},
+      {"/", "Is a directory"},
+  };
+  for (const auto& [path, problem] : inputs) {
+    SCOPED_TRACE(path);
+    const ProgramOutput run =
+        RunProgram("/bin/sh", {"-c", "exec \"$0\" --nodes 10 < \"$1\"", TAVOLEN_ANALYZE, path}, "");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tavolen-analyze: standard input could not be read: " + problem + "\n");
+  }
 }
 
 // Random bytes, near-miss boards and valid boards with odd sides: one answer or one error
