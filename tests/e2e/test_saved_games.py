@@ -46,7 +46,7 @@ class Game:
         pyatspi = reader.pyatspi
         reader.find_application()
         self.board = reader.find(pyatspi.ROLE_TABLE, "Board")
-        self.status = reader.find(pyatspi.ROLE_LABEL, "Status")
+        self.status = reader.find(pyatspi.ROLE_STATUS_BAR, "Status")
         self.message = reader.find(pyatspi.ROLE_LABEL, "Message")
 
     def alive(self):
