@@ -28,7 +28,10 @@ void NoteSignal(int /*signal*/) {
   const int saved = errno;
   const char byte = 1;
   const int end = signalEnd.load();
-  if (end >= 0) (void)::write(end, &byte, 1);
+  // A full socket already holds a byte that wakes the loop, so a failed write loses nothing.
+  if (end >= 0) {
+    [[maybe_unused]] const ssize_t written = ::write(end, &byte, 1);
+  }
   errno = saved;
 }
 
