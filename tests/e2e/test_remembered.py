@@ -282,8 +282,15 @@ def third_start(session, tavolen, settings, kept):
     start = start_position(8)
     double_click_caption(session, run.window)
     wait_until("the window restored", lambda: not maximized(session, run.window), 5)
-    wait_until("the size from before maximizing",
-               lambda: geometry(session, run.window)[2:] == FITTED, 5)
+    # A loaded machine may take the window manager a while to give the old size back.
+    seen = []
+    try:
+        wait_until("the size from before maximizing",
+                   lambda: seen.append(geometry(session, run.window)[2:]) or seen[-1] == FITTED,
+                   15)
+    except AssertionError as error:
+        raise AssertionError("%s: the window stayed %s x %s, not %d x %d"
+                             % ((error,) + tuple(seen[-1]) + FITTED)) from None
     run.wait_for_discs("a new game, with its dots", with_dots(start, HUMAN))
     print("Escape: a new game; restored, the window is %d x %d again" % FITTED, flush=True)
 
