@@ -15,7 +15,7 @@ using weightsfile::Reader;
 
 // The version, the board's size, stages, a stage's weights, mobility terms, shapes, each
 // shape's squares, and the count of 16-bit words in the body.
-constexpr weightsfile::Format FileFormat{
+constexpr weightsfile::Format LargeBoardFileFormat{
     LargeBoardWeights::Version, size_t{6 + largeboard::ShapeCount + 1}, " for the larger boards"};
 
 // Marks a run of zeros in the stream: no weight is ever this far from 0.
@@ -82,7 +82,7 @@ LargeBoardWeights::LargeBoardWeights(int size)
 std::shared_ptr<const LargeBoardWeights> LargeBoardWeights::Parse(const uint8_t* data, size_t bytes,
                                                                   int size, std::string& error) {
   weightsfile::Frame file;
-  if (!file.Open(data, bytes, FileFormat, error)) return nullptr;
+  if (!file.Open(data, bytes, LargeBoardFileFormat, error)) return nullptr;
   Reader& in = file.Fields();
   const uint32_t boardSize = in.U32();
   if (boardSize != static_cast<uint32_t>(size)) {

@@ -14,8 +14,8 @@ using weightsfile::Reader;
 
 // The version and the sizes: stages, a stage's weights, mobility terms, ProbCut depths,
 // shapes, and each shape's squares.
-constexpr weightsfile::Format FileFormat{PatternWeights::Version, size_t{6} + patterns::ShapeCount,
-                                         ""};
+constexpr weightsfile::Format PatternFileFormat{PatternWeights::Version,
+                                                size_t{6} + patterns::ShapeCount, ""};
 
 size_t BodySize() {
   return static_cast<size_t>(EvalStages) * PatternWeights::StageSize * 2 +
@@ -31,7 +31,7 @@ PatternWeights::PatternWeights()
 std::shared_ptr<const PatternWeights> PatternWeights::Parse(const uint8_t* data, size_t size,
                                                             std::string& error) {
   weightsfile::Frame file;
-  if (!file.Open(data, size, FileFormat, error)) return nullptr;
+  if (!file.Open(data, size, PatternFileFormat, error)) return nullptr;
   Reader& in = file.Fields();
   const uint32_t stages = in.U32();
   const uint32_t stageSize = in.U32();
