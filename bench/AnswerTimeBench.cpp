@@ -25,8 +25,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Board.h"
-#include "engine/Position.h"
+#include "rules/Board.h"
+#include "rules/Position.h"
 #include "search/EnginePosition.h"
 #include "search/FindMove.h"
 #include "ui/ThreadedMoveSource.h"

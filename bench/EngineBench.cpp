@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "engine/ClockRandom.h"
-#include "engine/Match.h"
-#include "engine/SelfPlay.h"
+#include "match/ClockRandom.h"
+#include "match/Match.h"
+#include "match/SelfPlay.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "bench/MasterAgainstPrevious.h"
-#include "engine/Squares.h"
+#include "rules/Squares.h"
 #include "search/LargeBoardWeights.h"
 #include "search/PatternWeights.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ClockRandom.h"
-#include "engine/Match.h"
-#include "engine/SelfPlay.h"
+#include "match/ClockRandom.h"
+#include "match/Match.h"
+#include "match/SelfPlay.h"
 #include "search/BitBoard.h"
 #include "search/FindMove.h"
 #include "search/PositionBoard.h"

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "ProcStatus.h"
-#include "engine/Board.h"
-#include "engine/Position.h"
+#include "rules/Board.h"
+#include "rules/Position.h"
 #include "search/MasterHint.h"
 #include "ui/ThreadedMoveSource.h"
 

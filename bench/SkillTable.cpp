@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "bench/MasterAgainstPrevious.h"
-#include "engine/ClockRandom.h"
-#include "engine/Match.h"
-#include "engine/SelfPlay.h"
-#include "engine/SelfPlaySignature.h"
+#include "match/ClockRandom.h"
+#include "match/Match.h"
+#include "match/SelfPlay.h"
+#include "match/SelfPlaySignature.h"
 #include "search/SearchMoveSource.h"
 
 namespace {

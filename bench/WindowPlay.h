@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "engine/Match.h"
+#include "match/Match.h"
 #include "ui/BoardView.h"
 #include "ui/GameWindow.h"
 

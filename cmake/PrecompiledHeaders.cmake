@@ -21,7 +21,7 @@
 # in a source that inlines it. The engine and the search, which use std::string most, have no
 # precompiled header for that reason: with one of the standard headers, GCC 12 warns of a
 # bound that libstdc++'s char_traits.h silences (-Warray-bounds, in
-# engine/record/GameWriter.cpp). Should a source below meet such a warning, it is compiled
+# match/record/GameWriter.cpp). Should a source below meet such a warning, it is compiled
 # without the header (set_source_files_properties(... PROPERTIES SKIP_PRECOMPILE_HEADERS ON)).
 option(TAVOLEN_PRECOMPILED_HEADERS "Precompile the Qt headers of the window's sources" ON)
 

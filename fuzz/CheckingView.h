@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameView.h"
-#include "engine/Match.h"
-#include "engine/Presenter.h"
+#include "match/Match.h"
+#include "presenter/GameView.h"
+#include "presenter/Presenter.h"
 
 namespace enginefuzz {
 

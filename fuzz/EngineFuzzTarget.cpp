@@ -19,9 +19,9 @@
 #include "MenuModel.h"
 #include "ReferenceRules.h"
 #include "SeededRandom.h"
-#include "engine/BoardUnits.h"
-#include "engine/Match.h"
-#include "engine/Presenter.h"
+#include "match/Match.h"
+#include "presenter/Presenter.h"
+#include "rules/BoardUnits.h"
 
 namespace enginefuzz {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/RandomSource.h"
+#include "match/RandomSource.h"
 
 namespace enginefuzz {
 

@@ -2,8 +2,8 @@
 // Between the game and the search: the search's answer as the game's choice.
 #pragma once
 
-#include "engine/ComputerPlayer.h"
-#include "engine/Position.h"
+#include "match/ComputerPlayer.h"
+#include "rules/Position.h"
 #include "search/SearchTypes.h"
 
 namespace search {

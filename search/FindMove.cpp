@@ -7,7 +7,7 @@
 
 #include "PositionBoard.h"
 #include "Searcher.h"
-#include "engine/Squares.h"
+#include "rules/Squares.h"
 
 namespace search {
 

@@ -7,7 +7,7 @@
 
 #include "Position.h"
 #include "SearchTypes.h"
-#include "engine/Position.h"
+#include "rules/Position.h"
 
 namespace search {
 

@@ -2,8 +2,8 @@
 // The hint from the strongest skill, Master: a short search with a fixed node budget.
 #pragma once
 
-#include "engine/ComputerPlayer.h"
-#include "engine/Position.h"
+#include "match/ComputerPlayer.h"
+#include "rules/Position.h"
 #include "search/SearchTypes.h"
 
 namespace search {

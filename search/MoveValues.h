@@ -10,7 +10,7 @@
 #include "FindMove.h"
 #include "Position.h"
 #include "SearchTypes.h"
-#include "engine/Position.h"
+#include "rules/Position.h"
 
 namespace search {
 

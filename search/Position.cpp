@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "engine/BoardText.h"
-#include "engine/Position.h"
-#include "engine/Squares.h"
+#include "rules/BoardText.h"
+#include "rules/Position.h"
+#include "rules/Squares.h"
 
 namespace search {
 

@@ -4,7 +4,7 @@
 
 #include "BitBoard.h"
 #include "Position.h"
-#include "engine/Position.h"
+#include "rules/Position.h"
 
 namespace search {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "engine/ComputerMoveSource.h"
-#include "engine/Position.h"
+#include "match/ComputerMoveSource.h"
+#include "rules/Position.h"
 #include "search/SearchTypes.h"
 
 namespace search {

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Squares.h"
+#include "rules/Squares.h"
 
 namespace search {
 

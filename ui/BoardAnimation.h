@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/Board.h"
+#include "rules/Board.h"
 #include "ui/DiscFlipAnimation.h"
 
 class QVariantAnimation;

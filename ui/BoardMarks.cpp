@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/BoardUnits.h"
-#include "engine/Match.h"
-#include "engine/Presenter.h"
+#include "match/Match.h"
+#include "presenter/Presenter.h"
+#include "rules/BoardUnits.h"
 #include "ui/BoardView.h"
 
 namespace ui {

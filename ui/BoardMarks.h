@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <optional>
 
-#include "engine/Board.h"
+#include "rules/Board.h"
 
 namespace engine {
 class Match;

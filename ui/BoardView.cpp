@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Match.h"
-#include "engine/Presenter.h"
+#include "match/Match.h"
+#include "presenter/Presenter.h"
 #include "ui/Accessibility.h"
 #include "ui/BoardMarks.h"
 #include "ui/Pictures.h"

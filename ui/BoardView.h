@@ -9,8 +9,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "engine/Board.h"
-#include "engine/BoardUnits.h"
+#include "rules/Board.h"
+#include "rules/BoardUnits.h"
 #include "ui/BoardAnimation.h"
 #include "ui/BoardCursor.h"
 #include "ui/CursorRing.h"

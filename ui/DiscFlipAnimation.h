@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Board.h"
+#include "rules/Board.h"
 
 class QPainter;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/MenuItems.h"
+#include "presenter/MenuItems.h"
 #include "ui/MenuTable.h"
 
 class QAction;

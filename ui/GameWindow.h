@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ClockRandom.h"
-#include "engine/GameView.h"
-#include "engine/Match.h"
-#include "engine/Presenter.h"
+#include "match/ClockRandom.h"
+#include "match/Match.h"
+#include "presenter/GameView.h"
+#include "presenter/Presenter.h"
 #include "sound/CuePlayer.h"
 #include "ui/FitToWindow.h"
 #include "ui/GameMenus.h"

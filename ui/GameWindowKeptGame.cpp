@@ -2,7 +2,7 @@
 // GameWindow's game kept at quit: written while Remember Settings is on, offered at next start.
 #include <cstdio>
 
-#include "engine/record/SavedGameFormat.h"
+#include "match/record/SavedGameFormat.h"
 #include "ui/GameWindow.h"
 #include "ui/SavedGames.h"
 #include "ui/settings/GameInProgressFile.h"

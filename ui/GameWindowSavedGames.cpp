@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/record/MoveList.h"
-#include "engine/record/RecordText.h"
-#include "engine/record/SavedGameFormat.h"
+#include "match/record/MoveList.h"
+#include "match/record/RecordText.h"
+#include "match/record/SavedGameFormat.h"
 #include "ui/GameWindow.h"
 #include "ui/SavedGames.h"
 #include "ui/settings/WholeFile.h"

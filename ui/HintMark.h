@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/Board.h"
+#include "rules/Board.h"
 
 namespace ui {
 

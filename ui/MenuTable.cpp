@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-#include "engine/Match.h"
-#include "engine/Presenter.h"
+#include "match/Match.h"
+#include "presenter/Presenter.h"
 #include "ui/GameWindow.h"
 #include "ui/about/AboutBox.h"
 #include "ui/help/HowToPlay.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/MenuItems.h"
+#include "presenter/MenuItems.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "engine/TurnAnnouncer.h"
+#include "presenter/TurnAnnouncer.h"
 
 class QWidget;
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/record/RecordText.h"
+#include "match/record/RecordText.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Match.h"
+#include "match/Match.h"
 
 class QListWidget;
 

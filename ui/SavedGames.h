@@ -2,8 +2,8 @@
 // The game on the board as a saved game's record, and the record's settings in the game's terms.
 #pragma once
 
-#include "engine/Match.h"
-#include "engine/record/GameRecord.h"
+#include "match/Match.h"
+#include "match/record/GameRecord.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "engine/Presenter.h"
+#include "presenter/Presenter.h"
 #include "ui/Accessibility.h"
 #include "ui/ClassicFont.h"
 

@@ -2,7 +2,7 @@
 // Master's squares from a search on a worker thread, so the window stays live while it thinks.
 #pragma once
 
-#include "engine/ComputerMoveSource.h"
+#include "match/ComputerMoveSource.h"
 #include "search/AsyncSearch.h"
 #include "search/SearchTypes.h"
 

@@ -10,9 +10,9 @@
 #include "MatchSnapshot.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
-#include "engine/BoardUnits.h"
-#include "engine/Match.h"
-#include "engine/Presenter.h"
+#include "match/Match.h"
+#include "presenter/Presenter.h"
+#include "rules/BoardUnits.h"
 
 namespace enginetest {
 

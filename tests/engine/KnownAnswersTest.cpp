@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "ReferenceRules.h"
-#include "engine/Position.h"
-#include "engine/SelfPlaySignature.h"
+#include "match/SelfPlaySignature.h"
+#include "rules/Position.h"
 
 namespace enginetest {
 namespace {

@@ -10,8 +10,8 @@
 #include "MatchSnapshot.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
-#include "engine/Match.h"
-#include "engine/Presenter.h"
+#include "match/Match.h"
+#include "presenter/Presenter.h"
 
 namespace enginetest {
 namespace {

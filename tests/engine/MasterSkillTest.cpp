@@ -8,7 +8,7 @@
 
 #include "GameFixture.h"
 #include "ScriptedMoveSource.h"
-#include "engine/SelfPlay.h"
+#include "match/SelfPlay.h"
 
 namespace enginetest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/MatchHistory.h"
+#include "match/MatchHistory.h"
 
 namespace enginetest {
 namespace {

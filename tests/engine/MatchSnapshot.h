@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Match.h"
-#include "engine/Presenter.h"
+#include "match/Match.h"
+#include "presenter/Presenter.h"
 
 namespace engine {
 

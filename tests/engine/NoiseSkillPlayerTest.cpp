@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedRandom.h"
-#include "engine/NoiseSkillPlayer.h"
+#include "match/NoiseSkillPlayer.h"
 
 namespace enginetest {
 namespace {

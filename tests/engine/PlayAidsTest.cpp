@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/ComputerPlayer.h"
+#include "match/ComputerPlayer.h"
 
 namespace enginetest {
 namespace {

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "ReferenceRules.h"
-#include "engine/BoardText.h"
-#include "engine/Position.h"
+#include "rules/BoardText.h"
+#include "rules/Position.h"
 
 namespace enginetest {
 namespace {

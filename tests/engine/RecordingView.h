@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameView.h"
-#include "engine/Presenter.h"
+#include "presenter/GameView.h"
+#include "presenter/Presenter.h"
 
 namespace enginetest {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/ReplyTiming.h"
+#include "match/ReplyTiming.h"
 
 namespace enginetest {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ComputerMoveSource.h"
-#include "engine/RandomSource.h"
+#include "match/ComputerMoveSource.h"
+#include "match/RandomSource.h"
 
 namespace enginetest {
 

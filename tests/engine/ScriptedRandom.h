@@ -6,7 +6,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "engine/RandomSource.h"
+#include "match/RandomSource.h"
 
 namespace enginetest {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ScriptedRandom.h"
-#include "engine/Match.h"
-#include "engine/StatusText.h"
+#include "match/Match.h"
+#include "presenter/StatusText.h"
 
 namespace enginetest {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/TurnAnnouncer.h"
+#include "presenter/TurnAnnouncer.h"
 
 namespace enginetest {
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "GameFixture.h"
-#include "engine/ResultClips.h"
+#include "presenter/ResultClips.h"
 
 namespace enginetest {
 namespace {

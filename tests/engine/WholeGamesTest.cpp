@@ -6,7 +6,7 @@
 #include <random>
 
 #include "GameFixture.h"
-#include "engine/SelfPlay.h"
+#include "match/SelfPlay.h"
 
 namespace enginetest {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "RandomGames.h"
-#include "engine/record/SavedGameFormat.h"
+#include "match/record/SavedGameFormat.h"
 
 namespace {
 

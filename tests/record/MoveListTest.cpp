@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "RandomGames.h"
-#include "engine/record/MoveList.h"
-#include "engine/record/Replay.h"
+#include "match/record/MoveList.h"
+#include "match/record/Replay.h"
 
 namespace {
 

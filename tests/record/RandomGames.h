@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ReferenceRules.h"
-#include "engine/record/GameRecord.h"
-#include "engine/record/Replay.h"
+#include "match/record/GameRecord.h"
+#include "match/record/Replay.h"
 
 namespace record_test {
 

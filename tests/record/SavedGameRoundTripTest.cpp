@@ -9,9 +9,9 @@
 #include <random>
 
 #include "RandomGames.h"
-#include "engine/record/RecordText.h"
-#include "engine/record/Replay.h"
-#include "engine/record/SavedGameFormat.h"
+#include "match/record/RecordText.h"
+#include "match/record/Replay.h"
+#include "match/record/SavedGameFormat.h"
 
 namespace {
 

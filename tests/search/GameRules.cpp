@@ -2,9 +2,9 @@
 // The game engine's rules, asked about a position given as rows of text.
 #include "GameRules.h"
 
-#include "engine/Board.h"
-#include "engine/ComputerPlayer.h"
-#include "engine/RandomSource.h"
+#include "match/ComputerPlayer.h"
+#include "match/RandomSource.h"
+#include "rules/Board.h"
 
 namespace searchtest {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BuildSpeed.h"
-#include "engine/ClockRandom.h"
-#include "engine/Match.h"
-#include "engine/SelfPlay.h"
+#include "match/ClockRandom.h"
+#include "match/Match.h"
+#include "match/SelfPlay.h"
 #include "search/FindMove.h"
 #include "search/MasterHint.h"
 #include "search/Position.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResultClips.h"
+#include "presenter/ResultClips.h"
 #include "sound/ClipLibrary.h"
 #include "sound/WaveFile.h"
 

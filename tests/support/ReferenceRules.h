@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Position.h"
+#include "rules/Position.h"
 
 namespace reference {
 

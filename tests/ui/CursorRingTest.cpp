@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "WindowTestSupport.h"
-#include "engine/BoardUnits.h"
+#include "rules/BoardUnits.h"
 
 namespace {
 

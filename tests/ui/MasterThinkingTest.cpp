@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "WindowTestSupport.h"
-#include "engine/Board.h"
+#include "rules/Board.h"
 #include "ui/ThreadedMoveSource.h"
 
 namespace window_tests {

@@ -10,8 +10,8 @@
 #include <random>
 
 #include "WindowTestSupport.h"
-#include "engine/record/Replay.h"
-#include "engine/record/SavedGameFormat.h"
+#include "match/record/Replay.h"
+#include "match/record/SavedGameFormat.h"
 #include "ui/SavedGames.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Match.h"
-#include "engine/Presenter.h"
+#include "match/Match.h"
+#include "presenter/Presenter.h"
 #include "ui/BoardView.h"
 #include "ui/GameWindow.h"
 

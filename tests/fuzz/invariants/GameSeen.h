@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Match.h"
-#include "engine/MatchSettings.h"
-#include "engine/MenuItems.h"
-#include "engine/Position.h"
-#include "engine/Presenter.h"
-#include "engine/Types.h"
+#include "match/Match.h"
+#include "match/MatchSettings.h"
+#include "presenter/MenuItems.h"
+#include "presenter/Presenter.h"
+#include "rules/Position.h"
+#include "rules/Types.h"
 
 namespace invariants {
 

@@ -11,10 +11,10 @@
 #include "GameSeen.h"
 #include "MenuModel.h"
 #include "ReferenceRules.h"
-#include "engine/ClockRandom.h"
-#include "engine/GameView.h"
-#include "engine/Match.h"
-#include "engine/Presenter.h"
+#include "match/ClockRandom.h"
+#include "match/Match.h"
+#include "presenter/GameView.h"
+#include "presenter/Presenter.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GameSeen.h"
-#include "engine/MenuItems.h"
+#include "presenter/MenuItems.h"
 
 namespace invariants {
 

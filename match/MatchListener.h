@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a match tells whoever shows it: each thing that happened, in the order it happened.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "MatchSettings.h"
+#include "presenter/MenuItems.h"
+#include "rules/Squares.h"
+#include "rules/Types.h"
+
+namespace engine {
+
+// Why the strip speaks. The match says what happened; the presenter words it.
+enum class Notice : uint8_t {
+  // The strip is cleared: a move was made, a game began, a person passed.
+  Cleared,
+  // A click that cannot be played.
+  IllegalSquare,
+  // A click or "< Pass >" after the end (the two are worded a little differently).
+  ClickAfterEnd,
+  PassAfterEnd,
+  // Player 1 clicked while Player 2 is to move.
+  Player2ToMove,
+  // The second person clicked while Player 1 is to move.
+  Player1ToMove,
+  // A person with no legal square clicked: the click passes.
+  PersonPassed,
+  // Player 2 has no square after Player 1's move (the computer's or the second person's turn).
+  Player2Passes,
+  // Player 1 has no square after the second person's move.
+  Player1Passes,
+  // The computer had no square and passed.
+  ComputerPassed,
+  // "< Pass >" while the person has a square.
+  PersonHasMove,
+  // "< Pass >" while the computer is to move.
+  ComputerToMove,
+  // The end test ran again on a game already over.
+  AlreadyOver,
+  // The game has just ended and its result box was closed.
+  GameOver,
+};
+
+// The sounds of the turn flow; the result's clips are named by ResultCue.
+enum class Cue : uint8_t { Move, NoMove, Pass };
+
+// How a game ended, for the result box.
+enum class EndReason : uint8_t { BoardFull, DoubleForfeit };
+enum class Outcome : uint8_t { Player1Won, Tie, Player2Won };
+struct EndOfGame {
+  EndReason reason = EndReason::BoardFull;
+  Outcome outcome = Outcome::Tie;
+  // Player 2 was the second person, not the computer.
+  bool secondPerson = false;
+};
+
+// What the window showed when a person moved, beyond the match itself: the match keeps it in
+// its history for undo, unread, and hands it back when the moment returns.
+struct ShownContext {
+  std::string feedbackText;
+  std::array<bool, LockedInGameMenu.size()> gameMenuEnabled{};
+  std::array<bool, LockedInOptionsMenu.size()> optionsMenuEnabled{};
+  bool operator==(const ShownContext&) const = default;
+};
+
+// Implemented by the presenter; the match calls it synchronously, on its own thread, and
+// the listener reads the match's const queries to show what changed. Every call has an
+// empty default, so a match may run with nobody listening (self-play, tools).
+class MatchListener {
+ public:
+  virtual ~MatchListener() = default;
+
+  virtual void Noticed(Notice /*notice*/) {}
+  virtual void CuePlayed(Cue /*cue*/) {}
+  // A result clip: "Vit" clips for a win (victory true), "Derr" clips for a defeat.
+  virtual void ResultCuePlayed(bool /*victory*/, int /*clip*/) {}
+  // One disc of the board now shows what the match's position holds there.
+  virtual void DiscChanged(Square /*square*/) {}
+  // The whole board changed (a new game, a loaded position, an undo).
+  virtual void BoardChanged() {}
+  virtual void ScoreChanged(Player /*p*/) {}
+  // The turn, the side to move or the end changed: the status panel and what depends on it.
+  virtual void StatusChanged() {}
+  // The end test found that the game goes on.
+  virtual void TurnGoesOn() {}
+  // The game has ended: the status keeps what it showed until the result is closed.
+  virtual void GameEnding() {}
+  // The result box; returns once it is closed.
+  virtual void GameEnded(const EndOfGame& /*end*/) {}
+  // A setting changed (MatchSettings says to what).
+  virtual void SettingChanged(Setting /*setting*/) {}
+  // Whether the colours may still change (the first click of a game ends that).
+  virtual void ColourLockChanged() {}
+  // What undo, redo and the hint can do may have changed.
+  virtual void CommandsChanged() {}
+  // The computer's reply timer starts or stops.
+  virtual void ReplyTimerChanged(bool /*running*/) {}
+  // The window's part of a moment, taken as a person moves and given back by undo or redo
+  // before the match reports the moment's board, scores and status.
+  virtual ShownContext CaptureShown() const { return {}; }
+  virtual void ShownRestored(const ShownContext& /*shown*/) {}
+  // The window's part of the moment `notice` would leave once shown, found without showing
+  // it, for a history taken whole rather than played (Match::LoadGame).
+  virtual ShownContext ShownAfter(Notice /*notice*/) const { return CaptureShown(); }
+  // The moment brought back by undo or redo has been reported whole.
+  virtual void MomentRestored() {}
+};
+
+}  // namespace engine

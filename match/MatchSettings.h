@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a player chooses for a match: board, opening, who starts, colours, skill, the aids.
+#pragma once
+
+#include <cstdint>
+
+#include "presenter/MenuItems.h"
+#include "rules/Squares.h"
+#include "rules/Types.h"
+
+namespace engine {
+
+// Every choice the menus offer for the game, as values. The match keeps them and the window's
+// check marks are read from them, so there is one place that says what is chosen.
+struct MatchSettings {
+  // The size chosen for new games. A loaded position may stand on another size for a while.
+  int16_t boardSize = 0;
+  // The fixed opening (true) or a random arrangement of the four middle discs.
+  bool modernOpening = false;
+  // Who opens a new game when the setting is made; the end of a game hands the first move of
+  // the next one to its loser.
+  Player firstPlayer = Player1;
+  // Player 1's disc letter; Player 2 has the other. EmptyMark until start-up has chosen.
+  char player1Disc = EmptyMark;
+  // The skill that plays Player 2: index 0..4 (Expert to Idiot) or MasterSkill.
+  int16_t skill = 0;
+  // "Player 2 = Human": the second person plays Player 2.
+  bool twoPerson = false;
+  // The aids; only the sound starts switched on.
+  bool showLegalMoves = false;
+  bool markLastMove = false;
+  bool sound = true;
+  // "Pass Automatically": a person to move with no legal square passes without a click.
+  bool passAutomatically = false;
+
+  // Whether Master, the searching skill, plays; else one of the five noise skills.
+  bool Master() const { return skill == MasterSkill; }
+  // The noise of the skill that plays: index * 100, 0 for Master.
+  int16_t SkillSpread() const { return static_cast<int16_t>(Master() ? 0 : skill * 100); }
+
+  bool operator==(const MatchSettings&) const = default;
+};
+
+// Names one of the settings, for telling a listener which one changed.
+enum class Setting : uint8_t {
+  BoardSize,
+  FirstPlayer,
+  Opening,
+  Skill,
+  Colour,
+  TwoPerson,
+  ShowLegalMoves,
+  MarkLastMove,
+  Sound,
+  PassAutomatically,
+};
+
+}  // namespace engine

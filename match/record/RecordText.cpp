@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The words of a saved game: colours, seats, squares and results as the file writes them.
+#include "match/record/RecordText.h"
+
+#include <array>
+#include <utility>
+
+namespace record {
+
+namespace {
+
+constexpr std::array<std::pair<Seat, std::string_view>, 7> SeatNames{{
+    {Seat::Person, "person"},
+    {Seat::MasterComputer, "Master Computer"},
+    {Seat::Expert, "Expert Computer"},
+    {Seat::Good, "Good Computer"},
+    {Seat::Fair, "Fair Computer"},
+    {Seat::Poor, "Poor Computer"},
+    {Seat::Idiot, "Idiot Computer"},
+}};
+
+}  // namespace
+
+std::string ColourName(Colour c) {
+  return c == Colour::Black ? "Black" : "White";
+}
+
+std::string SeatName(Seat seat) {
+  for (const auto& [s, name] : SeatNames) {
+    if (s == seat) return std::string(name);
+  }
+  return "person";
+}
+
+std::optional<Seat> SeatNamed(std::string_view name) {
+  for (const auto& [s, n] : SeatNames) {
+    if (n == name) return s;
+  }
+  return std::nullopt;
+}
+
+std::string SideName(Side side) {
+  return side == Side::Player1 ? "Player 1" : "Player 2";
+}
+
+std::string SquareName(int row, int col) {
+  return std::string(1, static_cast<char>('A' + col - 1)) + std::to_string(row);
+}
+
+std::optional<SquareAt> SquareNamed(std::string_view text, int size) {
+  // A letter, then one or two digits without a leading zero.
+  if (text.size() < 2 || text.size() > 3) return std::nullopt;
+  const char letter = text[0];
+  int col = 0;
+  if (letter >= 'A' && letter <= 'Z') col = letter - 'A' + 1;
+  if (letter >= 'a' && letter <= 'z') col = letter - 'a' + 1;
+  if (col == 0 || text[1] == '0') return std::nullopt;
+  int row = 0;
+  for (const char digit : text.substr(1)) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    row = row * 10 + (digit - '0');
+  }
+  if (col > size || row > size) return std::nullopt;
+  return SquareAt{row, col};
+}
+
+std::string ResultName(const GameResult& result) {
+  const std::string black = std::to_string(result.black);
+  const std::string white = std::to_string(result.white);
+  switch (result.outcome) {
+    case Outcome::BlackWins:
+      return "Black wins " + black + "-" + white;
+    case Outcome::WhiteWins:
+      return "White wins " + white + "-" + black;
+    case Outcome::Tie:
+      return "tie " + black + "-" + white;
+    case Outcome::Unfinished:
+      break;
+  }
+  return "unfinished";
+}
+
+}  // namespace record
