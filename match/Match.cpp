@@ -23,8 +23,8 @@ void Match::StartUp() {
   // Starts a throw-away game on the one-square board; its array runs 0..2, so the fixed
   // opening written around the middle square 0 stays inside it.
   SetModernOpening(true);
-  SetSkill(0);
-  SetSkill(3);
+  SetSkill(Skill::Expert);
+  SetSkill(Skill::Poor);
   SetBoardSize(8);
 }
 
@@ -100,9 +100,9 @@ void Match::SetModernOpening(bool modern) {
   StartGame(BoardSize());
 }
 
-void Match::SetSkill(int16_t index) {
+void Match::SetSkill(Skill skill) {
   StopThinking();
-  settings_.skill = index;
+  settings_.skill = skill;
   Changed(Setting::Skill);
   noiseSkill_.SetSpread(settings_.SkillSpread());
 }

@@ -61,8 +61,7 @@ class Match {
   void SetBoardSize(int16_t size);
   void SetFirstPlayer(Player p);
   void SetModernOpening(bool modern);
-  // Skill index 0..4 (Expert to Idiot) or MasterSkill.
-  void SetSkill(int16_t index);
+  void SetSkill(Skill skill);
   // Gives Player 1 the disc `colour`: the colour to move keeps the move, so the move passes
   // to the other player, and so does every disc of that colour.
   void SetPlayer1Colour(char colour);
@@ -122,10 +121,10 @@ class Match {
     // Who made the first turn, and Player 1's disc letter.
     Player firstPlayer = Player1;
     char player1Disc = WhiteMark;
-    // Who played Player 2: the second person, or the computer at `skill` (SetSkill's index;
-    // kept as it is for the second person).
+    // Who played Player 2: the second person, or the computer at `skill` (kept as it is for
+    // the second person, as the settings keep it).
     bool twoPerson = false;
-    int16_t skill = 3;
+    Skill skill = Skill::Poor;
     // Every move and pass in the order made, each with the disc of the side that made it.
     std::vector<TurnMade> turns;
   };

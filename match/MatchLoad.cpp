@@ -12,10 +12,6 @@ bool SupportedSize(int16_t size) {
   return std::find(SupportedSizes.begin(), SupportedSizes.end(), size) != SupportedSizes.end();
 }
 
-bool KnownSkill(int16_t skill) {
-  return (skill >= 0 && skill < SkillCount) || skill == MasterSkill;
-}
-
 // Two passes in a row or a full board, as Match::EndNow judges the position on the board.
 bool Ended(const Position& position) {
   return position.Full() || position.Passes() > 1;

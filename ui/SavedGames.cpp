@@ -9,7 +9,6 @@ namespace ui {
 namespace {
 
 using record::Colour;
-using record::Seat;
 
 record::Colour ColourOf(char disc) {
   return disc == engine::BlackMark ? Colour::Black : Colour::White;
@@ -19,17 +18,7 @@ char DiscOf(Colour colour) {
   return colour == Colour::Black ? engine::BlackMark : engine::WhiteMark;
 }
 
-constexpr std::array<Seat, 6> SeatsBySkill{Seat::Expert, Seat::Good,  Seat::Fair,
-                                           Seat::Poor,   Seat::Idiot, Seat::MasterComputer};
-
 }  // namespace
-
-int16_t SkillOf(Seat seat) {
-  for (size_t i = 0; i < SeatsBySkill.size(); ++i) {
-    if (SeatsBySkill[i] == seat) return static_cast<int16_t>(i);
-  }
-  return -1;
-}
 
 record::GameRecord RecordOf(const engine::Match& match) {
   const std::vector<engine::TurnMade> turns = match.TurnsMade();
@@ -46,12 +35,8 @@ record::GameRecord RecordOf(const engine::Match& match) {
   const char opener = turns.empty() ? match.Now().Mover() : turns.front().disc;
   g.firstPlayer =
       opener == match.Disc(engine::Player1) ? record::Side::Player1 : record::Side::Player2;
-  g.player1 = Seat::Person;
-  if (match.Settings().twoPerson) {
-    g.player2 = Seat::Person;
-  } else {
-    g.player2 = SeatsBySkill[match.Settings().skill];
-  }
+  g.player1 = record::Person;
+  g.player2 = match.Settings().twoPerson ? record::Person : record::Seat{match.Settings().skill};
   for (const engine::TurnMade& turn : turns) {
     r.moves.push_back(turn.pass ? record::Move::Pass() : record::Move::At(turn.row, turn.col));
   }
@@ -76,8 +61,8 @@ engine::Match::GameToLoad GameToLoadOf(const record::GameRecord& game) {
   load.modernOpening = s.opening == record::Opening::Modern;
   load.firstPlayer = s.firstPlayer == record::Side::Player1 ? engine::Player1 : engine::Player2;
   load.player1Disc = DiscOf(s.player1Colour);
-  load.twoPerson = s.player2 == Seat::Person;
-  if (!load.twoPerson) load.skill = SkillOf(s.player2);
+  load.twoPerson = s.player2 == record::Person;
+  if (s.player2) load.skill = *s.player2;
   // The sides take turns, a pass being a turn.
   record::Side side = s.firstPlayer;
   for (const record::Move& move : game.moves) {

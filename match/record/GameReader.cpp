@@ -129,8 +129,8 @@ std::optional<std::string> ReadColour(std::string_view value, Colour& colour) {
 
 // Player 1 is always a person: the computer plays Player 2 only.
 std::optional<std::string> ReadPlayer1(std::string_view value, Seat& seat) {
-  if (value == SeatName(Seat::Person)) {
-    seat = Seat::Person;
+  if (value == SeatName(Person)) {
+    seat = Person;
     return std::nullopt;
   }
   return "expected \"person\" (Player 1 is always a person), not " + Quoted(value);

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "match/Skill.h"
+
 namespace record {
 
 // The record speaks its own small vocabulary, so that it reads and writes files without
@@ -17,8 +19,10 @@ namespace record {
 enum class Colour : uint8_t { Black, White };
 enum class Side : uint8_t { Player1, Player2 };
 
-// Who plays one side: a person, or the computer at one of its skills.
-enum class Seat : uint8_t { Person, MasterComputer, Expert, Good, Fair, Poor, Idiot };
+// Who plays one side: the computer at one of its skills, or a person, who has none.
+using engine::Skill;
+using Seat = std::optional<Skill>;
+inline constexpr Seat Person = std::nullopt;
 
 enum class Opening : uint8_t { Modern, Random };
 
@@ -52,8 +56,8 @@ struct GameSettings {
   Centre centre = ModernCentre;
   Side firstPlayer = Side::Player1;
   Colour player1Colour = Colour::White;
-  Seat player1 = Seat::Person;
-  Seat player2 = Seat::Poor;
+  Seat player1 = Person;
+  Seat player2 = Skill::Poor;
 
   Colour ColourOf(Side side) const {
     return side == Side::Player1 ? player1Colour : OtherColour(player1Colour);

@@ -10,13 +10,13 @@ namespace record {
 namespace {
 
 constexpr std::array<std::pair<Seat, std::string_view>, 7> SeatNames{{
-    {Seat::Person, "person"},
-    {Seat::MasterComputer, "Master Computer"},
-    {Seat::Expert, "Expert Computer"},
-    {Seat::Good, "Good Computer"},
-    {Seat::Fair, "Fair Computer"},
-    {Seat::Poor, "Poor Computer"},
-    {Seat::Idiot, "Idiot Computer"},
+    {Person, "person"},
+    {Skill::Master, "Master Computer"},
+    {Skill::Expert, "Expert Computer"},
+    {Skill::Good, "Good Computer"},
+    {Skill::Fair, "Fair Computer"},
+    {Skill::Poor, "Poor Computer"},
+    {Skill::Idiot, "Idiot Computer"},
 }};
 
 }  // namespace

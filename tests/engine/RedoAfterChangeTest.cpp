@@ -50,9 +50,9 @@ TEST_F(RedoAfterChange, WhatChangesNoTurnKeepsTheRedo) {
       {"< Pass > with a square to play", [this] { match.Pass(); }, same},
       {"a repaint of the status panel", [this] { match.StatusShown(); }, same},
       {"the timer's ticks on the person's turn", [this] { Tick(30); }, same},
-      {"another skill", [this] { match.SetSkill(1); },
+      {"another skill", [this] { match.SetSkill(engine::Skill::Good); },
        [](MatchSnapshot& s) {
-         s.settings.skill = 1;
+         s.settings.skill = engine::Skill::Good;
          s.menus[MenuId::SkillPoor].Checked = false;
          s.menus[MenuId::SkillGood].Checked = true;
        }},
@@ -65,7 +65,7 @@ TEST_F(RedoAfterChange, WhatChangesNoTurnKeepsTheRedo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (match.Settings().showLegalMoves) match.ToggleShowLegalMoves();
-    match.SetSkill(3);
+    match.SetSkill(engine::Skill::Poor);
     match.NewGame();
     match.SetFirstPlayer(Player1);
     MatchSnapshot played = PlayOneTurnAndUndoIt();

@@ -96,7 +96,7 @@ TEST(SavedGameRoundTrip, WritesTheDocumentedText) {
   game.moves.pop_back();
   game.settings.opening = Opening::Random;
   game.settings.centre = ModernCentre;
-  game.settings.player2 = Seat::MasterComputer;
+  game.settings.player2 = Skill::Master;
   const Checked<std::string> text = WriteGame(game);
   ASSERT_TRUE(text.Ok()) << text.Error().Text();
   EXPECT_EQ(text.Value(),
@@ -136,7 +136,7 @@ TEST(SavedGameRoundTrip, ReadsWhatAPersonMightWriteByHand) {
   expected.boardSize = 10;
   expected.firstPlayer = Side::Player2;
   expected.player1Colour = Colour::Black;
-  expected.player2 = Seat::Expert;
+  expected.player2 = Skill::Expert;
   EXPECT_EQ(read.Value().settings, expected);
   EXPECT_EQ(read.Value().moves, (std::vector<Move>{Move::At(6, 7), Move::At(5, 7)}));
 }
