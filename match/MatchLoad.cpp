@@ -42,7 +42,8 @@ bool Match::LoadGame(const GameToLoad& game) {
   Position position(game.start, discOf(game.firstPlayer), 0);
   std::vector<MatchEntry> entries;
   Flow flow;
-  // Every change of the status arms the timer while Player 2 is to move (StatusShown).
+  // Every change of the status arms the timer while Player 2 is to move
+  // (ArmReplyTimerOnPlayer2sTurn).
   const auto statusShown = [&] {
     if (!flow.over && playerOf(position.Mover()) == Player2) flow.timerRunning = true;
   };
@@ -136,7 +137,7 @@ bool Match::LoadGame(const GameToLoad& game) {
   listener_->ShownRestored(listener_->ShownAfter(flow.shown));
   for (const Setting setting : {Setting::BoardSize, Setting::Opening, Setting::FirstPlayer,
                                 Setting::Colour, Setting::Skill, Setting::TwoPerson}) {
-    Changed(setting);
+    ReportSettingChanged(setting);
   }
   listener_->ScoreChanged(Player1);
   listener_->ScoreChanged(Player2);

@@ -78,7 +78,7 @@ void Presenter::LockOptionsMenuSettings() {
 
 void Presenter::RedrawAll() {
   view_.RepaintBoard();
-  match_.StatusShown();
+  match_.ArmReplyTimerOnPlayer2sTurn();
   StatusChanged();
 }
 

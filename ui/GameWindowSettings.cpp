@@ -138,7 +138,7 @@ void GameWindow::NoteNormalPlace() {
 void GameWindow::SaveSettingsIfChanged() {
   if (keeper_ == nullptr || applyingSettings_) return;
   NoteNormalPlace();  // kept for a save after the window is closed, at quit
-  keeper_->Changed(ToKeep(*this));
+  keeper_->SaveIfChanged(ToKeep(*this));
 }
 
 void GameWindow::KeepForNextStart() {

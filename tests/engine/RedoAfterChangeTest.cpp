@@ -48,7 +48,7 @@ TEST_F(RedoAfterChange, WhatChangesNoTurnKeepsTheRedo) {
       {"a click on an occupied square", [this] { ClickSquare(4, 4); }, same},
       {"a click off the board", [this] { ClickSquare(0, 12); }, same},
       {"< Pass > with a square to play", [this] { match.Pass(); }, same},
-      {"a repaint of the status panel", [this] { match.StatusShown(); }, same},
+      {"a repaint of the status panel", [this] { match.ArmReplyTimerOnPlayer2sTurn(); }, same},
       {"the timer's ticks on the person's turn", [this] { Tick(30); }, same},
       {"another skill", [this] { match.SetSkill(engine::Skill::Good); },
        [](MatchSnapshot& s) {
