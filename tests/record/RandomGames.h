@@ -39,7 +39,7 @@ inline record::GameSettings RandomSettings(int size, std::mt19937& random) {
   using record::Colour;
   record::GameSettings s;
   s.boardSize = size;
-  s.firstPlayer = random() % 2 == 0 ? record::Side::Player1 : record::Side::Player2;
+  s.firstPlayer = random() % 2 == 0 ? engine::Player1 : engine::Player2;
   s.player1Colour = random() % 2 == 0 ? Colour::Black : Colour::White;
   // A person or one of the six skills, one draw as the seat's seven choices.
   const auto seat = random() % 7;

@@ -134,7 +134,7 @@ TEST(SavedGameRoundTrip, ReadsWhatAPersonMightWriteByHand) {
   ASSERT_TRUE(read.Ok()) << read.Error().Text();
   GameSettings expected;
   expected.boardSize = 10;
-  expected.firstPlayer = Side::Player2;
+  expected.firstPlayer = Player::Player2;
   expected.player1Colour = Colour::Black;
   expected.player2 = Skill::Expert;
   EXPECT_EQ(read.Value().settings, expected);
