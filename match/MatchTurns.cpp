@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The turn flow: clicks, the computer's timed reply, passes, and the end of a game.
 #include "Match.h"
-#include "presenter/ResultClips.h"
+#include "ResultClips.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // The presenter: the match's events worded and shown, and the menus' state.
 #include "Presenter.h"
 
-#include "ResultClips.h"
 #include "StatusText.h"
+#include "match/ResultClips.h"
 
 namespace engine {
 

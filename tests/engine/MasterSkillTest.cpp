@@ -2,6 +2,7 @@
 // Master in the turn flow: the setting, its search started and cancelled, its reply.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -68,6 +69,25 @@ TEST(MasterSetting, IsASkillLikeTheOthersWithNoNoise) {
   }
   EXPECT_EQ(engine::SkillItem(Skill::Master), MenuId::SkillMaster);
   EXPECT_LT(MenuId::SkillMaster, MenuId::SkillExpert);  // above Expert in the menu
+}
+
+TEST(SkillMenu, EachSkillHasItsOwnItemAndEachItemItsSkill) {
+  const std::vector<std::pair<Skill, MenuId>> items{
+      {Skill::Master, MenuId::SkillMaster}, {Skill::Expert, MenuId::SkillExpert},
+      {Skill::Good, MenuId::SkillGood},     {Skill::Fair, MenuId::SkillFair},
+      {Skill::Poor, MenuId::SkillPoor},     {Skill::Idiot, MenuId::SkillIdiot}};
+  for (const auto& [skill, item] : items) {
+    SCOPED_TRACE(engine::MenuIdName(item));
+    EXPECT_EQ(engine::SkillItem(skill), item);
+    EXPECT_EQ(engine::SkillChosenBy(item), skill);
+  }
+  // No other item chooses a skill, the Skill submenu itself included.
+  for (size_t i = 0; i < engine::MenuIdCount; ++i) {
+    const auto id = static_cast<MenuId>(i);
+    const bool skillItem = std::any_of(items.begin(), items.end(),
+                                       [id](const auto& entry) { return entry.second == id; });
+    EXPECT_EQ(engine::SkillChosenBy(id).has_value(), skillItem) << engine::MenuIdName(id);
+  }
 }
 
 TEST_F(MasterTest, ThinksFromTheStartOfItsTurnOnTheBoardAfterTheHumansMove) {

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "GameFixture.h"
-#include "presenter/ResultClips.h"
+#include "match/ResultClips.h"
 
 namespace enginetest {
 namespace {

@@ -85,6 +85,50 @@ TEST(SavedGameRoundTrip, GamesOfEverySizeComeBackMoveByMove) {
   EXPECT_GT(unfinished, 0);
 }
 
+TEST(SavedGameRoundTrip, TheResultIsTheSideThatPlayedTheColourWithMoreDiscs) {
+  // Each game twice, Player 1 on either colour: the side that wins changes with the colours.
+  std::mt19937 random(77);
+  int wins[2] = {0, 0};
+  for (int game = 0; game < 12; ++game) {
+    GameSettings settings = RandomSettings(8, random);
+    const PlayedGame played = PlayRandomGame(settings, random);
+    int black = 0;
+    int white = 0;
+    for (const std::string& row : played.positions.back().rows) {
+      black += static_cast<int>(std::count(row.begin(), row.end(), 'B'));
+      white += static_cast<int>(std::count(row.begin(), row.end(), 'W'));
+    }
+    for (const Colour player1 : {Colour::Black, Colour::White}) {
+      // The same moves with the colours' sides swapped: the opener changes side with them.
+      GameRecord record = played.game;
+      if (record.settings.player1Colour != player1) {
+        record.settings.player1Colour = player1;
+        record.settings.firstPlayer = engine::Other(record.settings.firstPlayer);
+      }
+      SCOPED_TRACE(std::to_string(game) + (player1 == Colour::Black ? " Black" : " White"));
+      const Checked<GameResult> result = ResultOf(record);
+      ASSERT_TRUE(result.Ok()) << result.Error().Text();
+      Outcome expected = Outcome::Tie;
+      if (black != white) {
+        const bool player1Ahead = (black > white) == (player1 == Colour::Black);
+        expected = player1Ahead ? Outcome::Player1Won : Outcome::Player2Won;
+        ++wins[player1Ahead ? 0 : 1];
+      }
+      EXPECT_EQ(result.Value(), (GameResult{expected, black, white}));
+    }
+  }
+  // Each side won some of them, so neither answer was given every time.
+  EXPECT_GT(wins[0], 0);
+  EXPECT_GT(wins[1], 0);
+
+  // A game cut short is unfinished, whoever is ahead.
+  GameSettings settings;
+  const PlayedGame cut = PlayRandomGame(settings, random, 10);
+  const Checked<GameResult> result = ResultOf(cut.game);
+  ASSERT_TRUE(result.Ok());
+  EXPECT_EQ(result.Value().outcome, Outcome::Unfinished);
+}
+
 TEST(SavedGameRoundTrip, WritesTheDocumentedText) {
   GameRecord game;  // the game's defaults: Player 1 White and first, modern, Poor
   game.moves = {Move::At(5, 6), Move::At(4, 6), Move::Pass()};
