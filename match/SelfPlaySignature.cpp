@@ -39,6 +39,7 @@ uint64_t SelfPlaySignature() {
       ClockRandom random;
       Match match(random);
       match.StartUp();
+      // Each game's seed counts the skills from Expert's 0, as the fingerprint always has.
       random.Seed(static_cast<uint32_t>(1000 * size + static_cast<int>(skill)));
       match.SetBoardSize(size);
       SelfPlay play(match);

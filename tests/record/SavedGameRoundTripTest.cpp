@@ -129,6 +129,34 @@ TEST(SavedGameRoundTrip, TheResultIsTheSideThatPlayedTheColourWithMoreDiscs) {
   EXPECT_EQ(result.Value().outcome, Outcome::Unfinished);
 }
 
+TEST(SavedGameWords, EverySeatColourAndSideHasItsOwnWords) {
+  // The words saved games already hold: a game saved by any earlier version reads the same.
+  const std::vector<std::pair<Seat, std::string>> seats{{Person, "person"},
+                                                        {Skill::Master, "Master Computer"},
+                                                        {Skill::Expert, "Expert Computer"},
+                                                        {Skill::Good, "Good Computer"},
+                                                        {Skill::Fair, "Fair Computer"},
+                                                        {Skill::Poor, "Poor Computer"},
+                                                        {Skill::Idiot, "Idiot Computer"}};
+  for (const auto& [seat, words] : seats) {
+    EXPECT_EQ(SeatName(seat), words);
+    EXPECT_EQ(SeatNamed(words), std::optional<Seat>(seat)) << words;
+  }
+  EXPECT_EQ(SeatNamed("Master"), std::nullopt);
+  for (const auto& [colour, word] :
+       {std::pair{Colour::Black, "Black"}, std::pair{Colour::White, "White"}}) {
+    EXPECT_EQ(ColourName(colour), word);
+    EXPECT_EQ(ColourNamed(word), colour) << word;
+  }
+  EXPECT_EQ(ColourNamed("black"), std::nullopt);
+  for (const auto& [side, words] :
+       {std::pair{Player::Player1, "Player 1"}, std::pair{Player::Player2, "Player 2"}}) {
+    EXPECT_EQ(SideName(side), words);
+    EXPECT_EQ(SideNamed(words), side) << words;
+  }
+  EXPECT_EQ(SideNamed("Player 3"), std::nullopt);
+}
+
 TEST(SavedGameRoundTrip, WritesTheDocumentedText) {
   GameRecord game;  // the game's defaults: Player 1 White and first, modern, Poor
   game.moves = {Move::At(5, 6), Move::At(4, 6), Move::Pass()};
