@@ -12,10 +12,6 @@ bool SupportedSize(int16_t size) {
   return std::find(SupportedSizes.begin(), SupportedSizes.end(), size) != SupportedSizes.end();
 }
 
-bool KnownSkill(int16_t skill) {
-  return (skill >= 0 && skill < SkillCount) || skill == MasterSkill;
-}
-
 // Two passes in a row or a full board, as Match::EndNow judges the position on the board.
 bool Ended(const Position& position) {
   return position.Full() || position.Passes() > 1;
@@ -46,7 +42,8 @@ bool Match::LoadGame(const GameToLoad& game) {
   Position position(game.start, discOf(game.firstPlayer), 0);
   std::vector<MatchEntry> entries;
   Flow flow;
-  // Every change of the status arms the timer while Player 2 is to move (StatusShown).
+  // Every change of the status arms the timer while Player 2 is to move
+  // (ArmReplyTimerOnPlayer2sTurn).
   const auto statusShown = [&] {
     if (!flow.over && playerOf(position.Mover()) == Player2) flow.timerRunning = true;
   };
@@ -140,7 +137,7 @@ bool Match::LoadGame(const GameToLoad& game) {
   listener_->ShownRestored(listener_->ShownAfter(flow.shown));
   for (const Setting setting : {Setting::BoardSize, Setting::Opening, Setting::FirstPlayer,
                                 Setting::Colour, Setting::Skill, Setting::TwoPerson}) {
-    Changed(setting);
+    ReportSettingChanged(setting);
   }
   listener_->ScoreChanged(Player1);
   listener_->ScoreChanged(Player2);

@@ -2,8 +2,8 @@
 // The presenter: the match's events worded and shown, and the menus' state.
 #include "Presenter.h"
 
-#include "ResultClips.h"
 #include "StatusText.h"
+#include "match/ResultClips.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ MenuState Presenter::Menus() const {
   m.Player2Label = s.twoPerson ? "(Human)" : "(Computer)";
   m[MenuId::BlackForPlayer1].Checked = s.player1Disc == BlackMark;
   m[MenuId::BlackForPlayer1].Enabled = match_.ColourChangeable();
-  for (int16_t i = 0; i <= MasterSkill; ++i) m[SkillItem(i)].Checked = i == s.skill;
+  for (const Skill skill : AllSkills) m[SkillItem(skill)].Checked = skill == s.skill;
   m[MenuId::ShowLegalMoves].Checked = s.showLegalMoves;
   m[MenuId::MarkLastMove].Checked = s.markLastMove;
   m[MenuId::PassAutomatically].Checked = s.passAutomatically;
@@ -78,7 +78,7 @@ void Presenter::LockOptionsMenuSettings() {
 
 void Presenter::RedrawAll() {
   view_.RepaintBoard();
-  match_.StatusShown();
+  match_.ArmReplyTimerOnPlayer2sTurn();
   StatusChanged();
 }
 

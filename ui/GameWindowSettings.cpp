@@ -44,11 +44,6 @@ int BoardSizeOf(const engine::MatchSettings& m) {
   return engine::SizeSupported(m.boardSize) ? m.boardSize : 8;
 }
 
-settings::Skill SkillOf(const engine::MatchSettings& m) {
-  if (m.skill < 0 || m.skill > engine::MasterSkill) return settings::Skill::Poor;
-  return static_cast<settings::Skill>(m.skill);
-}
-
 // What the file should hold now: every setting while remembering, else only the switch off.
 settings::Settings ToKeep(const GameWindow& window) {
   return window.RememberSettings() ? window.CurrentSettings() : settings::Settings{};
@@ -81,7 +76,7 @@ void GameWindow::SetRememberSettings(bool remember) {
 settings::Settings GameWindow::CurrentSettings() const {
   const engine::MatchSettings& m = match_.Settings();
   settings::Settings s;
-  s.skill = SkillOf(m);
+  s.skill = m.skill;
   s.boardSize = BoardSizeOf(m);
   s.modernOpening = m.modernOpening;
   s.player1First = m.firstPlayer == engine::Player1;
@@ -114,7 +109,7 @@ void GameWindow::ApplySettings(const settings::Settings& s) {
   const engine::MatchSettings& m = match_.Settings();
   if ((m.player1Disc == engine::BlackMark) != s.blackForPlayer1) match_.TogglePlayer1Colour();
   match_.SetFirstPlayer(s.player1First ? engine::Player1 : engine::Player2);
-  match_.SetSkill(static_cast<int16_t>(s.skill));
+  match_.SetSkill(s.skill);
   if (m.twoPerson != s.twoPerson) match_.ToggleTwoPersonMode();
   if (m.showLegalMoves != s.showLegalMoves) match_.ToggleShowLegalMoves();
   if (m.markLastMove != s.markLastMove) match_.ToggleMarkLastMove();
@@ -143,7 +138,7 @@ void GameWindow::NoteNormalPlace() {
 void GameWindow::SaveSettingsIfChanged() {
   if (keeper_ == nullptr || applyingSettings_) return;
   NoteNormalPlace();  // kept for a save after the window is closed, at quit
-  keeper_->Changed(ToKeep(*this));
+  keeper_->SaveIfChanged(ToKeep(*this));
 }
 
 void GameWindow::KeepForNextStart() {

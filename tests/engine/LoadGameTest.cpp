@@ -179,7 +179,7 @@ TEST_P(LoadGame, IsTheGamePlayedByHandAfterTheLoadAndEveryUndoAndRedo) {
   EXPECT_EQ(opened.match.TurnsMade(), hand.match.TurnsMade());
 }
 
-const auto AgainstExpert = [](engine::Match& m) { m.SetSkill(0); };
+const auto AgainstExpert = [](engine::Match& m) { m.SetSkill(engine::Skill::Expert); };
 const auto TwoPeople = [](engine::Match& m) { m.ToggleTwoPersonMode(); };
 
 const std::vector<Case> Games{
@@ -191,13 +191,13 @@ const std::vector<Case> Games{
     {"against Expert, Player 1 passing", AgainstExpert, 1000, 5, Shows::Player1Pass},
     {"against Expert, the computer opening",
      [](engine::Match& m) {
-       m.SetSkill(0);
+       m.SetSkill(engine::Skill::Expert);
        m.SetFirstPlayer(Player2);
      },
      5, 3},
     {"against Expert, Black for Player 1, on 10 x 10",
      [](engine::Match& m) {
-       m.SetSkill(0);
+       m.SetSkill(engine::Skill::Expert);
        m.SetBoardSize(10);
        m.TogglePlayer1Colour();
      },
@@ -248,7 +248,7 @@ TEST(LoadGameRefusal, ATurnAgainstTheRulesChangesNothing) {
       {"a skill the game does not have",
        [](auto& g) {
          g.twoPerson = false;
-         g.skill = 9;
+         g.skill = static_cast<engine::Skill>(9);
        }},
   };
   for (const Bad& b : cases) {
@@ -281,7 +281,7 @@ TEST(LoadGameRefusal, ATurnAgainstTheRulesChangesNothing) {
 
 TEST(LoadGameReply, TheComputerToMoveAnswersOnTheFifteenthTickAndUndoStopsIt) {
   Table played;
-  played.match.SetSkill(0);
+  played.match.SetSkill(engine::Skill::Expert);
   played.match.PlaySquare(3, 4);
   Table t;
   ASSERT_TRUE(t.match.LoadGame(GameOf(played.match)));
