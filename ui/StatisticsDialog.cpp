@@ -78,7 +78,7 @@ StatisticsDialog::StatisticsDialog(StatisticsRecorder& recorder, QWidget* parent
   layout->addWidget(buttons);
   Fill();
   const int line = fontMetrics().height();
-  resize(40 * line, 18 * line);
+  resize(40 * line, 22 * line);
 }
 
 void StatisticsDialog::Fill() {
@@ -103,6 +103,9 @@ void StatisticsDialog::Fill() {
     }
   }
   table_->resizeColumnsToContents();
+  // The opponent's column takes what the box has to spare.
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  table_->clearSelection();
   table_->setVisible(!keys.empty());
   empty_->setVisible(keys.empty());
 }
