@@ -30,6 +30,7 @@ void Match::StartUp() {
 
 void Match::StartGame(int16_t size) {
   listener_->Noticed(Notice::Cleared);
+  ++gameSerial_;
   // The game about to start counts its turns from 1.
   history_.Clear(1);
   SetPosition(Position(settings_.modernOpening ? FixedOpening(size) : RandomOpening(size),

@@ -154,6 +154,9 @@ class Match {
   // The turn number: 1 for a new game's first move, one more for every move made since.
   int16_t TurnNumber() const;
   bool Over() const { return over_; }
+  // Which game this is: one more for every game begun (a new game, a game loaded). Undo and
+  // redo stay within a game.
+  uint32_t GameSerial() const { return gameSerial_; }
   // The square of the disc placed last, by either side; (0, 0) before a game's first move.
   Square LastMove() const;
   // True until the first click of a game, and again after undo takes it back.
@@ -253,6 +256,7 @@ class Match {
   MatchSettings settings_;
   Position position_;
   bool over_ = false;
+  uint32_t gameSerial_ = 0;
   bool colourChangeable_ = true;
   ReplyClock reply_;
   MatchHistory history_;

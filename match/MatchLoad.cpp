@@ -127,6 +127,7 @@ bool Match::LoadGame(const GameToLoad& game) {
   noiseSkill_.SetSpread(settings_.SkillSpread());
   personsContext_.reset();
   personsAction_.clear();
+  ++gameSerial_;
   history_.Clear(1);
   for (MatchEntry& entry : entries) history_.Record(std::move(entry));
   SetPosition(position);

@@ -14,6 +14,7 @@ const char* MenuIdName(MenuId id) {
       "Hint",
       "SaveGame",
       "OpenGame",
+      "Statistics",
       "ModernOpening",
       "RandomOpening",
       "Board8x8",

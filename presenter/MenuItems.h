@@ -26,6 +26,8 @@ enum class MenuId : uint8_t {
   Hint,
   SaveGame,
   OpenGame,
+  // The record of finished games; a window's own box.
+  Statistics,
   ModernOpening,
   RandomOpening,
   Board8x8,

@@ -75,6 +75,7 @@ GameWindow::~GameWindow() {
 
 void GameWindow::RunMenuCommand(const MenuRow& row) {
   if (row.command != nullptr) row.command(match_, presenter_, *this);
+  statistics_.MomentShown(match_);
   RefreshMenus();
 }
 
@@ -184,6 +185,8 @@ void GameWindow::PlayCue(const std::string& name) {
 }
 
 void GameWindow::ShowResult(const std::string& text, const std::string& title) {
+  // The box shows only for a game ended in play, never for one opened finished.
+  statistics_.GameEnded(match_);
   const QString result = QString::fromStdString(text);
   ShowResultBox(this, result, QString::fromStdString(title),
                 announcer_->ResultAnnouncement(result));

@@ -19,6 +19,7 @@
 #include "ui/FitToWindow.h"
 #include "ui/GameMenus.h"
 #include "ui/ScoreFit.h"
+#include "ui/StatisticsRecorder.h"
 #include "ui/ThreadedMoveSource.h"
 #include "ui/WindowScale.h"
 #include "ui/settings/GameSettings.h"
@@ -149,6 +150,13 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // and closing the window do; also for the desktop session's end.
   void KeepForNextStart();
   void SetRememberSettings(bool remember);
+  // The player's statistics (StatisticsRecorder): `path` is their file
+  // (settings::StatisticsFile), read once; its line about a damaged file, if any, goes to
+  // standard error. Without one, as by default, the tally lasts as long as the window.
+  void UseStatisticsFile(const QString& path);
+  const StatisticsRecorder& Statistics() const { return statistics_; }
+  // Game > Statistics…: the box, modal; returns when it is closed.
+  void ShowStatistics();
   bool RememberSettings() const { return remember_; }
   // The settings as the menus and the window show them now; the place only once shown.
   settings::Settings CurrentSettings() const;
@@ -265,6 +273,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // nor minimized), or as remembered before it was shown.
   std::optional<QRect> place_;
   QString keptGamePath_;
+  StatisticsRecorder statistics_;
   QString savedGamesFolder_;
 
   std::unique_ptr<GameMenus> menus_;

@@ -37,6 +37,7 @@ void GameWindow::RefreshMoveList() {
 void GameWindow::GoToTurn(size_t turnsPlayed) {
   while (match_.TurnsMade().size() > turnsPlayed && match_.UndoDepth() > 0) match_.UndoMove();
   while (match_.TurnsMade().size() < turnsPlayed && match_.RedoDepth() > 0) match_.RedoMove();
+  statistics_.MomentShown(match_);
   RefreshMenus();
 }
 

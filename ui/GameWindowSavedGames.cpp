@@ -129,6 +129,7 @@ bool GameWindow::PlayRecord(const record::GameRecord& game) {
   // The match takes the turns as its history, as if they had been played here, so that undo,
   // redo and the Move List go back and forth in them as in any game.
   const bool taken = match_.LoadGame(GameToLoadOf(game));
+  statistics_.MomentShown(match_);
   RefreshMenus();
   return taken;
 }

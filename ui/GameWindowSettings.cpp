@@ -6,6 +6,7 @@
 
 #include "ui/BoardView.h"
 #include "ui/GameWindow.h"
+#include "ui/StatisticsDialog.h"
 #include "ui/settings/SettingsKeeper.h"
 
 namespace ui {
@@ -60,15 +61,26 @@ QString GameWindow::UseSettingsStore(std::unique_ptr<settings::SettingsStore> st
   if (!line.isEmpty()) std::fputs(line.toLocal8Bit().constData(), stderr);
   if (loaded.settings.remember) ApplySettings(loaded.settings);
   remember_ = loaded.settings.remember;
+  statistics_.SetKeeping(remember_);
   keeper_ = std::make_unique<settings::SettingsKeeper>(std::move(store));
   keeper_->StartFrom(ToKeep(*this));
   RefreshMenus();
   return line;
 }
 
+void GameWindow::UseStatisticsFile(const QString& path) {
+  const QString line = statistics_.UseFile(std::make_unique<settings::StatisticsFile>(path));
+  if (!line.isEmpty()) std::fprintf(stderr, "tavolen: %s\n", line.toLocal8Bit().constData());
+}
+
+void GameWindow::ShowStatistics() {
+  ui::ShowStatistics(statistics_, this);
+}
+
 void GameWindow::SetRememberSettings(bool remember) {
   if (remember == remember_) return;
   remember_ = remember;
+  statistics_.SetKeeping(remember_);
   // Switched off, the store replaces a file that still remembers by one that says so.
   SaveSettingsIfChanged();
 }

@@ -117,6 +117,10 @@ const std::vector<MenuRow>& GameMenuTable() {
                           }
                         }),
                    "Ctrl+O"),
+      Item(MenuId::Statistics, MenuId::GameMenu, "S&tatistics…", "menuStatistics",
+           [](Match&, Presenter&, QWidget& w) {
+             if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowStatistics();
+           }),
       Separator(MenuId::NewGame, MenuId::GameMenu, "separatorBeforeOpenings"),
       Check(MenuId::ModernOpening, MenuId::GameMenu, "&Modern Opening", "menuModernOpening",
             [](Match& m, Presenter&, QWidget&) { m.SetModernOpening(true); }),
