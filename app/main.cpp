@@ -12,6 +12,7 @@
 #include "app/QuitOnSignals.h"
 #include "sound/ClipPlayer.h"
 #include "ui/GameWindow.h"
+#include "ui/Language.h"
 #include "ui/settings/GameInProgressFile.h"
 #include "ui/settings/SettingsStore.h"
 #include "ui/settings/StatisticsFile.h"
@@ -24,11 +25,15 @@ namespace {
 // so that the quit keeps it again for the next start.
 bool AskToResume(QWidget* parent) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Tavolen"),
-                  QStringLiteral("A game was under way when Tavolen last ended. Go on with it?"),
+                  QCoreApplication::translate(
+                      "main", "A game was under way when Tavolen last ended. Go on with it?"),
                   QMessageBox::NoButton, parent);
   box.setTextFormat(Qt::PlainText);
-  QPushButton* resume = box.addButton(QStringLiteral("&Resume Game"), QMessageBox::AcceptRole);
-  QPushButton* fresh = box.addButton(QStringLiteral("&New Game"), QMessageBox::RejectRole);
+  QPushButton* resume =
+      box.addButton(QCoreApplication::translate("main", "&Resume Game"), QMessageBox::AcceptRole);
+  //: The same words as the Game menu's New Game.
+  QPushButton* fresh =
+      box.addButton(QCoreApplication::translate("main", "&New Game"), QMessageBox::RejectRole);
   box.setDefaultButton(resume);
   box.setEscapeButton(fresh);
   box.exec();
@@ -52,6 +57,8 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv);
   QApplication::setApplicationName(QStringLiteral("Tavolen"));
   // The player lives inside the window, so it goes before the application object does.
+  // The desktop's language, before the window words its menus and captions.
+  ui::UseDesktopLanguage();
   ui::GameWindow window(std::make_unique<sound::ClipPlayer>());
   // The remembered settings, if "Remember Settings" was left on, before the window shows;
   // first, what a save killed part-way left beside the files is cleared away.

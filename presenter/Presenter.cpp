@@ -3,6 +3,7 @@
 #include "Presenter.h"
 
 #include "StatusText.h"
+#include "TextCatalog.h"
 #include "match/ResultClips.h"
 
 namespace engine {
@@ -10,7 +11,10 @@ namespace engine {
 namespace {
 
 // The note for a person with nothing to play; a click anywhere on the board passes.
-const std::string NoLegalMoveNote = "No legal move\nClick the board to pass";
+std::string NoLegalMoveNote() {
+  //: The strip, with Show Legal Moves on, when the person has no square to play.
+  return Translated("engine::Strip", "No legal move\nClick the board to pass");
+}
 
 constexpr MenuId BoardItems[] = {MenuId::Board8x8, MenuId::Board10x10, MenuId::Board16x16,
                                  MenuId::Board20x20};
@@ -37,7 +41,9 @@ MenuState Presenter::Menus() const {
   m[MenuId::Player2First].Checked = s.firstPlayer != Player1;
   m[MenuId::TwoPerson].Checked = s.twoPerson;
   m[MenuId::SkillMenu].Enabled = !s.twoPerson;
-  m.Player2Label = s.twoPerson ? "(Human)" : "(Computer)";
+  //: Under "Player 2:": who plays the second side, a person or the computer.
+  m.Player2Label = s.twoPerson ? Translated("engine::Captions", "(Human)")
+                               : Translated("engine::Captions", "(Computer)");
   m[MenuId::BlackForPlayer1].Checked = s.player1Disc == BlackMark;
   m[MenuId::BlackForPlayer1].Enabled = match_.ColourChangeable();
   for (const Skill skill : AllSkills) m[SkillItem(skill)].Checked = skill == s.skill;
@@ -144,7 +150,7 @@ void Presenter::SettingChanged(Setting setting) {
       // turning them off takes that note away.
       if (match_.Settings().showLegalMoves) {
         NoteNoLegalMove();
-      } else if (feedbackText_ == NoLegalMoveNote) {
+      } else if (feedbackText_ == NoLegalMoveNote()) {
         ShowNote("");
       }
       view_.RefreshMenus();
@@ -212,7 +218,7 @@ void Presenter::PlayCue(const std::string& name) {
 
 void Presenter::NoteNoLegalMove() {
   if (!match_.Settings().showLegalMoves || match_.Over() || !match_.PersonToMove()) return;
-  if (match_.MustPass()) ShowNote(NoLegalMoveNote);
+  if (match_.MustPass()) ShowNote(NoLegalMoveNote());
 }
 
 void Presenter::RedrawMarks() {

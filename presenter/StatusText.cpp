@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "TextCatalog.h"
+
 namespace engine {
 
 std::string PrintedNumber(int value) {
@@ -13,37 +15,64 @@ std::string PrintedNumber(int value) {
   return printed;
 }
 
+std::string ColourText(const Match& match, Player player) {
+  const char disc = match.Disc(player);
+  //: The colour a player plays, as the status panel and the screen reader name it
+  //: ("Your move for Black"); "White" is the other.
+  if (disc == BlackMark) return Translated("engine::Colours", "Black");
+  if (disc == WhiteMark) return Translated("engine::Colours", "White");
+  return "";
+}
+
 std::vector<std::string> TurnLines(const Match& match) {
-  std::vector<std::string> lines{"Turn # " + PrintedNumber(match.TurnNumber()), ""};
+  //: The status panel's first line; %1 is the number with a space before and after it.
+  std::vector<std::string> lines{
+      Filled(Translated("engine::StatusText", "Turn # %1"), {PrintedNumber(match.TurnNumber())}),
+      ""};
   if (match.ToMove() == Player1) {
-    lines.push_back(" Your move for " + match.ColourName(Player1));
-    lines.push_back(" (point and click on desired square)");
+    //: %1 is the colour ("Black" or "White"). The leading space is the panel's margin.
+    lines.push_back(Filled(Translated("engine::StatusText", " Your move for %1"),
+                           {ColourText(match, Player1)}));
+    lines.push_back(Translated("engine::StatusText", " (point and click on desired square)"));
   } else {
-    lines.push_back(" Computer's move for " + match.ColourName(Player2));
+    //: %1 is the colour ("Black" or "White"); also shown for the second person's turn.
+    lines.push_back(Filled(Translated("engine::StatusText", " Computer's move for %1"),
+                           {ColourText(match, Player2)}));
   }
   return lines;
 }
 
 std::vector<std::string> ScoreDifferenceLines(const Match& match) {
   const int difference = std::abs(match.Score(Player1) - match.Score(Player2));
-  return {"", "", " Score Difference = " + PrintedNumber(difference)};
+  //: After the game: how many discs more the winner has; %1 is the number with a space
+  //: before and after it.
+  return {"", "",
+          Filled(Translated("engine::StatusText", " Score Difference = %1"),
+                 {PrintedNumber(difference)})};
 }
 
 std::string EndTitle(const EndOfGame& end) {
-  return end.reason == EndReason::BoardFull ? "Board Full" : "Double Forfeit";
+  //: The result box's title when no square is left empty.
+  if (end.reason == EndReason::BoardFull) return Translated("engine::ResultBox", "Board Full");
+  //: The result box's title when neither side could move, one pass after the other.
+  return Translated("engine::ResultBox", "Double Forfeit");
 }
 
 std::string ResultText(const EndOfGame& end) {
   switch (end.outcome) {
     case Outcome::Player1Won:
-      return end.secondPerson ? "Player1 Won!" : "You Won!";
+      //: "Player1 Won!": two people played; "You Won!": the person beat the computer.
+      return end.secondPerson ? Translated("engine::ResultBox", "Player1 Won!")
+                              : Translated("engine::ResultBox", "You Won!");
     case Outcome::Tie:
     case Outcome::Unfinished:  // never so at the end
-      return "Tie Game";
+      //: Both sides have as many discs.
+      return Translated("engine::ResultBox", "Tie Game");
     case Outcome::Player2Won:
       break;
   }
-  return end.secondPerson ? "Player2 Won!" : "The Computer is the Winner";
+  return end.secondPerson ? Translated("engine::ResultBox", "Player2 Won!")
+                          : Translated("engine::ResultBox", "The Computer is the Winner");
 }
 
 std::string NoticeText(Notice notice) {
@@ -51,33 +80,48 @@ std::string NoticeText(Notice notice) {
     case Notice::Cleared:
       return "";
     case Notice::IllegalSquare:
-      return "Invalid move!\nTry another square";
+      //: The strip after a click on a square where no disc can be placed.
+      return Translated("engine::Strip", "Invalid move!\nTry another square");
     case Notice::ClickAfterEnd:
-      return "Game Already Over\nSelect Game, New Game";
+      //: A click on the board after the end. "Game" and "New Game" are the menu captions, without
+      //: their &.
+      return Translated("engine::Strip", "Game Already Over\nSelect Game, New Game");
     case Notice::PassAfterEnd:
-      return "Game Already Over\n Select Game, New Game";
+      //: "< Pass >" chosen after the end. "Game" and "New Game" are the menu captions, without
+      //: their &.
+      return Translated("engine::Strip", "Game Already Over\n Select Game, New Game");
     case Notice::Player2ToMove:
-      return "Player2's Move";
+      //: Two people play: the second is to move.
+      return Translated("engine::Strip", "Player2's Move");
     case Notice::Player1ToMove:
-      return "It's Player1 turn";
+      //: Two people play: the first is to move.
+      return Translated("engine::Strip", "It's Player1 turn");
     case Notice::PersonPassed:
-      return "Pass !\nYou have no legal move";
+      //: The person had no square to play, and passes.
+      return Translated("engine::Strip", "Pass !\nYou have no legal move");
     case Notice::Player2Passes:
-      return "Player2 pass !\nMove again";
+      //: Two people play: the second had no square and passes; the first moves again.
+      return Translated("engine::Strip", "Player2 pass !\nMove again");
     case Notice::Player1Passes:
-      return "Player1 pass !\nPlayer2 move again";
+      //: Two people play: the first had no square and passes; the second moves again.
+      return Translated("engine::Strip", "Player1 pass !\nPlayer2 move again");
     case Notice::ComputerPassed:
-      return "Player2 pass !\n Move again";
+      //: The computer had no square and passes; the person moves again.
+      return Translated("engine::Strip", "Player2 pass !\n Move again");
     case Notice::PersonHasMove:
-      return "You have a valid move";
+      //: "< Pass >" chosen while the person has a square to play.
+      return Translated("engine::Strip", "You have a valid move");
     case Notice::ComputerToMove:
-      return "Computer's Move";
+      //: A click while the computer is thinking.
+      return Translated("engine::Strip", "Computer's Move");
     case Notice::AlreadyOver:
-      return "(Game already over)";
+      //: "< Pass >" or a click after the end, in the strip.
+      return Translated("engine::Strip", "(Game already over)");
     case Notice::GameOver:
       break;
   }
-  return "Game Over";
+  //: The strip at the end of a game.
+  return Translated("engine::Strip", "Game Over");
 }
 
 }  // namespace engine

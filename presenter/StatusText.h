@@ -14,6 +14,9 @@ namespace engine {
 // digits, and a trailing space.
 std::string PrintedNumber(int value);
 
+// The colour `player` plays, named in the player's language ("Black", "White").
+std::string ColourText(const Match& match, Player player);
+
 // The status panel during a game: the turn number, and whose move it is for which colour.
 std::vector<std::string> TurnLines(const Match& match);
 // The status panel after a game: the score difference.

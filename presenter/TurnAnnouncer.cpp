@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "StatusText.h"
+#include "TextCatalog.h"
+
 namespace engine {
 
 namespace {
@@ -13,7 +16,10 @@ namespace {
 constexpr size_t MostTurnsSaid = 4;
 
 std::string ColourWord(char disc) {
-  return disc == BlackMark ? "Black" : "White";
+  //: The colour a player plays, as the status panel and the screen reader name it
+  //: ("Your move for Black"); "White" is the other.
+  if (disc == BlackMark) return Translated("engine::Colours", "Black");
+  return Translated("engine::Colours", "White");
 }
 
 // As tavolen-analyze and the board's cells name squares: "D3" is column 4 of row 3.
@@ -49,8 +55,14 @@ void Append(std::string& said, const std::string& sentence) {
 // for what they are, where the panel keeps the computer's words.
 std::string TurnSentence(const Match& match) {
   const Player mover = match.ToMove();
-  if (mover == Player1) return "Your move for " + match.ColourName(Player1) + ".";
-  return "Player 2's move for " + match.ColourName(Player2) + ".";
+  if (mover == Player1) {
+    //: Said to a screen reader; %1 is the colour ("Black" or "White").
+    return Filled(Translated("engine::Announcer", "Your move for %1."),
+                  {ColourText(match, Player1)});
+  }
+  //: Said to a screen reader when two people play; %1 is the colour.
+  return Filled(Translated("engine::Announcer", "Player 2's move for %1."),
+                {ColourText(match, Player2)});
 }
 
 }  // namespace
@@ -77,8 +89,11 @@ std::vector<TurnAnnouncer::Turn> TurnAnnouncer::TurnsOf(const Match& match) {
 }
 
 std::string TurnAnnouncer::Scores(const Match& match) {
-  return match.ColourName(Player1) + " " + std::to_string(match.Score(Player1)) + ", " +
-         match.ColourName(Player2) + " " + std::to_string(match.Score(Player2)) + ".";
+  //: The scores said to a screen reader, Player 1's first: "White 4, Black 1."; %1 and %3
+  //: are the colours, %2 and %4 their numbers of discs.
+  return Filled(Translated("engine::Announcer", "%1 %2, %3 %4."),
+                {ColourText(match, Player1), std::to_string(match.Score(Player1)),
+                 ColourText(match, Player2), std::to_string(match.Score(Player2))});
 }
 
 std::optional<TurnAnnouncer::Turn> TurnAnnouncer::MoveNotInHistory(const Match& match) const {
@@ -126,11 +141,15 @@ std::string TurnAnnouncer::Compose(const Match& match) {
   std::string said;
   for (const Turn& turn : saying) {
     if (!turn.pass) {
-      Append(said, ColourWord(turn.mover) + " " + SquareWord(turn.square) + ", " +
-                       std::to_string(turn.turned) + " turned.");
+      const int turned = static_cast<int>(turn.turned);
+      //: A move said to a screen reader: "White D3, 1 turned."; %1 is the colour, %2 the
+      //: square (its letters are the board's), %n the number of discs turned over.
+      const std::string move = Translated("engine::Announcer", "%1 %2, %n turned.", "", turned);
+      Append(said, Filled(move, {ColourWord(turn.mover), SquareWord(turn.square)}));
     } else if (strip_.empty()) {
       // A pass the strip says nothing of ("< Pass >" from the menu).
-      Append(said, ColourWord(turn.mover) + " passes.");
+      //: A pass said to a screen reader; %1 is the colour that passes.
+      Append(said, Filled(Translated("engine::Announcer", "%1 passes."), {ColourWord(turn.mover)}));
     }
   }
   for (const std::string& sentence : strip_) Append(said, sentence);

@@ -55,7 +55,7 @@ GameMenus::GameMenus(QMenuBar& bar, const std::vector<MenuRow>& table, const Run
       throw std::logic_error("a menu row comes before the menu it belongs to");
     }
     const QString name = QString::fromLatin1(row.objectName);
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = QCoreApplication::translate("ui::Menu", row.caption);
     const size_t slot = static_cast<size_t>(row.id);
     switch (row.kind) {
       case MenuRow::Kind::Separator:

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GameWindow's controls: their places in twips, stacking order, colours and fonts.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
@@ -95,14 +96,18 @@ void GameWindow::BuildControls() {
   // first, so that it lies under every other control. Its caption is black on black.
   scorePanel_ = AddPanelLabel(surface_, "scorePanel", QString(), Qt::black, Qt::black, "Scores");
 
-  player2Caption_ =
-      AddCaption(surface_, "player2Caption", QStringLiteral("(Computer)"), Yellow, "Player 2 is");
-  AddCaption(surface_, "player1Caption", QStringLiteral("(Human)"), Cyan, "Player 1 is");
+  player2Caption_ = AddCaption(surface_, "player2Caption",
+                               QCoreApplication::translate("engine::Captions", "(Computer)"),
+                               Yellow, "Player 2 is");
+  AddCaption(surface_, "player1Caption", QCoreApplication::translate("engine::Captions", "(Human)"),
+             Cyan, "Player 1 is");
   player1Score_ = AddCaption(surface_, "player1Score", QStringLiteral("0"), Cyan, "Player 1 score");
   player2Score_ =
       AddCaption(surface_, "player2Score", QStringLiteral("0"), Yellow, "Player 2 score");
-  AddCaption(surface_, "player1Heading", QStringLiteral("Player 1:"), Cyan, "Player 1");
-  AddCaption(surface_, "player2Heading", QStringLiteral("Player 2:"), Yellow, "Player 2");
+  //: The heading over Player 1's score and who plays that side.
+  AddCaption(surface_, "player1Heading", tr("Player 1:"), Cyan, "Player 1");
+  //: The heading over Player 2's score and who plays that side.
+  AddCaption(surface_, "player2Heading", tr("Player 2:"), Yellow, "Player 2");
 
   feedbackStrip_ = AddPanelLabel(surface_, "feedbackStrip", QStringLiteral(" "), StripBackground,
                                  StripText, "Message");

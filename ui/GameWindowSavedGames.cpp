@@ -22,9 +22,20 @@ namespace ui {
 
 namespace {
 
-const QString GameFilter = QStringLiteral("Tavolen games (*.txt)");
-const QString MoveListFilter = QStringLiteral("Move lists of 8x8 games (*.txt)");
-const QString AllFilesFilter = QStringLiteral("All files (*)");
+// The file dialogs' filters, in the player's language; each keeps its "(*.txt)" as it is.
+QString GameFilter() {
+  //: A file dialog's filter; keep "(*.txt)" as it stands.
+  return GameWindow::tr("Tavolen games (*.txt)");
+}
+QString MoveListFilter() {
+  //: A file dialog's filter: files of squares only, as other Reversi programs write them;
+  //: keep "(*.txt)" as it stands.
+  return GameWindow::tr("Move lists of 8x8 games (*.txt)");
+}
+QString AllFilesFilter() {
+  //: A file dialog's filter; keep "(*)" as it stands.
+  return GameWindow::tr("All files (*)");
+}
 
 // A move list is one line of squares, a letter and its row's digits each, blanks allowed
 // between them; a saved game's first line is words. A line of squares off the board is
@@ -42,7 +53,8 @@ bool LooksLikeMoveList(QByteArray bytes) {
 std::optional<QByteArray> FileStart(const QString& path, QString& problem) {
   QFile file(path);
   if (!QFileInfo(path).isFile()) {
-    problem = QStringLiteral("it is not a file");
+    //: Why a file could not be opened: %1 could not be opened: it is not a file.
+    problem = GameWindow::tr("it is not a file");
     return std::nullopt;
   }
   if (!file.open(QIODevice::ReadOnly)) {
@@ -51,7 +63,8 @@ std::optional<QByteArray> FileStart(const QString& path, QString& problem) {
   }
   const QByteArray start = file.read(static_cast<qint64>(record::MaxMoveListBytes) + 1);
   if (file.error() != QFileDevice::NoError) {
-    problem = QStringLiteral("the file could not be read (%1)").arg(file.errorString());
+    //: Why a file could not be opened; %1 is the system's reason.
+    problem = GameWindow::tr("the file could not be read (%1)").arg(file.errorString());
     return std::nullopt;
   }
   return start;
@@ -93,8 +106,8 @@ bool GameWindow::OpenGameFrom(const QString& path) {
   QString unreadable;
   const std::optional<QByteArray> start = FileStart(path, unreadable);
   if (!start) {
-    WarnPlainly(this, QStringLiteral("Open Game"),
-                QStringLiteral("%1 could not be opened:\n%2").arg(path, unreadable));
+    //: %1 is the file's path, %2 why it could not be opened.
+    WarnPlainly(this, tr("Open Game"), tr("%1 could not be opened:\n%2").arg(path, unreadable));
     return false;
   }
   const bool moveList = start->size() <= static_cast<qsizetype>(record::MaxMoveListBytes) &&
@@ -113,13 +126,17 @@ bool GameWindow::OpenGameFrom(const QString& path) {
     const record::RecordError& error = game.Error();
     const QString reason = QString::fromStdString(error.Text());
     // A saved game's fault without a line is the file's: it is too long, or cannot be read.
-    const QString text =
-        !moveList && error.line == 0
-            ? QStringLiteral("%1 could not be opened:\n%2").arg(path, reason)
-            : QStringLiteral("%1 is not a %2 Tavolen can open:\n%3")
-                  .arg(path, moveList ? QStringLiteral("move list") : QStringLiteral("game"),
-                       reason);
-    WarnPlainly(this, QStringLiteral("Open Game"), text);
+    QString text;
+    if (!moveList && error.line == 0) {
+      text = tr("%1 could not be opened:\n%2").arg(path, reason);
+    } else if (moveList) {
+      //: %1 is the file's path, %2 the fault found in it.
+      text = tr("%1 is not a move list Tavolen can open:\n%2").arg(path, reason);
+    } else {
+      //: %1 is the file's path, %2 the fault found in it.
+      text = tr("%1 is not a game Tavolen can open:\n%2").arg(path, reason);
+    }
+    WarnPlainly(this, tr("Open Game"), text);
     return false;
   }
   return PlayRecord(game.Value());
@@ -146,37 +163,37 @@ QString GameWindow::SavedGamesFolder() const {
 void GameWindow::ChooseFileAndSave() {
   // The move-list form is offered for the boards it knows.
   const bool eightByEight = RecordOf(match_).settings.boardSize == 8;
-  QFileDialog dialog(this, QStringLiteral("Save Game"), SavedGamesFolder());
+  QFileDialog dialog(this, tr("Save Game"), SavedGamesFolder());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog adds the suffix to a name typed without one before it asks whether to
   // replace a file of that name; a desktop's dialog asks about the name as typed, and the
   // suffix added after its answer could replace another file without a word.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilters(eightByEight ? QStringList{GameFilter, MoveListFilter, AllFilesFilter}
-                                     : QStringList{GameFilter, AllFilesFilter});
-  dialog.selectNameFilter(GameFilter);
-  dialog.setDefaultSuffix(SuffixOf(GameFilter));
+  dialog.setNameFilters(eightByEight ? QStringList{GameFilter(), MoveListFilter(), AllFilesFilter()}
+                                     : QStringList{GameFilter(), AllFilesFilter()});
+  dialog.selectNameFilter(GameFilter());
+  dialog.setDefaultSuffix(SuffixOf(GameFilter()));
   connect(&dialog, &QFileDialog::filterSelected, &dialog,
           [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().constFirst();
   savedGamesFolder_ = QFileInfo(path).absolutePath();
   QString problem;
-  const SavedGameForm form = dialog.selectedNameFilter() == MoveListFilter
+  const SavedGameForm form = dialog.selectedNameFilter() == MoveListFilter()
                                  ? SavedGameForm::MoveList
                                  : SavedGameForm::GameFile;
   if (!SaveGameTo(path, problem, form)) {
-    WarnPlainly(this, QStringLiteral("Save Game"),
-                QStringLiteral("The game could not be saved:\n%1").arg(problem));
+    //: %1 is why the file could not be written.
+    WarnPlainly(this, tr("Save Game"), tr("The game could not be saved:\n%1").arg(problem));
   }
 }
 
 void GameWindow::ChooseFileAndOpen() {
   const QString filters =
-      QStringList{GameFilter, MoveListFilter, AllFilesFilter}.join(QStringLiteral(";;"));
+      QStringList{GameFilter(), MoveListFilter(), AllFilesFilter()}.join(QStringLiteral(";;"));
   const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Open Game"), SavedGamesFolder(), filters);
+      QFileDialog::getOpenFileName(this, tr("Open Game"), SavedGamesFolder(), filters);
   if (path.isEmpty()) return;
   savedGamesFolder_ = QFileInfo(path).absolutePath();
   OpenGameFrom(path);

@@ -86,134 +86,180 @@ MenuRow Separator(MenuId after, MenuId parent, const char* name) {
 
 const std::vector<MenuRow>& GameMenuTable() {
   static const std::vector<MenuRow> table{
-      Menu(MenuId::GameMenu, std::nullopt, "&Game", "menuGame",
+      Menu(MenuId::GameMenu, std::nullopt,
+           //: The first menu: the game in play, saved games, openings, boards.
+           QT_TRANSLATE_NOOP("ui::Menu", "&Game"), "menuGame",
            [](Match&, Presenter& p, QWidget&) { p.LockGameMenuSettings(); }),
-      WithShortcut(Item(MenuId::NewGame, MenuId::GameMenu, "&New Game", "menuNewGame",
-                        [](Match& m, Presenter&, QWidget&) { m.NewGame(); }),
-                   "Ctrl+N"),
-      WithShortcut(Item(MenuId::UndoMove, MenuId::GameMenu, "&Undo Move", "menuUndoMove",
-                        [](Match& m, Presenter&, QWidget&) { m.UndoMove(); }),
-                   "Ctrl+Z"),
-      WithShortcut(Item(MenuId::RedoMove, MenuId::GameMenu, "Re&do Move", "menuRedoMove",
-                        [](Match& m, Presenter&, QWidget&) { m.RedoMove(); }),
-                   "Ctrl+Shift+Z"),
-      WithShortcut(Item(MenuId::Hint, MenuId::GameMenu, "&Hint", "menuHint",
-                        [](Match&, Presenter&, QWidget& w) {
-                          if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowHint();
-                        }),
-                   "Ctrl+H"),
+      WithShortcut(
+          Item(MenuId::NewGame, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "&New Game"),
+               "menuNewGame", [](Match& m, Presenter&, QWidget&) { m.NewGame(); }),
+          "Ctrl+N"),
+      WithShortcut(
+          Item(MenuId::UndoMove, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "&Undo Move"),
+               "menuUndoMove", [](Match& m, Presenter&, QWidget&) { m.UndoMove(); }),
+          "Ctrl+Z"),
+      WithShortcut(
+          Item(MenuId::RedoMove, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "Re&do Move"),
+               "menuRedoMove", [](Match& m, Presenter&, QWidget&) { m.RedoMove(); }),
+          "Ctrl+Shift+Z"),
+      WithShortcut(
+          Item(MenuId::Hint, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "&Hint"), "menuHint",
+               [](Match&, Presenter&, QWidget& w) {
+                 if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowHint();
+               }),
+          "Ctrl+H"),
       Separator(MenuId::Hint, MenuId::GameMenu, "separatorBeforeSavedGames"),
-      WithShortcut(Item(MenuId::SaveGame, MenuId::GameMenu, "&Save Game…", "menuSaveGame",
+      WithShortcut(Item(MenuId::SaveGame, MenuId::GameMenu,
+                        QT_TRANSLATE_NOOP("ui::Menu", "&Save Game…"), "menuSaveGame",
                         [](Match&, Presenter&, QWidget& w) {
                           if (auto* window = qobject_cast<GameWindow*>(&w)) {
                             window->ChooseFileAndSave();
                           }
                         }),
                    "Ctrl+S"),
-      WithShortcut(Item(MenuId::OpenGame, MenuId::GameMenu, "&Open Game…", "menuOpenGame",
+      WithShortcut(Item(MenuId::OpenGame, MenuId::GameMenu,
+                        QT_TRANSLATE_NOOP("ui::Menu", "&Open Game…"), "menuOpenGame",
                         [](Match&, Presenter&, QWidget& w) {
                           if (auto* window = qobject_cast<GameWindow*>(&w)) {
                             window->ChooseFileAndOpen();
                           }
                         }),
                    "Ctrl+O"),
-      Item(MenuId::Statistics, MenuId::GameMenu, "S&tatistics…", "menuStatistics",
+      Item(MenuId::Statistics, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "S&tatistics…"),
+           "menuStatistics",
            [](Match&, Presenter&, QWidget& w) {
              if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowStatistics();
            }),
       Separator(MenuId::NewGame, MenuId::GameMenu, "separatorBeforeOpenings"),
-      Check(MenuId::ModernOpening, MenuId::GameMenu, "&Modern Opening", "menuModernOpening",
+      Check(MenuId::ModernOpening, MenuId::GameMenu,
+            QT_TRANSLATE_NOOP("ui::Menu", "&Modern Opening"), "menuModernOpening",
             [](Match& m, Presenter&, QWidget&) { m.SetModernOpening(true); }),
-      Check(MenuId::RandomOpening, MenuId::GameMenu, "&Random Opening", "menuRandomOpening",
+      Check(MenuId::RandomOpening, MenuId::GameMenu,
+            QT_TRANSLATE_NOOP("ui::Menu", "&Random Opening"), "menuRandomOpening",
             [](Match& m, Presenter&, QWidget&) { m.SetModernOpening(false); }),
       Separator(MenuId::RandomOpening, MenuId::GameMenu, "separatorBeforeSizes"),
-      Check(MenuId::Board8x8, MenuId::GameMenu, "&8 x 8 Board", "menuBoard8x8",
-            [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(8); }),
-      Check(MenuId::Board10x10, MenuId::GameMenu, "&10 x 10 Board", "menuBoard10x10",
-            [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(10); }),
-      Check(MenuId::Board16x16, MenuId::GameMenu, "1&6 x 16 Board", "menuBoard16x16",
-            [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(16); }),
-      Check(MenuId::Board20x20, MenuId::GameMenu, "&20 x 20 Board", "menuBoard20x20",
-            [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(20); }),
+      Check(MenuId::Board8x8, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "&8 x 8 Board"),
+            "menuBoard8x8", [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(8); }),
+      Check(MenuId::Board10x10, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "&10 x 10 Board"),
+            "menuBoard10x10", [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(10); }),
+      Check(MenuId::Board16x16, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "1&6 x 16 Board"),
+            "menuBoard16x16", [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(16); }),
+      Check(MenuId::Board20x20, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "&20 x 20 Board"),
+            "menuBoard20x20", [](Match& m, Presenter&, QWidget&) { m.SetBoardSize(20); }),
       Separator(MenuId::Board20x20, MenuId::GameMenu, "separatorBeforeQuit"),
-      WithShortcut(Item(MenuId::Quit, MenuId::GameMenu, "&Quit", "menuQuit",
-                        [](Match&, Presenter&, QWidget&) { QCoreApplication::quit(); }),
+      WithShortcut(Item(MenuId::Quit, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "&Quit"),
+                        "menuQuit", [](Match&, Presenter&, QWidget&) { QCoreApplication::quit(); }),
                    "Ctrl+Q"),
 
-      Menu(MenuId::OptionsMenu, std::nullopt, "&Options", "menuOptions",
-           [](Match&, Presenter& p, QWidget&) { p.LockOptionsMenuSettings(); }),
-      Check(MenuId::Player1First, MenuId::OptionsMenu, "Player1 1st", "menuPlayer1First",
+      Menu(MenuId::OptionsMenu, std::nullopt, QT_TRANSLATE_NOOP("ui::Menu", "&Options"),
+           "menuOptions", [](Match&, Presenter& p, QWidget&) { p.LockOptionsMenuSettings(); }),
+      Check(MenuId::Player1First, MenuId::OptionsMenu,
+            //: Player 1 moves first in a new game.
+            QT_TRANSLATE_NOOP("ui::Menu", "Player1 1st"), "menuPlayer1First",
             [](Match& m, Presenter&, QWidget&) { m.SetFirstPlayer(engine::Player1); }),
-      Check(MenuId::Player2First, MenuId::OptionsMenu, "Player2 1st", "menuPlayer2First",
+      Check(MenuId::Player2First, MenuId::OptionsMenu,
+            //: Player 2 (the computer, or the second person) moves first in a new game.
+            QT_TRANSLATE_NOOP("ui::Menu", "Player2 1st"), "menuPlayer2First",
             [](Match& m, Presenter&, QWidget&) { m.SetFirstPlayer(engine::Player2); }),
       Separator(MenuId::Player2First, MenuId::OptionsMenu, "separatorBeforeTwoPerson"),
-      Check(MenuId::TwoPerson, MenuId::OptionsMenu, "Player 2 = Human", "menuTwoPerson",
+      Check(MenuId::TwoPerson, MenuId::OptionsMenu,
+            //: Two people play each other: Player 2 is a person, not the computer.
+            QT_TRANSLATE_NOOP("ui::Menu", "Player 2 = Human"), "menuTwoPerson",
             [](Match& m, Presenter&, QWidget&) { m.ToggleTwoPersonMode(); }),
       Separator(MenuId::TwoPerson, MenuId::OptionsMenu, "separatorBeforeColour"),
-      Check(MenuId::BlackForPlayer1, MenuId::OptionsMenu, "Black for Player 1",
-            "menuBlackForPlayer1", [](Match& m, Presenter&, QWidget&) { m.TogglePlayer1Colour(); }),
-      Menu(MenuId::SkillMenu, MenuId::OptionsMenu, "Skill", "menuSkill"),
-      Check(MenuId::SkillMaster, MenuId::SkillMenu, "&Master Computer", "menuSkillMaster",
+      Check(MenuId::BlackForPlayer1, MenuId::OptionsMenu,
+            QT_TRANSLATE_NOOP("ui::Menu", "Black for Player 1"), "menuBlackForPlayer1",
+            [](Match& m, Presenter&, QWidget&) { m.TogglePlayer1Colour(); }),
+      Menu(MenuId::SkillMenu, MenuId::OptionsMenu,
+           //: The submenu of the computer's playing strength.
+           QT_TRANSLATE_NOOP("ui::Menu", "Skill"), "menuSkill"),
+      Check(MenuId::SkillMaster, MenuId::SkillMenu,
+            QT_TRANSLATE_NOOP("ui::Menu", "&Master Computer"), "menuSkillMaster",
             [](Match& m, Presenter&, QWidget&) { m.SetSkill(engine::Skill::Master); }),
-      Check(MenuId::SkillExpert, MenuId::SkillMenu, "&Expert Computer", "menuSkillExpert",
+      Check(MenuId::SkillExpert, MenuId::SkillMenu,
+            QT_TRANSLATE_NOOP("ui::Menu", "&Expert Computer"), "menuSkillExpert",
             [](Match& m, Presenter&, QWidget&) { m.SetSkill(engine::Skill::Expert); }),
-      Check(MenuId::SkillGood, MenuId::SkillMenu, "&Good Computer", "menuSkillGood",
+      Check(MenuId::SkillGood, MenuId::SkillMenu, QT_TRANSLATE_NOOP("ui::Menu", "&Good Computer"),
+            "menuSkillGood",
             [](Match& m, Presenter&, QWidget&) { m.SetSkill(engine::Skill::Good); }),
-      Check(MenuId::SkillFair, MenuId::SkillMenu, "&Fair Computer", "menuSkillFair",
+      Check(MenuId::SkillFair, MenuId::SkillMenu, QT_TRANSLATE_NOOP("ui::Menu", "&Fair Computer"),
+            "menuSkillFair",
             [](Match& m, Presenter&, QWidget&) { m.SetSkill(engine::Skill::Fair); }),
-      Check(MenuId::SkillPoor, MenuId::SkillMenu, "&Poor Computer", "menuSkillPoor",
+      Check(MenuId::SkillPoor, MenuId::SkillMenu, QT_TRANSLATE_NOOP("ui::Menu", "&Poor Computer"),
+            "menuSkillPoor",
             [](Match& m, Presenter&, QWidget&) { m.SetSkill(engine::Skill::Poor); }),
-      Check(MenuId::SkillIdiot, MenuId::SkillMenu, "&Idiot Computer", "menuSkillIdiot",
+      Check(MenuId::SkillIdiot, MenuId::SkillMenu,
+            //: The weakest skill: it plays at random.
+            QT_TRANSLATE_NOOP("ui::Menu", "&Idiot Computer"), "menuSkillIdiot",
             [](Match& m, Presenter&, QWidget&) { m.SetSkill(engine::Skill::Idiot); }),
       // The aids. Sound has no key: Ctrl+S means saving everywhere else.
       Separator(MenuId::SkillIdiot, MenuId::OptionsMenu, "separatorBeforeAids"),
-      WithShortcut(Check(MenuId::ShowLegalMoves, MenuId::OptionsMenu, "Show &Legal Moves",
-                         "menuShowLegalMoves",
+      WithShortcut(Check(MenuId::ShowLegalMoves, MenuId::OptionsMenu,
+                         QT_TRANSLATE_NOOP("ui::Menu", "Show &Legal Moves"), "menuShowLegalMoves",
                          [](Match& m, Presenter&, QWidget&) { m.ToggleShowLegalMoves(); }),
                    "Ctrl+L"),
-      WithShortcut(
-          Check(MenuId::MarkLastMove, MenuId::OptionsMenu, "Mark Last &Move", "menuMarkLastMove",
-                [](Match& m, Presenter&, QWidget&) { m.ToggleMarkLastMove(); }),
-          "Ctrl+M"),
-      Check(MenuId::PassAutomatically, MenuId::OptionsMenu, "&Pass Automatically",
-            "menuPassAutomatically",
+      WithShortcut(Check(MenuId::MarkLastMove, MenuId::OptionsMenu,
+                         QT_TRANSLATE_NOOP("ui::Menu", "Mark Last &Move"), "menuMarkLastMove",
+                         [](Match& m, Presenter&, QWidget&) { m.ToggleMarkLastMove(); }),
+                   "Ctrl+M"),
+      Check(MenuId::PassAutomatically, MenuId::OptionsMenu,
+            QT_TRANSLATE_NOOP("ui::Menu", "&Pass Automatically"), "menuPassAutomatically",
             [](Match& m, Presenter&, QWidget&) { m.TogglePassAutomatically(); }),
-      Check(MenuId::Sound, MenuId::OptionsMenu, "&Sound", "menuSound",
+      Check(MenuId::Sound, MenuId::OptionsMenu,
+            //: Sound on or off (the clicks and the result's tune).
+            QT_TRANSLATE_NOOP("ui::Menu", "&Sound"), "menuSound",
             [](Match& m, Presenter&, QWidget&) { m.ToggleSound(); }),
       WindowSwitch<&GameWindow::AnimateMoves, &GameWindow::SetAnimateMoves>(
-          MenuId::AnimateMoves, MenuId::OptionsMenu, "&Animate Moves", "menuAnimateMoves"),
+          MenuId::AnimateMoves, MenuId::OptionsMenu,
+          QT_TRANSLATE_NOOP("ui::Menu", "&Animate Moves"), "menuAnimateMoves"),
       WindowSwitch<&GameWindow::ShowMoveList, &GameWindow::SetShowMoveList>(
-          MenuId::ShowMoveList, MenuId::OptionsMenu, "Show Move Lis&t", "menuShowMoveList"),
+          MenuId::ShowMoveList, MenuId::OptionsMenu,
+          QT_TRANSLATE_NOOP("ui::Menu", "Show Move Lis&t"), "menuShowMoveList"),
       // For a screen reader; on by default only while one listens (ui/MoveAnnouncer.h).
       WindowSwitch<&GameWindow::AnnounceMoves, &GameWindow::SetAnnounceMoves>(
-          MenuId::AnnounceMoves, MenuId::OptionsMenu, "Annou&nce Moves", "menuAnnounceMoves"),
+          MenuId::AnnounceMoves, MenuId::OptionsMenu,
+          QT_TRANSLATE_NOOP("ui::Menu", "Annou&nce Moves"), "menuAnnounceMoves"),
       // Ctrl+0 always means Normal, so Normal shows it; Ctrl++ and Ctrl+- step from the size
       // there is, and belong to no one item (ui/WindowSizeShortcuts.h).
       // Opening it refreshes the greying of the sizes, for the screen the window is on now.
-      Menu(MenuId::WindowSizeMenu, MenuId::OptionsMenu, "&Window Size", "menuWindowSize",
+      Menu(MenuId::WindowSizeMenu, MenuId::OptionsMenu,
+           QT_TRANSLATE_NOOP("ui::Menu", "&Window Size"), "menuWindowSize",
            [](Match&, Presenter&, QWidget&) {}),
-      WithShortcut(
-          WindowSizeItem<WindowSize::Normal>(MenuId::WindowNormal, "&Normal", "menuWindowNormal"),
-          "Ctrl+0"),
-      WindowSizeItem<WindowSize::Large>(MenuId::WindowLarge, "&Large", "menuWindowLarge"),
-      WindowSizeItem<WindowSize::Largest>(MenuId::WindowLargest, "Lar&gest", "menuWindowLargest"),
+      WithShortcut(WindowSizeItem<WindowSize::Normal>(MenuId::WindowNormal,
+                                                      //: A window size.
+                                                      QT_TRANSLATE_NOOP("ui::Menu", "&Normal"),
+                                                      "menuWindowNormal"),
+                   "Ctrl+0"),
+      WindowSizeItem<WindowSize::Large>(MenuId::WindowLarge,
+                                        //: A window size.
+                                        QT_TRANSLATE_NOOP("ui::Menu", "&Large"), "menuWindowLarge"),
+      WindowSizeItem<WindowSize::Largest>(MenuId::WindowLargest,
+                                          //: A window size, the largest of the three.
+                                          QT_TRANSLATE_NOOP("ui::Menu", "Lar&gest"),
+                                          "menuWindowLargest"),
       WindowSwitch<&GameWindow::FitToWindow, &GameWindow::SetFitToWindow>(
-          MenuId::FitToWindow, MenuId::WindowSizeMenu, "&Fit to Window", "menuFitToWindow"),
+          MenuId::FitToWindow, MenuId::WindowSizeMenu,
+          QT_TRANSLATE_NOOP("ui::Menu", "&Fit to Window"), "menuFitToWindow"),
       Separator(MenuId::WindowSizeMenu, MenuId::OptionsMenu, "separatorBeforeRemember"),
       WindowSwitch<&GameWindow::RememberSettings, &GameWindow::SetRememberSettings>(
-          MenuId::RememberSettings, MenuId::OptionsMenu, "&Remember Settings",
-          "menuRememberSettings"),
+          MenuId::RememberSettings, MenuId::OptionsMenu,
+          QT_TRANSLATE_NOOP("ui::Menu", "&Remember Settings"), "menuRememberSettings"),
 
-      BarItem(MenuId::About, "&About", "menuAbout",
+      BarItem(MenuId::About,
+              //: An item on the menu bar itself: opens the About box.
+              QT_TRANSLATE_NOOP("ui::Menu", "&About"), "menuAbout",
               [](Match&, Presenter&, QWidget& w) { ShowAboutBox(&w); }),
-      BarItem(MenuId::Pass, "< Pass >", "menuPass",
+      BarItem(MenuId::Pass,
+              //: An item on the menu bar itself: the person passes (has no square to play).
+              QT_TRANSLATE_NOOP("ui::Menu", "< Pass >"), "menuPass",
               [](Match& m, Presenter&, QWidget&) { m.Pass(); }),
 
       // Rightmost, as on every desktop.
-      Menu(MenuId::HelpMenu, std::nullopt, "&Help", "menuHelp"),
-      WithShortcut(Item(MenuId::HowToPlay, MenuId::HelpMenu, "How to &Play", "menuHowToPlay",
-                        [](Match&, Presenter&, QWidget& w) { help::ShowHowToPlay(&w); }),
-                   "F1"),
+      Menu(MenuId::HelpMenu, std::nullopt, QT_TRANSLATE_NOOP("ui::Menu", "&Help"), "menuHelp"),
+      WithShortcut(
+          Item(MenuId::HowToPlay, MenuId::HelpMenu, QT_TRANSLATE_NOOP("ui::Menu", "How to &Play"),
+               "menuHowToPlay", [](Match&, Presenter&, QWidget& w) { help::ShowHowToPlay(&w); }),
+          "F1"),
   };
   return table;
 }

@@ -3,6 +3,7 @@
 #include "ui/MoveListWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,11 +16,16 @@ namespace ui {
 namespace {
 
 QString LineOf(size_t index, const engine::TurnMade& turn) {
-  const QString colour =
-      turn.disc == engine::BlackMark ? QStringLiteral("Black") : QStringLiteral("White");
-  const QString where = turn.pass ? QStringLiteral("pass")
+  //: The colour a player plays, as the status panel and the screen reader name it
+  //: ("Your move for Black"); "White" is the other.
+  const QString colour = turn.disc == engine::BlackMark
+                             ? QCoreApplication::translate("engine::Colours", "Black")
+                             : QCoreApplication::translate("engine::Colours", "White");
+  //: A turn in the move list where the side had no square and passed (a noun).
+  const QString where = turn.pass ? MoveListWindow::tr("pass")
                                   : QString::fromStdString(record::SquareName(turn.row, turn.col));
-  return QStringLiteral("%1. %2 %3").arg(index + 1).arg(colour, where);
+  //: A line of the move list: %1 the turn's number, %2 the colour, %3 its square or "pass".
+  return MoveListWindow::tr("%1. %2 %3").arg(index + 1).arg(colour, where);
 }
 
 bool StartsWith(const std::vector<engine::TurnMade>& whole,
@@ -32,11 +38,11 @@ bool StartsWith(const std::vector<engine::TurnMade>& whole,
 MoveListWindow::MoveListWindow(const engine::Match& match, GoTo goTo, QWidget* parent)
     : QWidget(parent, Qt::Tool), match_(match), goTo_(std::move(goTo)) {
   setObjectName(QStringLiteral("moveListWindow"));
-  setWindowTitle(QStringLiteral("Move List"));
+  setWindowTitle(tr("Move List"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("moveList"));
-  list_->setAccessibleName(QStringLiteral("Moves"));
+  list_->setAccessibleName(tr("Moves"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);

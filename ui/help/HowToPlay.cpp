@@ -2,6 +2,7 @@
 // The How to Play window: the rules, the skills, the aids and the keys, beside the game.
 #include "ui/help/HowToPlay.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -22,13 +23,13 @@ const QString WindowName = QStringLiteral("howToPlayWindow");
 QDialog* MakeWindow(QWidget* owner) {
   auto* window = new QDialog(owner);
   window->setObjectName(WindowName);
-  window->setWindowTitle(QString::fromLatin1(HowToPlayTitle));
+  window->setWindowTitle(HowToPlayWindowTitle());
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setModal(false);
 
   auto* text = new QTextBrowser(window);
   text->setObjectName(QStringLiteral("howToPlayText"));
-  text->setAccessibleName(QString::fromLatin1(HowToPlayTitle));
+  text->setAccessibleName(HowToPlayWindowTitle());
   // The page links only to its own sections; nothing leaves the window.
   text->setOpenLinks(true);
   text->setOpenExternalLinks(false);
@@ -67,6 +68,10 @@ void PlaceByOwner(QWidget& window, const QWidget& owner) {
 }
 
 }  // namespace
+
+QString HowToPlayWindowTitle() {
+  return QCoreApplication::translate("help::HowToPlay", HowToPlayTitle);
+}
 
 QStringList HowToPlayLanguages() {
   return {QStringLiteral("ar"), QStringLiteral("de"),   QStringLiteral("es"),

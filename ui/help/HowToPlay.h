@@ -8,8 +8,11 @@ class QWidget;
 
 namespace help {
 
-// The window's title, as the Help menu's item names it.
-inline constexpr const char* HowToPlayTitle = "How to Play";
+// The window's title, as the Help menu's item names it (in English).
+//: The How to Play window's title: the Help menu's item, without its &.
+inline constexpr const char* HowToPlayTitle = QT_TRANSLATE_NOOP("help::HowToPlay", "How to Play");
+// The title in the player's language.
+QString HowToPlayWindowTitle();
 
 #include <QStringList>
 

@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The languages the game is translated into, each a translations/tavolen_LANG.ts file, and
+# what lupdate reads to find the texts (tools/check-translations reads the same).
+set(TAVOLEN_LANGUAGES de)
+set(TAVOLEN_TS_FILES "")
+foreach(language IN LISTS TAVOLEN_LANGUAGES)
+  list(APPEND TAVOLEN_TS_FILES ${PROJECT_SOURCE_DIR}/translations/tavolen_${language}.ts)
+endforeach()
+file(GLOB_RECURSE TAVOLEN_TRANSLATED_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/presenter/*.cpp ${PROJECT_SOURCE_DIR}/presenter/*.h
+  ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.h
+  ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h)
+# The presenter has no Qt: its texts are calls of engine::Translated, read as translate().
+set(TAVOLEN_LUPDATE_OPTIONS -I ${PROJECT_SOURCE_DIR} -tr-function-alias translate+=Translated -locations none)
