@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The languages the game is translated into, each a translations/tavolen_LANG.ts file, and
 # what lupdate reads to find the texts (tools/check-translations reads the same).
-set(TAVOLEN_LANGUAGES de)
+set(TAVOLEN_LANGUAGES ar de es fr it ja nl pl pt_BR ru zh_CN)
 set(TAVOLEN_TS_FILES "")
 foreach(language IN LISTS TAVOLEN_LANGUAGES)
   list(APPEND TAVOLEN_TS_FILES ${PROJECT_SOURCE_DIR}/translations/tavolen_${language}.ts)

@@ -86,8 +86,8 @@ QStringList DesktopLanguages(const std::function<QString(const char*)>& environm
   }
   QStringList wanted;
   // As gettext does: in the C locale the program speaks its own texts, whatever LANGUAGE
-  // says.
-  if (!IsCLocale(LocaleName(locale))) {
+  // says. "C.UTF-8" is not that locale: a desktop set to it still reads LANGUAGE.
+  if (!IsCLocale(locale)) {
     for (const QString& entry : environment("LANGUAGE").split(QLatin1Char(':'))) {
       if (!entry.isEmpty()) wanted.append(entry);
     }

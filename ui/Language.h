@@ -13,8 +13,8 @@ namespace ui {
 QStringList TranslatedLanguages();
 
 // The languages the desktop asks for, in order, read as gettext reads them: LANGUAGE (a
-// list split at ':') first, unless the locale is "C" or "POSIX", then the first of LC_ALL,
-// LC_MESSAGES and LANG that is set. Each entry as it stands ("de_AT.UTF-8", "C").
+// list split at ':') first, unless the locale is exactly "C" or "POSIX" (or unset), then the first
+// of LC_ALL, LC_MESSAGES and LANG that is set. Each entry as it stands ("de_AT.UTF-8", "C").
 QStringList DesktopLanguages(const std::function<QString(const char*)>& environment);
 
 // The first of `wanted` the game is translated into, as its file names it: the whole name

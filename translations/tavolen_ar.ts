@@ -1,0 +1,682 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write &quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for the others.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Announcer</name>
+    <message>
+        <source>Your move for %1.</source>
+        <extracomment>Said to a screen reader; %1 is the colour (&quot;Black&quot; or &quot;White&quot;).</extracomment>
+        <translation>دورك، تلعب بـ%1.</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s move for %1.</source>
+        <extracomment>Said to a screen reader when two people play; %1 is the colour.</extracomment>
+        <translation>دور اللاعب 2، يلعب بـ%1.</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4.</source>
+        <extracomment>The scores said to a screen reader, Player 1&apos;s first: &quot;White 4, Black 1.&quot;; %1 and %3 are the colours, %2 and %4 their numbers of discs.</extracomment>
+        <translation>%1 %2، %3 %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2, %n turned.</source>
+        <extracomment>A move said to a screen reader: &quot;White D3, 1 turned.&quot;; %1 is the colour, %2 the square (its letters are the board&apos;s), %n the number of discs turned over.</extracomment>
+        <translation>
+            <numerusform>%1 %2، لم يُقلب أي قرص.</numerusform>
+            <numerusform>%1 %2، قُلب قرص واحد.</numerusform>
+            <numerusform>%1 %2، قُلب قرصان.</numerusform>
+            <numerusform>%1 %2، قُلبت %n أقراص.</numerusform>
+            <numerusform>%1 %2، قُلب %n قرصًا.</numerusform>
+            <numerusform>%1 %2، قُلب %n قرص.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <extracomment>A pass said to a screen reader; %1 is the colour that passes.</extracomment>
+        <translation>%1 يمرّر.</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Captions</name>
+    <message>
+        <source>(Human)</source>
+        <extracomment>Under &quot;Player 2:&quot;: who plays the second side, a person or the computer.</extracomment>
+        <translation>(إنسان)</translation>
+    </message>
+    <message>
+        <source>(Computer)</source>
+        <translation>(الحاسوب)</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Colours</name>
+    <message>
+        <source>Black</source>
+        <extracomment>The colour a player plays, as the status panel and the screen reader name it (&quot;Your move for Black&quot;); &quot;White&quot; is the other.</extracomment>
+        <translation>الأسود</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>الأبيض</translation>
+    </message>
+</context>
+<context>
+    <name>engine::ResultBox</name>
+    <message>
+        <source>Board Full</source>
+        <extracomment>The result box&apos;s title when no square is left empty.</extracomment>
+        <translation>الرقعة ممتلئة</translation>
+    </message>
+    <message>
+        <source>Double Forfeit</source>
+        <extracomment>The result box&apos;s title when neither side could move, one pass after the other.</extracomment>
+        <translation>تمرير من الطرفين</translation>
+    </message>
+    <message>
+        <source>Player1 Won!</source>
+        <extracomment>&quot;Player1 Won!&quot;: two people played; &quot;You Won!&quot;: the person beat the computer.</extracomment>
+        <translation>فاز اللاعب 1!</translation>
+    </message>
+    <message>
+        <source>You Won!</source>
+        <translation>لقد فزت!</translation>
+    </message>
+    <message>
+        <source>Tie Game</source>
+        <extracomment>Both sides have as many discs.</extracomment>
+        <translation>تعادل</translation>
+    </message>
+    <message>
+        <source>Player2 Won!</source>
+        <translation>فاز اللاعب 2!</translation>
+    </message>
+    <message>
+        <source>The Computer is the Winner</source>
+        <translation>فاز الحاسوب</translation>
+    </message>
+</context>
+<context>
+    <name>engine::StatusText</name>
+    <message>
+        <source>Turn # %1</source>
+        <extracomment>The status panel&apos;s first line; %1 is the number with a space before and after it.</extracomment>
+        <translation>النقلة رقم %1</translation>
+    </message>
+    <message>
+        <source> Your move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;). The leading space is the panel&apos;s margin.</extracomment>
+        <translation> دورك بـ%1</translation>
+    </message>
+    <message>
+        <source> (point and click on desired square)</source>
+        <translation> (انقر المربع الذي تريده)</translation>
+    </message>
+    <message>
+        <source> Computer&apos;s move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;); also shown for the second person&apos;s turn.</extracomment>
+        <translation> دور الحاسوب بـ%1</translation>
+    </message>
+    <message>
+        <source> Score Difference = %1</source>
+        <extracomment>After the game: how many discs more the winner has; %1 is the number with a space before and after it.</extracomment>
+        <translation> فرق النقاط = %1</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Strip</name>
+    <message>
+        <source>Invalid move!
+Try another square</source>
+        <extracomment>The strip after a click on a square where no disc can be placed.</extracomment>
+        <translation>نقلة غير صحيحة!
+جرّب مربعًا آخر</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+Select Game, New Game</source>
+        <extracomment>A click on the board after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>انتهت اللعبة
+اختر اللعبة، لعبة جديدة</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+ Select Game, New Game</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>انتهت اللعبة
+ اختر اللعبة، لعبة جديدة</translation>
+    </message>
+    <message>
+        <source>Player2&apos;s Move</source>
+        <extracomment>Two people play: the second is to move.</extracomment>
+        <translation>دور اللاعب 2</translation>
+    </message>
+    <message>
+        <source>It&apos;s Player1 turn</source>
+        <extracomment>Two people play: the first is to move.</extracomment>
+        <translation>دور اللاعب 1</translation>
+    </message>
+    <message>
+        <source>Pass !
+You have no legal move</source>
+        <extracomment>The person had no square to play, and passes.</extracomment>
+        <translation>تمرير!
+ليست لديك نقلة صحيحة</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+Move again</source>
+        <extracomment>Two people play: the second had no square and passes; the first moves again.</extracomment>
+        <translation>اللاعب 2 يمرّر!
+العب مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Player1 pass !
+Player2 move again</source>
+        <extracomment>Two people play: the first had no square and passes; the second moves again.</extracomment>
+        <translation>اللاعب 1 يمرّر!
+اللاعب 2 يلعب مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+ Move again</source>
+        <extracomment>The computer had no square and passes; the person moves again.</extracomment>
+        <translation>اللاعب 2 يمرّر!
+ العب مرة أخرى</translation>
+    </message>
+    <message>
+        <source>You have a valid move</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen while the person has a square to play.</extracomment>
+        <translation>لديك نقلة صحيحة</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s Move</source>
+        <extracomment>A click while the computer is thinking.</extracomment>
+        <translation>دور الحاسوب</translation>
+    </message>
+    <message>
+        <source>(Game already over)</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; or a click after the end, in the strip.</extracomment>
+        <translation>(انتهت اللعبة)</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The strip at the end of a game.</extracomment>
+        <translation>انتهت اللعبة</translation>
+    </message>
+    <message>
+        <source>No legal move
+Click the board to pass</source>
+        <extracomment>The strip, with Show Legal Moves on, when the person has no square to play.</extracomment>
+        <translation>لا توجد نقلة صحيحة
+انقر الرقعة للتمرير</translation>
+    </message>
+</context>
+<context>
+    <name>help::HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <extracomment>The How to Play window&apos;s title: the Help menu&apos;s item, without its &amp;.</extracomment>
+        <translation>طريقة اللعب</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A game was under way when Tavolen last ended. Go on with it?</source>
+        <translation>كانت هناك لعبة جارية عندما أُغلق Tavolen آخر مرة. هل تتابعها؟</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;متابعة اللعبة</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The same words as the Game menu&apos;s New Game.</extracomment>
+        <translation>&amp;لعبة جديدة</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AboutBox</name>
+    <message>
+        <source>The link is empty</source>
+        <translation>الرابط فارغ</translation>
+    </message>
+    <message>
+        <source>Only web pages and mail addresses can be opened</source>
+        <translation>لا يمكن فتح سوى صفحات الويب وعناوين البريد</translation>
+    </message>
+    <message>
+        <source>Tavolen, by the Tavolen developers</source>
+        <translation>Tavolen، من مطوّري Tavolen</translation>
+    </message>
+    <message>
+        <source>Unable to open document (%1)</source>
+        <translation>تعذّر فتح المستند (%1)</translation>
+    </message>
+    <message>
+        <source>Web Access</source>
+        <translation>الوصول إلى الويب</translation>
+    </message>
+    <message>
+        <source>Application Name and Version</source>
+        <translation>اسم التطبيق وإصداره</translation>
+    </message>
+    <message>
+        <source>Developed by</source>
+        <translation>من تطوير</translation>
+    </message>
+    <message>
+        <source>The Tavolen developers</source>
+        <translation>مطوّرو Tavolen</translation>
+    </message>
+    <message>
+        <source>Desktop edition, built with Qt %1</source>
+        <translation>إصدار سطح المكتب، مبني بـQt %1</translation>
+    </message>
+    <message>
+        <source>Copyright © the Tavolen developers.</source>
+        <translation>حقوق النشر © مطوّرو Tavolen.</translation>
+    </message>
+    <message>
+        <source>Tavolen is free software: you may share and change it under the GNU GPL, version 3 or later. It comes with no warranty. For news and updates, visit our web site:</source>
+        <translation>Tavolen برنامج حر: يمكنك مشاركته وتعديله وفق رخصة GNU GPL، الإصدار 3 أو أحدث. لا يأتي بأي ضمان. للأخبار والتحديثات زر موقعنا:</translation>
+    </message>
+    <message>
+        <source>Contato:</source>
+        <translation>للتواصل:</translation>
+    </message>
+    <message>
+        <source>More games by the Tavolen developers:</source>
+        <translation>ألعاب أخرى من مطوّري Tavolen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GameWindow</name>
+    <message>
+        <source>Tavolen games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>ألعاب Tavolen (*.txt)</translation>
+    </message>
+    <message>
+        <source>Move lists of 8x8 games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter: files of squares only, as other Reversi programs write them; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>قوائم نقلات ألعاب 8x8 (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*)&quot; as it stands.</extracomment>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why a file could not be opened: %1 could not be opened: it is not a file.</extracomment>
+        <translation>ليس ملفًا</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <extracomment>Why a file could not be opened; %1 is the system&apos;s reason.</extracomment>
+        <translation>تعذّرت قراءة الملف (%1)</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be opened.</extracomment>
+        <translation>فتح لعبة</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2</source>
+        <translation>تعذّر فتح %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a move list Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 ليس قائمة نقلات يستطيع Tavolen فتحها:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a game Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 ليس لعبة يستطيع Tavolen فتحها:
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>%1 is why the file could not be written.</extracomment>
+        <translation>حفظ اللعبة</translation>
+    </message>
+    <message>
+        <source>The game could not be saved:
+%1</source>
+        <translation>تعذّر حفظ اللعبة:
+%1</translation>
+    </message>
+    <message>
+        <source>Player 1:</source>
+        <extracomment>The heading over Player 1&apos;s score and who plays that side.</extracomment>
+        <translation>اللاعب 1:</translation>
+    </message>
+    <message>
+        <source>Player 2:</source>
+        <extracomment>The heading over Player 2&apos;s score and who plays that side.</extracomment>
+        <translation>اللاعب 2:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <extracomment>The first menu: the game in play, saved games, openings, boards.</extracomment>
+        <translation>&amp;اللعبة</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;لعبة جديدة</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Move</source>
+        <translation>&amp;تراجع عن النقلة</translation>
+    </message>
+    <message>
+        <source>Re&amp;do Move</source>
+        <translation>&amp;إعادة النقلة</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>تل&amp;ميح</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game…</source>
+        <translation>&amp;حفظ اللعبة…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>&amp;فتح لعبة…</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics…</source>
+        <translation>الإ&amp;حصاءات…</translation>
+    </message>
+    <message>
+        <source>&amp;Modern Opening</source>
+        <translation>افتتاحية &amp;حديثة</translation>
+    </message>
+    <message>
+        <source>&amp;Random Opening</source>
+        <translation>افتتاحية &amp;عشوائية</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8 Board</source>
+        <translation>رقعة &amp;8 x 8</translation>
+    </message>
+    <message>
+        <source>&amp;10 x 10 Board</source>
+        <translation>رقعة &amp;10 x 10</translation>
+    </message>
+    <message>
+        <source>1&amp;6 x 16 Board</source>
+        <translation>رقعة 1&amp;6 x 16</translation>
+    </message>
+    <message>
+        <source>&amp;20 x 20 Board</source>
+        <translation>رقعة &amp;20 x 20</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;خيارات</translation>
+    </message>
+    <message>
+        <source>Player1 1st</source>
+        <extracomment>Player 1 moves first in a new game.</extracomment>
+        <translation>اللاعب 1 يبدأ</translation>
+    </message>
+    <message>
+        <source>Player2 1st</source>
+        <extracomment>Player 2 (the computer, or the second person) moves first in a new game.</extracomment>
+        <translation>اللاعب 2 يبدأ</translation>
+    </message>
+    <message>
+        <source>Player 2 = Human</source>
+        <extracomment>Two people play each other: Player 2 is a person, not the computer.</extracomment>
+        <translation>اللاعب 2 = إنسان</translation>
+    </message>
+    <message>
+        <source>Black for Player 1</source>
+        <translation>الأسود للاعب 1</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <extracomment>The submenu of the computer&apos;s playing strength.</extracomment>
+        <translation>المستوى</translation>
+    </message>
+    <message>
+        <source>&amp;Master Computer</source>
+        <translation>الحاسوب: &amp;أستاذ</translation>
+    </message>
+    <message>
+        <source>&amp;Expert Computer</source>
+        <translation>الحاسوب: &amp;خبير</translation>
+    </message>
+    <message>
+        <source>&amp;Good Computer</source>
+        <translation>الحاسوب: &amp;جيد</translation>
+    </message>
+    <message>
+        <source>&amp;Fair Computer</source>
+        <translation>الحاسوب: &amp;متوسط</translation>
+    </message>
+    <message>
+        <source>&amp;Poor Computer</source>
+        <translation>الحاسوب: &amp;ضعيف</translation>
+    </message>
+    <message>
+        <source>&amp;Idiot Computer</source>
+        <extracomment>The weakest skill: it plays at random.</extracomment>
+        <translation>الحاسوب: م&amp;بتدئ</translation>
+    </message>
+    <message>
+        <source>Show &amp;Legal Moves</source>
+        <translation>إظهار النقلات ال&amp;صحيحة</translation>
+    </message>
+    <message>
+        <source>Mark Last &amp;Move</source>
+        <translation>تمييز آخر &amp;نقلة</translation>
+    </message>
+    <message>
+        <source>&amp;Pass Automatically</source>
+        <translation>ال&amp;تمرير تلقائيًا</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>Sound on or off (the clicks and the result&apos;s tune).</extracomment>
+        <translation>ال&amp;صوت</translation>
+    </message>
+    <message>
+        <source>&amp;Animate Moves</source>
+        <translation>تحريك ال&amp;نقلات</translation>
+    </message>
+    <message>
+        <source>Show Move Lis&amp;t</source>
+        <translation>إظهار &amp;قائمة النقلات</translation>
+    </message>
+    <message>
+        <source>Annou&amp;nce Moves</source>
+        <translation>الإ&amp;علان عن النقلات</translation>
+    </message>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;حجم النافذة</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <extracomment>A window size.</extracomment>
+        <translation>&amp;عادي</translation>
+    </message>
+    <message>
+        <source>&amp;Large</source>
+        <extracomment>A window size.</extracomment>
+        <translation>&amp;كبير</translation>
+    </message>
+    <message>
+        <source>Lar&amp;gest</source>
+        <extracomment>A window size, the largest of the three.</extracomment>
+        <translation>الأ&amp;كبر</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;ملاءمة النافذة</translation>
+    </message>
+    <message>
+        <source>&amp;Remember Settings</source>
+        <translation>&amp;تذكّر الإعدادات</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>An item on the menu bar itself: opens the About box.</extracomment>
+        <translation>&amp;حول</translation>
+    </message>
+    <message>
+        <source>&lt; Pass &gt;</source>
+        <extracomment>An item on the menu bar itself: the person passes (has no square to play).</extracomment>
+        <translation>&lt; تمرير &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;طريقة اللعب</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveListWindow</name>
+    <message>
+        <source>pass</source>
+        <extracomment>A turn in the move list where the side had no square and passed (a noun).</extracomment>
+        <translation>تمرير</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>A line of the move list: %1 the turn&apos;s number, %2 the colour, %3 its square or &quot;pass&quot;.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>Move List</source>
+        <translation>قائمة النقلات</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>النقلات</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsDialog</name>
+    <message>
+        <source>Two people</source>
+        <translation>شخصان</translation>
+    </message>
+    <message>
+        <source>Master Computer</source>
+        <translation>الحاسوب: أستاذ</translation>
+    </message>
+    <message>
+        <source>Expert Computer</source>
+        <translation>الحاسوب: خبير</translation>
+    </message>
+    <message>
+        <source>Good Computer</source>
+        <translation>الحاسوب: جيد</translation>
+    </message>
+    <message>
+        <source>Fair Computer</source>
+        <translation>الحاسوب: متوسط</translation>
+    </message>
+    <message>
+        <source>Poor Computer</source>
+        <translation>الحاسوب: ضعيف</translation>
+    </message>
+    <message>
+        <source>Idiot Computer</source>
+        <translation>الحاسوب: مبتدئ</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>الإحصاءات</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>الخصم</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>الرقعة</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>الألعاب</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>فوز</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>خسارة</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>تعادل</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>الأفضل</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>الأسوأ</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>لم تنتهِ أي لعبة بعد.</translation>
+    </message>
+    <message>
+        <source>Margins are Player 1&apos;s discs less Player 2&apos;s at the end; for two people, Won and Lost are Player 1&apos;s.</source>
+        <translation>الفارق هو أقراص اللاعب 1 ناقص أقراص اللاعب 2 في النهاية؛ في لعب شخصين يُحسب الفوز والخسارة للاعب 1.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset…</source>
+        <translation>إ&amp;عادة تعيين…</translation>
+    </message>
+    <message>
+        <source>%1 x %1</source>
+        <translation>%1 x %1</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>إعادة تعيين الإحصاءات</translation>
+    </message>
+    <message>
+        <source>Forget the results of every game?</source>
+        <translation>هل تنسى نتائج كل الألعاب؟</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,678 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write &quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for the others.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Announcer</name>
+    <message>
+        <source>Your move for %1.</source>
+        <extracomment>Said to a screen reader; %1 is the colour (&quot;Black&quot; or &quot;White&quot;).</extracomment>
+        <translation>À vous de jouer avec les %1.</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s move for %1.</source>
+        <extracomment>Said to a screen reader when two people play; %1 is the colour.</extracomment>
+        <translation>Au joueur 2 de jouer avec les %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4.</source>
+        <extracomment>The scores said to a screen reader, Player 1&apos;s first: &quot;White 4, Black 1.&quot;; %1 and %3 are the colours, %2 and %4 their numbers of discs.</extracomment>
+        <translation>%1 %2, %3 %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2, %n turned.</source>
+        <extracomment>A move said to a screen reader: &quot;White D3, 1 turned.&quot;; %1 is the colour, %2 the square (its letters are the board&apos;s), %n the number of discs turned over.</extracomment>
+        <translation>
+            <numerusform>%1 %2, %n pion retourné.</numerusform>
+            <numerusform>%1 %2, %n pions retournés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <extracomment>A pass said to a screen reader; %1 is the colour that passes.</extracomment>
+        <translation>Les %1 passent.</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Captions</name>
+    <message>
+        <source>(Human)</source>
+        <extracomment>Under &quot;Player 2:&quot;: who plays the second side, a person or the computer.</extracomment>
+        <translation>(Humain)</translation>
+    </message>
+    <message>
+        <source>(Computer)</source>
+        <translation>(Ordinateur)</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Colours</name>
+    <message>
+        <source>Black</source>
+        <extracomment>The colour a player plays, as the status panel and the screen reader name it (&quot;Your move for Black&quot;); &quot;White&quot; is the other.</extracomment>
+        <translation>Noirs</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blancs</translation>
+    </message>
+</context>
+<context>
+    <name>engine::ResultBox</name>
+    <message>
+        <source>Board Full</source>
+        <extracomment>The result box&apos;s title when no square is left empty.</extracomment>
+        <translation>Plateau plein</translation>
+    </message>
+    <message>
+        <source>Double Forfeit</source>
+        <extracomment>The result box&apos;s title when neither side could move, one pass after the other.</extracomment>
+        <translation>Double passe</translation>
+    </message>
+    <message>
+        <source>Player1 Won!</source>
+        <extracomment>&quot;Player1 Won!&quot;: two people played; &quot;You Won!&quot;: the person beat the computer.</extracomment>
+        <translation>Le joueur 1 a gagné !</translation>
+    </message>
+    <message>
+        <source>You Won!</source>
+        <translation>Vous avez gagné !</translation>
+    </message>
+    <message>
+        <source>Tie Game</source>
+        <extracomment>Both sides have as many discs.</extracomment>
+        <translation>Partie nulle</translation>
+    </message>
+    <message>
+        <source>Player2 Won!</source>
+        <translation>Le joueur 2 a gagné !</translation>
+    </message>
+    <message>
+        <source>The Computer is the Winner</source>
+        <translation>L&apos;ordinateur a gagné</translation>
+    </message>
+</context>
+<context>
+    <name>engine::StatusText</name>
+    <message>
+        <source>Turn # %1</source>
+        <extracomment>The status panel&apos;s first line; %1 is the number with a space before and after it.</extracomment>
+        <translation>Coup n° %1</translation>
+    </message>
+    <message>
+        <source> Your move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;). The leading space is the panel&apos;s margin.</extracomment>
+        <translation> À vous avec les %1</translation>
+    </message>
+    <message>
+        <source> (point and click on desired square)</source>
+        <translation> (cliquez sur la case voulue)</translation>
+    </message>
+    <message>
+        <source> Computer&apos;s move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;); also shown for the second person&apos;s turn.</extracomment>
+        <translation> L&apos;ordinateur joue les %1</translation>
+    </message>
+    <message>
+        <source> Score Difference = %1</source>
+        <extracomment>After the game: how many discs more the winner has; %1 is the number with a space before and after it.</extracomment>
+        <translation> Écart de score = %1</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Strip</name>
+    <message>
+        <source>Invalid move!
+Try another square</source>
+        <extracomment>The strip after a click on a square where no disc can be placed.</extracomment>
+        <translation>Coup illégal !
+Essayez une autre case</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+Select Game, New Game</source>
+        <extracomment>A click on the board after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>La partie est finie
+Choisissez Partie, Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+ Select Game, New Game</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>La partie est finie
+ Choisissez Partie, Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Player2&apos;s Move</source>
+        <extracomment>Two people play: the second is to move.</extracomment>
+        <translation>Au joueur 2 de jouer</translation>
+    </message>
+    <message>
+        <source>It&apos;s Player1 turn</source>
+        <extracomment>Two people play: the first is to move.</extracomment>
+        <translation>Au joueur 1 de jouer</translation>
+    </message>
+    <message>
+        <source>Pass !
+You have no legal move</source>
+        <extracomment>The person had no square to play, and passes.</extracomment>
+        <translation>Passe !
+Vous n&apos;avez aucun coup légal</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+Move again</source>
+        <extracomment>Two people play: the second had no square and passes; the first moves again.</extracomment>
+        <translation>Le joueur 2 passe !
+Rejouez</translation>
+    </message>
+    <message>
+        <source>Player1 pass !
+Player2 move again</source>
+        <extracomment>Two people play: the first had no square and passes; the second moves again.</extracomment>
+        <translation>Le joueur 1 passe !
+Le joueur 2 rejoue</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+ Move again</source>
+        <extracomment>The computer had no square and passes; the person moves again.</extracomment>
+        <translation>Le joueur 2 passe !
+ Rejouez</translation>
+    </message>
+    <message>
+        <source>You have a valid move</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen while the person has a square to play.</extracomment>
+        <translation>Vous avez un coup légal</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s Move</source>
+        <extracomment>A click while the computer is thinking.</extracomment>
+        <translation>À l&apos;ordinateur de jouer</translation>
+    </message>
+    <message>
+        <source>(Game already over)</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; or a click after the end, in the strip.</extracomment>
+        <translation>(La partie est déjà finie)</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The strip at the end of a game.</extracomment>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>No legal move
+Click the board to pass</source>
+        <extracomment>The strip, with Show Legal Moves on, when the person has no square to play.</extracomment>
+        <translation>Aucun coup légal
+Cliquez sur le plateau pour passer</translation>
+    </message>
+</context>
+<context>
+    <name>help::HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <extracomment>The How to Play window&apos;s title: the Help menu&apos;s item, without its &amp;.</extracomment>
+        <translation>Comment jouer</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A game was under way when Tavolen last ended. Go on with it?</source>
+        <translation>Une partie était en cours quand Tavolen s&apos;est fermé. La reprendre ?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Reprendre la partie</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The same words as the Game menu&apos;s New Game.</extracomment>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AboutBox</name>
+    <message>
+        <source>The link is empty</source>
+        <translation>Le lien est vide</translation>
+    </message>
+    <message>
+        <source>Only web pages and mail addresses can be opened</source>
+        <translation>Seules les pages web et les adresses e-mail peuvent être ouvertes</translation>
+    </message>
+    <message>
+        <source>Tavolen, by the Tavolen developers</source>
+        <translation>Tavolen, par les développeurs de Tavolen</translation>
+    </message>
+    <message>
+        <source>Unable to open document (%1)</source>
+        <translation>Impossible d&apos;ouvrir le document (%1)</translation>
+    </message>
+    <message>
+        <source>Web Access</source>
+        <translation>Accès web</translation>
+    </message>
+    <message>
+        <source>Application Name and Version</source>
+        <translation>Nom et version de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Developed by</source>
+        <translation>Développé par</translation>
+    </message>
+    <message>
+        <source>The Tavolen developers</source>
+        <translation>Les développeurs de Tavolen</translation>
+    </message>
+    <message>
+        <source>Desktop edition, built with Qt %1</source>
+        <translation>Édition de bureau, construite avec Qt %1</translation>
+    </message>
+    <message>
+        <source>Copyright © the Tavolen developers.</source>
+        <translation>Copyright © les développeurs de Tavolen.</translation>
+    </message>
+    <message>
+        <source>Tavolen is free software: you may share and change it under the GNU GPL, version 3 or later. It comes with no warranty. For news and updates, visit our web site:</source>
+        <translation>Tavolen est un logiciel libre : vous pouvez le partager et le modifier selon la GNU GPL, version 3 ou ultérieure. Il est fourni sans aucune garantie. Nouvelles et mises à jour sur notre site :</translation>
+    </message>
+    <message>
+        <source>Contato:</source>
+        <translation>Contact :</translation>
+    </message>
+    <message>
+        <source>More games by the Tavolen developers:</source>
+        <translation>Autres jeux des développeurs de Tavolen :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GameWindow</name>
+    <message>
+        <source>Tavolen games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>Parties Tavolen (*.txt)</translation>
+    </message>
+    <message>
+        <source>Move lists of 8x8 games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter: files of squares only, as other Reversi programs write them; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>Listes de coups de parties 8x8 (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*)&quot; as it stands.</extracomment>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why a file could not be opened: %1 could not be opened: it is not a file.</extracomment>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <extracomment>Why a file could not be opened; %1 is the system&apos;s reason.</extracomment>
+        <translation>le fichier n&apos;a pas pu être lu (%1)</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be opened.</extracomment>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2</source>
+        <translation>%1 n&apos;a pas pu être ouvert :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a move list Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 n&apos;est pas une liste de coups que Tavolen sait ouvrir :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a game Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 n&apos;est pas une partie que Tavolen sait ouvrir :
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>%1 is why the file could not be written.</extracomment>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>The game could not be saved:
+%1</source>
+        <translation>La partie n&apos;a pas pu être enregistrée :
+%1</translation>
+    </message>
+    <message>
+        <source>Player 1:</source>
+        <extracomment>The heading over Player 1&apos;s score and who plays that side.</extracomment>
+        <translation>Joueur 1 :</translation>
+    </message>
+    <message>
+        <source>Player 2:</source>
+        <extracomment>The heading over Player 2&apos;s score and who plays that side.</extracomment>
+        <translation>Joueur 2 :</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <extracomment>The first menu: the game in play, saved games, openings, boards.</extracomment>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Move</source>
+        <translation>&amp;Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Re&amp;do Move</source>
+        <translation>&amp;Rétablir le coup</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Conseil</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game…</source>
+        <translation>&amp;Enregistrer la partie…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>&amp;Ouvrir une partie…</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics…</source>
+        <translation>S&amp;tatistiques…</translation>
+    </message>
+    <message>
+        <source>&amp;Modern Opening</source>
+        <translation>Ouverture &amp;moderne</translation>
+    </message>
+    <message>
+        <source>&amp;Random Opening</source>
+        <translation>Ouverture a&amp;léatoire</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8 Board</source>
+        <translation>Plateau &amp;8 x 8</translation>
+    </message>
+    <message>
+        <source>&amp;10 x 10 Board</source>
+        <translation>Plateau &amp;10 x 10</translation>
+    </message>
+    <message>
+        <source>1&amp;6 x 16 Board</source>
+        <translation>Plateau 1&amp;6 x 16</translation>
+    </message>
+    <message>
+        <source>&amp;20 x 20 Board</source>
+        <translation>Plateau &amp;20 x 20</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Player1 1st</source>
+        <extracomment>Player 1 moves first in a new game.</extracomment>
+        <translation>Joueur 1 commence</translation>
+    </message>
+    <message>
+        <source>Player2 1st</source>
+        <extracomment>Player 2 (the computer, or the second person) moves first in a new game.</extracomment>
+        <translation>Joueur 2 commence</translation>
+    </message>
+    <message>
+        <source>Player 2 = Human</source>
+        <extracomment>Two people play each other: Player 2 is a person, not the computer.</extracomment>
+        <translation>Joueur 2 = humain</translation>
+    </message>
+    <message>
+        <source>Black for Player 1</source>
+        <translation>Noirs pour le joueur 1</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <extracomment>The submenu of the computer&apos;s playing strength.</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Master Computer</source>
+        <translation>Ordinateur &amp;maître</translation>
+    </message>
+    <message>
+        <source>&amp;Expert Computer</source>
+        <translation>Ordinateur &amp;expert</translation>
+    </message>
+    <message>
+        <source>&amp;Good Computer</source>
+        <translation>Ordinateur &amp;bon</translation>
+    </message>
+    <message>
+        <source>&amp;Fair Computer</source>
+        <translation>Ordinateur m&amp;oyen</translation>
+    </message>
+    <message>
+        <source>&amp;Poor Computer</source>
+        <translation>Ordinateur &amp;faible</translation>
+    </message>
+    <message>
+        <source>&amp;Idiot Computer</source>
+        <extracomment>The weakest skill: it plays at random.</extracomment>
+        <translation>Ordinateur &amp;novice</translation>
+    </message>
+    <message>
+        <source>Show &amp;Legal Moves</source>
+        <translation>Montrer les coups &amp;légaux</translation>
+    </message>
+    <message>
+        <source>Mark Last &amp;Move</source>
+        <translation>Marquer le &amp;dernier coup</translation>
+    </message>
+    <message>
+        <source>&amp;Pass Automatically</source>
+        <translation>&amp;Passer automatiquement</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>Sound on or off (the clicks and the result&apos;s tune).</extracomment>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>&amp;Animate Moves</source>
+        <translation>&amp;Animer les coups</translation>
+    </message>
+    <message>
+        <source>Show Move Lis&amp;t</source>
+        <translation>Afficher la lis&amp;te des coups</translation>
+    </message>
+    <message>
+        <source>Annou&amp;nce Moves</source>
+        <translation>Annon&amp;cer les coups</translation>
+    </message>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <extracomment>A window size.</extracomment>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Large</source>
+        <extracomment>A window size.</extracomment>
+        <translation>&amp;Grande</translation>
+    </message>
+    <message>
+        <source>Lar&amp;gest</source>
+        <extracomment>A window size, the largest of the three.</extracomment>
+        <translation>&amp;Très grande</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Adapter à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Remember Settings</source>
+        <translation>&amp;Mémoriser les réglages</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>An item on the menu bar itself: opens the About box.</extracomment>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&lt; Pass &gt;</source>
+        <extracomment>An item on the menu bar itself: the person passes (has no square to play).</extracomment>
+        <translation>&lt; Passer &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveListWindow</name>
+    <message>
+        <source>pass</source>
+        <extracomment>A turn in the move list where the side had no square and passed (a noun).</extracomment>
+        <translation>passe</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>A line of the move list: %1 the turn&apos;s number, %2 the colour, %3 its square or &quot;pass&quot;.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>Move List</source>
+        <translation>Liste des coups</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsDialog</name>
+    <message>
+        <source>Two people</source>
+        <translation>Deux personnes</translation>
+    </message>
+    <message>
+        <source>Master Computer</source>
+        <translation>Ordinateur maître</translation>
+    </message>
+    <message>
+        <source>Expert Computer</source>
+        <translation>Ordinateur expert</translation>
+    </message>
+    <message>
+        <source>Good Computer</source>
+        <translation>Ordinateur bon</translation>
+    </message>
+    <message>
+        <source>Fair Computer</source>
+        <translation>Ordinateur moyen</translation>
+    </message>
+    <message>
+        <source>Poor Computer</source>
+        <translation>Ordinateur faible</translation>
+    </message>
+    <message>
+        <source>Idiot Computer</source>
+        <translation>Ordinateur novice</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdues</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Nulles</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Pire</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Aucune partie n&apos;a encore été terminée.</translation>
+    </message>
+    <message>
+        <source>Margins are Player 1&apos;s discs less Player 2&apos;s at the end; for two people, Won and Lost are Player 1&apos;s.</source>
+        <translation>Les écarts sont les pions du joueur 1 moins ceux du joueur 2 à la fin ; à deux, Gagnées et Perdues sont celles du joueur 1.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset…</source>
+        <translation>&amp;Réinitialiser…</translation>
+    </message>
+    <message>
+        <source>%1 x %1</source>
+        <translation>%1 x %1</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Réinitialiser les statistiques</translation>
+    </message>
+    <message>
+        <source>Forget the results of every game?</source>
+        <translation>Oublier les résultats de toutes les parties ?</translation>
+    </message>
+</context>
+</TS>

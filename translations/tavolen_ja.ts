@@ -1,0 +1,677 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write &quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for the others.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Announcer</name>
+    <message>
+        <source>Your move for %1.</source>
+        <extracomment>Said to a screen reader; %1 is the colour (&quot;Black&quot; or &quot;White&quot;).</extracomment>
+        <translation>あなたの番です（%1）。</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s move for %1.</source>
+        <extracomment>Said to a screen reader when two people play; %1 is the colour.</extracomment>
+        <translation>プレイヤー2の番です（%1）。</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4.</source>
+        <extracomment>The scores said to a screen reader, Player 1&apos;s first: &quot;White 4, Black 1.&quot;; %1 and %3 are the colours, %2 and %4 their numbers of discs.</extracomment>
+        <translation>%1 %2、%3 %4。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2, %n turned.</source>
+        <extracomment>A move said to a screen reader: &quot;White D3, 1 turned.&quot;; %1 is the colour, %2 the square (its letters are the board&apos;s), %n the number of discs turned over.</extracomment>
+        <translation>
+            <numerusform>%1 %2、%n 個返しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <extracomment>A pass said to a screen reader; %1 is the colour that passes.</extracomment>
+        <translation>%1はパスしました。</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Captions</name>
+    <message>
+        <source>(Human)</source>
+        <extracomment>Under &quot;Player 2:&quot;: who plays the second side, a person or the computer.</extracomment>
+        <translation>(人間)</translation>
+    </message>
+    <message>
+        <source>(Computer)</source>
+        <translation>(コンピューター)</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Colours</name>
+    <message>
+        <source>Black</source>
+        <extracomment>The colour a player plays, as the status panel and the screen reader name it (&quot;Your move for Black&quot;); &quot;White&quot; is the other.</extracomment>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+</context>
+<context>
+    <name>engine::ResultBox</name>
+    <message>
+        <source>Board Full</source>
+        <extracomment>The result box&apos;s title when no square is left empty.</extracomment>
+        <translation>盤が埋まりました</translation>
+    </message>
+    <message>
+        <source>Double Forfeit</source>
+        <extracomment>The result box&apos;s title when neither side could move, one pass after the other.</extracomment>
+        <translation>両者パス</translation>
+    </message>
+    <message>
+        <source>Player1 Won!</source>
+        <extracomment>&quot;Player1 Won!&quot;: two people played; &quot;You Won!&quot;: the person beat the computer.</extracomment>
+        <translation>プレイヤー1の勝ち！</translation>
+    </message>
+    <message>
+        <source>You Won!</source>
+        <translation>あなたの勝ち！</translation>
+    </message>
+    <message>
+        <source>Tie Game</source>
+        <extracomment>Both sides have as many discs.</extracomment>
+        <translation>引き分け</translation>
+    </message>
+    <message>
+        <source>Player2 Won!</source>
+        <translation>プレイヤー2の勝ち！</translation>
+    </message>
+    <message>
+        <source>The Computer is the Winner</source>
+        <translation>コンピューターの勝ち</translation>
+    </message>
+</context>
+<context>
+    <name>engine::StatusText</name>
+    <message>
+        <source>Turn # %1</source>
+        <extracomment>The status panel&apos;s first line; %1 is the number with a space before and after it.</extracomment>
+        <translation>第 %1 手</translation>
+    </message>
+    <message>
+        <source> Your move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;). The leading space is the panel&apos;s margin.</extracomment>
+        <translation> あなたの番（%1）</translation>
+    </message>
+    <message>
+        <source> (point and click on desired square)</source>
+        <translation> （打ちたいマスをクリック）</translation>
+    </message>
+    <message>
+        <source> Computer&apos;s move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;); also shown for the second person&apos;s turn.</extracomment>
+        <translation> コンピューターの番（%1）</translation>
+    </message>
+    <message>
+        <source> Score Difference = %1</source>
+        <extracomment>After the game: how many discs more the winner has; %1 is the number with a space before and after it.</extracomment>
+        <translation> 石の差 = %1</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Strip</name>
+    <message>
+        <source>Invalid move!
+Try another square</source>
+        <extracomment>The strip after a click on a square where no disc can be placed.</extracomment>
+        <translation>そこには打てません！
+ほかのマスを選んでください</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+Select Game, New Game</source>
+        <extracomment>A click on the board after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>ゲームは終わっています
+ゲーム → 新しいゲーム を選んでください</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+ Select Game, New Game</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>ゲームは終わっています
+ ゲーム → 新しいゲーム を選んでください</translation>
+    </message>
+    <message>
+        <source>Player2&apos;s Move</source>
+        <extracomment>Two people play: the second is to move.</extracomment>
+        <translation>プレイヤー2の番</translation>
+    </message>
+    <message>
+        <source>It&apos;s Player1 turn</source>
+        <extracomment>Two people play: the first is to move.</extracomment>
+        <translation>プレイヤー1の番</translation>
+    </message>
+    <message>
+        <source>Pass !
+You have no legal move</source>
+        <extracomment>The person had no square to play, and passes.</extracomment>
+        <translation>パス！
+打てる手がありません</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+Move again</source>
+        <extracomment>Two people play: the second had no square and passes; the first moves again.</extracomment>
+        <translation>プレイヤー2はパス！
+もう一度あなたの番</translation>
+    </message>
+    <message>
+        <source>Player1 pass !
+Player2 move again</source>
+        <extracomment>Two people play: the first had no square and passes; the second moves again.</extracomment>
+        <translation>プレイヤー1はパス！
+もう一度プレイヤー2の番</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+ Move again</source>
+        <extracomment>The computer had no square and passes; the person moves again.</extracomment>
+        <translation>プレイヤー2はパス！
+ もう一度あなたの番</translation>
+    </message>
+    <message>
+        <source>You have a valid move</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen while the person has a square to play.</extracomment>
+        <translation>打てる手があります</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s Move</source>
+        <extracomment>A click while the computer is thinking.</extracomment>
+        <translation>コンピューターの番</translation>
+    </message>
+    <message>
+        <source>(Game already over)</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; or a click after the end, in the strip.</extracomment>
+        <translation>（ゲームは終わっています）</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The strip at the end of a game.</extracomment>
+        <translation>ゲーム終了</translation>
+    </message>
+    <message>
+        <source>No legal move
+Click the board to pass</source>
+        <extracomment>The strip, with Show Legal Moves on, when the person has no square to play.</extracomment>
+        <translation>打てる手がありません
+盤をクリックしてパス</translation>
+    </message>
+</context>
+<context>
+    <name>help::HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <extracomment>The How to Play window&apos;s title: the Help menu&apos;s item, without its &amp;.</extracomment>
+        <translation>遊び方</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A game was under way when Tavolen last ended. Go on with it?</source>
+        <translation>前回 Tavolen を終了したとき、対局の途中でした。続けますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>続ける(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The same words as the Game menu&apos;s New Game.</extracomment>
+        <translation>新しいゲーム(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AboutBox</name>
+    <message>
+        <source>The link is empty</source>
+        <translation>リンクが空です</translation>
+    </message>
+    <message>
+        <source>Only web pages and mail addresses can be opened</source>
+        <translation>開けるのはウェブページとメールアドレスだけです</translation>
+    </message>
+    <message>
+        <source>Tavolen, by the Tavolen developers</source>
+        <translation>Tavolen（Tavolen 開発者）</translation>
+    </message>
+    <message>
+        <source>Unable to open document (%1)</source>
+        <translation>文書を開けません (%1)</translation>
+    </message>
+    <message>
+        <source>Web Access</source>
+        <translation>ウェブへのアクセス</translation>
+    </message>
+    <message>
+        <source>Application Name and Version</source>
+        <translation>アプリケーション名とバージョン</translation>
+    </message>
+    <message>
+        <source>Developed by</source>
+        <translation>開発</translation>
+    </message>
+    <message>
+        <source>The Tavolen developers</source>
+        <translation>Tavolen 開発者</translation>
+    </message>
+    <message>
+        <source>Desktop edition, built with Qt %1</source>
+        <translation>デスクトップ版、Qt %1 でビルド</translation>
+    </message>
+    <message>
+        <source>Copyright © the Tavolen developers.</source>
+        <translation>Copyright © Tavolen 開発者</translation>
+    </message>
+    <message>
+        <source>Tavolen is free software: you may share and change it under the GNU GPL, version 3 or later. It comes with no warranty. For news and updates, visit our web site:</source>
+        <translation>Tavolen はフリーソフトウェアです。GNU GPL バージョン 3 以降の条件で共有・改変できます。無保証です。最新情報はウェブサイトへ：</translation>
+    </message>
+    <message>
+        <source>Contato:</source>
+        <translation>連絡先：</translation>
+    </message>
+    <message>
+        <source>More games by the Tavolen developers:</source>
+        <translation>Tavolen 開発者のほかのゲーム：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GameWindow</name>
+    <message>
+        <source>Tavolen games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>Tavolen のゲーム (*.txt)</translation>
+    </message>
+    <message>
+        <source>Move lists of 8x8 games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter: files of squares only, as other Reversi programs write them; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>8x8 の棋譜 (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*)&quot; as it stands.</extracomment>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why a file could not be opened: %1 could not be opened: it is not a file.</extracomment>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <extracomment>Why a file could not be opened; %1 is the system&apos;s reason.</extracomment>
+        <translation>ファイルを読めませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be opened.</extracomment>
+        <translation>ゲームを開く</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2</source>
+        <translation>%1 を開けませんでした：
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a move list Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 は Tavolen が開ける棋譜ではありません：
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a game Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 は Tavolen が開けるゲームではありません：
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>%1 is why the file could not be written.</extracomment>
+        <translation>ゲームを保存</translation>
+    </message>
+    <message>
+        <source>The game could not be saved:
+%1</source>
+        <translation>ゲームを保存できませんでした：
+%1</translation>
+    </message>
+    <message>
+        <source>Player 1:</source>
+        <extracomment>The heading over Player 1&apos;s score and who plays that side.</extracomment>
+        <translation>プレイヤー1:</translation>
+    </message>
+    <message>
+        <source>Player 2:</source>
+        <extracomment>The heading over Player 2&apos;s score and who plays that side.</extracomment>
+        <translation>プレイヤー2:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <extracomment>The first menu: the game in play, saved games, openings, boards.</extracomment>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>新しいゲーム(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Move</source>
+        <translation>一手戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Re&amp;do Move</source>
+        <translation>一手進める(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game…</source>
+        <translation>ゲームを保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>ゲームを開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics…</source>
+        <translation>成績(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>&amp;Modern Opening</source>
+        <translation>標準の初期配置(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Random Opening</source>
+        <translation>ランダムな初期配置(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8 Board</source>
+        <translation>8 x 8 の盤(&amp;8)</translation>
+    </message>
+    <message>
+        <source>&amp;10 x 10 Board</source>
+        <translation>10 x 10 の盤(&amp;1)</translation>
+    </message>
+    <message>
+        <source>1&amp;6 x 16 Board</source>
+        <translation>16 x 16 の盤(&amp;6)</translation>
+    </message>
+    <message>
+        <source>&amp;20 x 20 Board</source>
+        <translation>20 x 20 の盤(&amp;2)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Player1 1st</source>
+        <extracomment>Player 1 moves first in a new game.</extracomment>
+        <translation>プレイヤー1が先手</translation>
+    </message>
+    <message>
+        <source>Player2 1st</source>
+        <extracomment>Player 2 (the computer, or the second person) moves first in a new game.</extracomment>
+        <translation>プレイヤー2が先手</translation>
+    </message>
+    <message>
+        <source>Player 2 = Human</source>
+        <extracomment>Two people play each other: Player 2 is a person, not the computer.</extracomment>
+        <translation>プレイヤー2 = 人間</translation>
+    </message>
+    <message>
+        <source>Black for Player 1</source>
+        <translation>プレイヤー1が黒</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <extracomment>The submenu of the computer&apos;s playing strength.</extracomment>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>&amp;Master Computer</source>
+        <translation>コンピューター：名人(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert Computer</source>
+        <translation>コンピューター：上級(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Good Computer</source>
+        <translation>コンピューター：中級(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Fair Computer</source>
+        <translation>コンピューター：初級(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Poor Computer</source>
+        <translation>コンピューター：入門(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Idiot Computer</source>
+        <extracomment>The weakest skill: it plays at random.</extracomment>
+        <translation>コンピューター：超入門(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Legal Moves</source>
+        <translation>打てる場所を表示(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Mark Last &amp;Move</source>
+        <translation>最後の手に印を付ける(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Pass Automatically</source>
+        <translation>自動でパス(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>Sound on or off (the clicks and the result&apos;s tune).</extracomment>
+        <translation>サウンド(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Animate Moves</source>
+        <translation>石を返すアニメーション(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show Move Lis&amp;t</source>
+        <translation>棋譜を表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Annou&amp;nce Moves</source>
+        <translation>手を読み上げる(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>ウィンドウの大きさ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <extracomment>A window size.</extracomment>
+        <translation>標準(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Large</source>
+        <extracomment>A window size.</extracomment>
+        <translation>大(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Lar&amp;gest</source>
+        <extracomment>A window size, the largest of the three.</extracomment>
+        <translation>特大(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>ウィンドウに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Remember Settings</source>
+        <translation>設定を記憶(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>An item on the menu bar itself: opens the About box.</extracomment>
+        <translation>Tavolen について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&lt; Pass &gt;</source>
+        <extracomment>An item on the menu bar itself: the person passes (has no square to play).</extracomment>
+        <translation>&lt; パス &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>遊び方(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveListWindow</name>
+    <message>
+        <source>pass</source>
+        <extracomment>A turn in the move list where the side had no square and passed (a noun).</extracomment>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>A line of the move list: %1 the turn&apos;s number, %2 the colour, %3 its square or &quot;pass&quot;.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>Move List</source>
+        <translation>棋譜</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsDialog</name>
+    <message>
+        <source>Two people</source>
+        <translation>二人対戦</translation>
+    </message>
+    <message>
+        <source>Master Computer</source>
+        <translation>コンピューター：名人</translation>
+    </message>
+    <message>
+        <source>Expert Computer</source>
+        <translation>コンピューター：上級</translation>
+    </message>
+    <message>
+        <source>Good Computer</source>
+        <translation>コンピューター：中級</translation>
+    </message>
+    <message>
+        <source>Fair Computer</source>
+        <translation>コンピューター：初級</translation>
+    </message>
+    <message>
+        <source>Poor Computer</source>
+        <translation>コンピューター：入門</translation>
+    </message>
+    <message>
+        <source>Idiot Computer</source>
+        <translation>コンピューター：超入門</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>成績</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>相手</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>対局数</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>勝ち</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>負け</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>引き分け</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最大差</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>最小差</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>終わった対局はまだありません。</translation>
+    </message>
+    <message>
+        <source>Margins are Player 1&apos;s discs less Player 2&apos;s at the end; for two people, Won and Lost are Player 1&apos;s.</source>
+        <translation>差は終局時のプレイヤー1の石数からプレイヤー2の石数を引いたものです。二人対戦では勝ち・負けはプレイヤー1のものです。</translation>
+    </message>
+    <message>
+        <source>&amp;Reset…</source>
+        <translation>リセット(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>%1 x %1</source>
+        <translation>%1 x %1</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>成績のリセット</translation>
+    </message>
+    <message>
+        <source>Forget the results of every game?</source>
+        <translation>すべての対局結果を消去しますか？</translation>
+    </message>
+</context>
+</TS>

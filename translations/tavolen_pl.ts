@@ -1,0 +1,679 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write &quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for the others.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Announcer</name>
+    <message>
+        <source>Your move for %1.</source>
+        <extracomment>Said to a screen reader; %1 is the colour (&quot;Black&quot; or &quot;White&quot;).</extracomment>
+        <translation>Twój ruch, grasz %1.</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s move for %1.</source>
+        <extracomment>Said to a screen reader when two people play; %1 is the colour.</extracomment>
+        <translation>Ruch gracza 2, gra %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4.</source>
+        <extracomment>The scores said to a screen reader, Player 1&apos;s first: &quot;White 4, Black 1.&quot;; %1 and %3 are the colours, %2 and %4 their numbers of discs.</extracomment>
+        <translation>%1 %2, %3 %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2, %n turned.</source>
+        <extracomment>A move said to a screen reader: &quot;White D3, 1 turned.&quot;; %1 is the colour, %2 the square (its letters are the board&apos;s), %n the number of discs turned over.</extracomment>
+        <translation>
+            <numerusform>%1 %2, odwrócono %n pionek.</numerusform>
+            <numerusform>%1 %2, odwrócono %n pionki.</numerusform>
+            <numerusform>%1 %2, odwrócono %n pionków.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <extracomment>A pass said to a screen reader; %1 is the colour that passes.</extracomment>
+        <translation>%1 pasują.</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Captions</name>
+    <message>
+        <source>(Human)</source>
+        <extracomment>Under &quot;Player 2:&quot;: who plays the second side, a person or the computer.</extracomment>
+        <translation>(Człowiek)</translation>
+    </message>
+    <message>
+        <source>(Computer)</source>
+        <translation>(Komputer)</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Colours</name>
+    <message>
+        <source>Black</source>
+        <extracomment>The colour a player plays, as the status panel and the screen reader name it (&quot;Your move for Black&quot;); &quot;White&quot; is the other.</extracomment>
+        <translation>Czarne</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Białe</translation>
+    </message>
+</context>
+<context>
+    <name>engine::ResultBox</name>
+    <message>
+        <source>Board Full</source>
+        <extracomment>The result box&apos;s title when no square is left empty.</extracomment>
+        <translation>Plansza pełna</translation>
+    </message>
+    <message>
+        <source>Double Forfeit</source>
+        <extracomment>The result box&apos;s title when neither side could move, one pass after the other.</extracomment>
+        <translation>Obaj spasowali</translation>
+    </message>
+    <message>
+        <source>Player1 Won!</source>
+        <extracomment>&quot;Player1 Won!&quot;: two people played; &quot;You Won!&quot;: the person beat the computer.</extracomment>
+        <translation>Wygrał gracz 1!</translation>
+    </message>
+    <message>
+        <source>You Won!</source>
+        <translation>Wygrałeś!</translation>
+    </message>
+    <message>
+        <source>Tie Game</source>
+        <extracomment>Both sides have as many discs.</extracomment>
+        <translation>Remis</translation>
+    </message>
+    <message>
+        <source>Player2 Won!</source>
+        <translation>Wygrał gracz 2!</translation>
+    </message>
+    <message>
+        <source>The Computer is the Winner</source>
+        <translation>Wygrał komputer</translation>
+    </message>
+</context>
+<context>
+    <name>engine::StatusText</name>
+    <message>
+        <source>Turn # %1</source>
+        <extracomment>The status panel&apos;s first line; %1 is the number with a space before and after it.</extracomment>
+        <translation>Ruch nr %1</translation>
+    </message>
+    <message>
+        <source> Your move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;). The leading space is the panel&apos;s margin.</extracomment>
+        <translation> Twój ruch: %1</translation>
+    </message>
+    <message>
+        <source> (point and click on desired square)</source>
+        <translation> (kliknij wybrane pole)</translation>
+    </message>
+    <message>
+        <source> Computer&apos;s move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;); also shown for the second person&apos;s turn.</extracomment>
+        <translation> Ruch komputera: %1</translation>
+    </message>
+    <message>
+        <source> Score Difference = %1</source>
+        <extracomment>After the game: how many discs more the winner has; %1 is the number with a space before and after it.</extracomment>
+        <translation> Różnica = %1</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Strip</name>
+    <message>
+        <source>Invalid move!
+Try another square</source>
+        <extracomment>The strip after a click on a square where no disc can be placed.</extracomment>
+        <translation>Niedozwolony ruch!
+Spróbuj innego pola</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+Select Game, New Game</source>
+        <extracomment>A click on the board after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>Gra już się skończyła
+Wybierz Gra, Nowa gra</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+ Select Game, New Game</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>Gra już się skończyła
+ Wybierz Gra, Nowa gra</translation>
+    </message>
+    <message>
+        <source>Player2&apos;s Move</source>
+        <extracomment>Two people play: the second is to move.</extracomment>
+        <translation>Ruch gracza 2</translation>
+    </message>
+    <message>
+        <source>It&apos;s Player1 turn</source>
+        <extracomment>Two people play: the first is to move.</extracomment>
+        <translation>Ruch gracza 1</translation>
+    </message>
+    <message>
+        <source>Pass !
+You have no legal move</source>
+        <extracomment>The person had no square to play, and passes.</extracomment>
+        <translation>Pas!
+Nie masz dozwolonego ruchu</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+Move again</source>
+        <extracomment>Two people play: the second had no square and passes; the first moves again.</extracomment>
+        <translation>Gracz 2 pasuje!
+Ruszasz się ponownie</translation>
+    </message>
+    <message>
+        <source>Player1 pass !
+Player2 move again</source>
+        <extracomment>Two people play: the first had no square and passes; the second moves again.</extracomment>
+        <translation>Gracz 1 pasuje!
+Gracz 2 rusza się ponownie</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+ Move again</source>
+        <extracomment>The computer had no square and passes; the person moves again.</extracomment>
+        <translation>Gracz 2 pasuje!
+ Ruszasz się ponownie</translation>
+    </message>
+    <message>
+        <source>You have a valid move</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen while the person has a square to play.</extracomment>
+        <translation>Masz dozwolony ruch</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s Move</source>
+        <extracomment>A click while the computer is thinking.</extracomment>
+        <translation>Ruch komputera</translation>
+    </message>
+    <message>
+        <source>(Game already over)</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; or a click after the end, in the strip.</extracomment>
+        <translation>(Gra już się skończyła)</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The strip at the end of a game.</extracomment>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>No legal move
+Click the board to pass</source>
+        <extracomment>The strip, with Show Legal Moves on, when the person has no square to play.</extracomment>
+        <translation>Brak dozwolonego ruchu
+Kliknij planszę, aby spasować</translation>
+    </message>
+</context>
+<context>
+    <name>help::HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <extracomment>The How to Play window&apos;s title: the Help menu&apos;s item, without its &amp;.</extracomment>
+        <translation>Jak grać</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A game was under way when Tavolen last ended. Go on with it?</source>
+        <translation>Gdy Tavolen został ostatnio zamknięty, trwała gra. Kontynuować ją?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Kontynuuj grę</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The same words as the Game menu&apos;s New Game.</extracomment>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AboutBox</name>
+    <message>
+        <source>The link is empty</source>
+        <translation>Odnośnik jest pusty</translation>
+    </message>
+    <message>
+        <source>Only web pages and mail addresses can be opened</source>
+        <translation>Można otwierać tylko strony internetowe i adresy e-mail</translation>
+    </message>
+    <message>
+        <source>Tavolen, by the Tavolen developers</source>
+        <translation>Tavolen, autorstwa twórców Tavolen</translation>
+    </message>
+    <message>
+        <source>Unable to open document (%1)</source>
+        <translation>Nie można otworzyć dokumentu (%1)</translation>
+    </message>
+    <message>
+        <source>Web Access</source>
+        <translation>Dostęp do sieci</translation>
+    </message>
+    <message>
+        <source>Application Name and Version</source>
+        <translation>Nazwa i wersja programu</translation>
+    </message>
+    <message>
+        <source>Developed by</source>
+        <translation>Twórcy</translation>
+    </message>
+    <message>
+        <source>The Tavolen developers</source>
+        <translation>Twórcy Tavolen</translation>
+    </message>
+    <message>
+        <source>Desktop edition, built with Qt %1</source>
+        <translation>Wydanie na komputery, zbudowane z Qt %1</translation>
+    </message>
+    <message>
+        <source>Copyright © the Tavolen developers.</source>
+        <translation>Copyright © twórcy Tavolen.</translation>
+    </message>
+    <message>
+        <source>Tavolen is free software: you may share and change it under the GNU GPL, version 3 or later. It comes with no warranty. For news and updates, visit our web site:</source>
+        <translation>Tavolen to wolne oprogramowanie: możesz je rozpowszechniać i zmieniać na warunkach GNU GPL w wersji 3 lub późniejszej. Nie ma żadnej gwarancji. Nowości i aktualizacje na naszej stronie:</translation>
+    </message>
+    <message>
+        <source>Contato:</source>
+        <translation>Kontakt:</translation>
+    </message>
+    <message>
+        <source>More games by the Tavolen developers:</source>
+        <translation>Więcej gier twórców Tavolen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GameWindow</name>
+    <message>
+        <source>Tavolen games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>Gry Tavolen (*.txt)</translation>
+    </message>
+    <message>
+        <source>Move lists of 8x8 games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter: files of squares only, as other Reversi programs write them; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>Listy ruchów gier 8x8 (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*)&quot; as it stands.</extracomment>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why a file could not be opened: %1 could not be opened: it is not a file.</extracomment>
+        <translation>to nie jest plik</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <extracomment>Why a file could not be opened; %1 is the system&apos;s reason.</extracomment>
+        <translation>nie udało się odczytać pliku (%1)</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be opened.</extracomment>
+        <translation>Otwórz grę</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2</source>
+        <translation>Nie udało się otworzyć %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a move list Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 nie jest listą ruchów, którą Tavolen potrafi otworzyć:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a game Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 nie jest grą, którą Tavolen potrafi otworzyć:
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>%1 is why the file could not be written.</extracomment>
+        <translation>Zapisz grę</translation>
+    </message>
+    <message>
+        <source>The game could not be saved:
+%1</source>
+        <translation>Nie udało się zapisać gry:
+%1</translation>
+    </message>
+    <message>
+        <source>Player 1:</source>
+        <extracomment>The heading over Player 1&apos;s score and who plays that side.</extracomment>
+        <translation>Gracz 1:</translation>
+    </message>
+    <message>
+        <source>Player 2:</source>
+        <extracomment>The heading over Player 2&apos;s score and who plays that side.</extracomment>
+        <translation>Gracz 2:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <extracomment>The first menu: the game in play, saved games, openings, boards.</extracomment>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Move</source>
+        <translation>&amp;Cofnij ruch</translation>
+    </message>
+    <message>
+        <source>Re&amp;do Move</source>
+        <translation>&amp;Ponów ruch</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Po&amp;dpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game…</source>
+        <translation>&amp;Zapisz grę…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>&amp;Otwórz grę…</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics…</source>
+        <translation>S&amp;tatystyki…</translation>
+    </message>
+    <message>
+        <source>&amp;Modern Opening</source>
+        <translation>Otwarcie &amp;nowoczesne</translation>
+    </message>
+    <message>
+        <source>&amp;Random Opening</source>
+        <translation>Otwarcie &amp;losowe</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8 Board</source>
+        <translation>Plansza &amp;8 x 8</translation>
+    </message>
+    <message>
+        <source>&amp;10 x 10 Board</source>
+        <translation>Plansza &amp;10 x 10</translation>
+    </message>
+    <message>
+        <source>1&amp;6 x 16 Board</source>
+        <translation>Plansza 1&amp;6 x 16</translation>
+    </message>
+    <message>
+        <source>&amp;20 x 20 Board</source>
+        <translation>Plansza &amp;20 x 20</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>Player1 1st</source>
+        <extracomment>Player 1 moves first in a new game.</extracomment>
+        <translation>Zaczyna gracz 1</translation>
+    </message>
+    <message>
+        <source>Player2 1st</source>
+        <extracomment>Player 2 (the computer, or the second person) moves first in a new game.</extracomment>
+        <translation>Zaczyna gracz 2</translation>
+    </message>
+    <message>
+        <source>Player 2 = Human</source>
+        <extracomment>Two people play each other: Player 2 is a person, not the computer.</extracomment>
+        <translation>Gracz 2 = człowiek</translation>
+    </message>
+    <message>
+        <source>Black for Player 1</source>
+        <translation>Czarne dla gracza 1</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <extracomment>The submenu of the computer&apos;s playing strength.</extracomment>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>&amp;Master Computer</source>
+        <translation>Komputer: &amp;mistrz</translation>
+    </message>
+    <message>
+        <source>&amp;Expert Computer</source>
+        <translation>Komputer: &amp;ekspert</translation>
+    </message>
+    <message>
+        <source>&amp;Good Computer</source>
+        <translation>Komputer: &amp;dobry</translation>
+    </message>
+    <message>
+        <source>&amp;Fair Computer</source>
+        <translation>Komputer: ś&amp;redni</translation>
+    </message>
+    <message>
+        <source>&amp;Poor Computer</source>
+        <translation>Komputer: &amp;słaby</translation>
+    </message>
+    <message>
+        <source>&amp;Idiot Computer</source>
+        <extracomment>The weakest skill: it plays at random.</extracomment>
+        <translation>Komputer: &amp;nowicjusz</translation>
+    </message>
+    <message>
+        <source>Show &amp;Legal Moves</source>
+        <translation>Pokazuj &amp;dozwolone ruchy</translation>
+    </message>
+    <message>
+        <source>Mark Last &amp;Move</source>
+        <translation>Zaznaczaj ostatni &amp;ruch</translation>
+    </message>
+    <message>
+        <source>&amp;Pass Automatically</source>
+        <translation>&amp;Pasuj automatycznie</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>Sound on or off (the clicks and the result&apos;s tune).</extracomment>
+        <translation>Dź&amp;więk</translation>
+    </message>
+    <message>
+        <source>&amp;Animate Moves</source>
+        <translation>&amp;Animuj ruchy</translation>
+    </message>
+    <message>
+        <source>Show Move Lis&amp;t</source>
+        <translation>Pokazuj lis&amp;tę ruchów</translation>
+    </message>
+    <message>
+        <source>Annou&amp;nce Moves</source>
+        <translation>Ogła&amp;szaj ruchy</translation>
+    </message>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>Rozmiar &amp;okna</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <extracomment>A window size.</extracomment>
+        <translation>&amp;Normalny</translation>
+    </message>
+    <message>
+        <source>&amp;Large</source>
+        <extracomment>A window size.</extracomment>
+        <translation>&amp;Duży</translation>
+    </message>
+    <message>
+        <source>Lar&amp;gest</source>
+        <extracomment>A window size, the largest of the three.</extracomment>
+        <translation>Naj&amp;większy</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>Dopasuj do o&amp;kna</translation>
+    </message>
+    <message>
+        <source>&amp;Remember Settings</source>
+        <translation>&amp;Zapamiętaj ustawienia</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>An item on the menu bar itself: opens the About box.</extracomment>
+        <translation>O &amp;programie</translation>
+    </message>
+    <message>
+        <source>&lt; Pass &gt;</source>
+        <extracomment>An item on the menu bar itself: the person passes (has no square to play).</extracomment>
+        <translation>&lt; Pas &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Jak grać</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveListWindow</name>
+    <message>
+        <source>pass</source>
+        <extracomment>A turn in the move list where the side had no square and passed (a noun).</extracomment>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>A line of the move list: %1 the turn&apos;s number, %2 the colour, %3 its square or &quot;pass&quot;.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>Move List</source>
+        <translation>Lista ruchów</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Ruchy</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsDialog</name>
+    <message>
+        <source>Two people</source>
+        <translation>Dwie osoby</translation>
+    </message>
+    <message>
+        <source>Master Computer</source>
+        <translation>Komputer: mistrz</translation>
+    </message>
+    <message>
+        <source>Expert Computer</source>
+        <translation>Komputer: ekspert</translation>
+    </message>
+    <message>
+        <source>Good Computer</source>
+        <translation>Komputer: dobry</translation>
+    </message>
+    <message>
+        <source>Fair Computer</source>
+        <translation>Komputer: średni</translation>
+    </message>
+    <message>
+        <source>Poor Computer</source>
+        <translation>Komputer: słaby</translation>
+    </message>
+    <message>
+        <source>Idiot Computer</source>
+        <translation>Komputer: nowicjusz</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Przeciwnik</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Przegrane</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Remisy</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepszy</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Najgorszy</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Żadna gra nie została jeszcze ukończona.</translation>
+    </message>
+    <message>
+        <source>Margins are Player 1&apos;s discs less Player 2&apos;s at the end; for two people, Won and Lost are Player 1&apos;s.</source>
+        <translation>Różnice to pionki gracza 1 minus pionki gracza 2 na końcu; przy dwóch osobach Wygrane i Przegrane liczą się dla gracza 1.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset…</source>
+        <translation>&amp;Wyzeruj…</translation>
+    </message>
+    <message>
+        <source>%1 x %1</source>
+        <translation>%1 x %1</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Wyzeruj statystyki</translation>
+    </message>
+    <message>
+        <source>Forget the results of every game?</source>
+        <translation>Zapomnieć wyniki wszystkich gier?</translation>
+    </message>
+</context>
+</TS>

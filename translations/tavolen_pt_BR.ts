@@ -1,0 +1,678 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write &quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for the others.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Announcer</name>
+    <message>
+        <source>Your move for %1.</source>
+        <extracomment>Said to a screen reader; %1 is the colour (&quot;Black&quot; or &quot;White&quot;).</extracomment>
+        <translation>Sua vez, com as %1.</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s move for %1.</source>
+        <extracomment>Said to a screen reader when two people play; %1 is the colour.</extracomment>
+        <translation>Vez do jogador 2, com as %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4.</source>
+        <extracomment>The scores said to a screen reader, Player 1&apos;s first: &quot;White 4, Black 1.&quot;; %1 and %3 are the colours, %2 and %4 their numbers of discs.</extracomment>
+        <translation>%1 %2, %3 %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2, %n turned.</source>
+        <extracomment>A move said to a screen reader: &quot;White D3, 1 turned.&quot;; %1 is the colour, %2 the square (its letters are the board&apos;s), %n the number of discs turned over.</extracomment>
+        <translation>
+            <numerusform>%1 %2, %n peça virada.</numerusform>
+            <numerusform>%1 %2, %n peças viradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <extracomment>A pass said to a screen reader; %1 is the colour that passes.</extracomment>
+        <translation>As %1 passam.</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Captions</name>
+    <message>
+        <source>(Human)</source>
+        <extracomment>Under &quot;Player 2:&quot;: who plays the second side, a person or the computer.</extracomment>
+        <translation>(Humano)</translation>
+    </message>
+    <message>
+        <source>(Computer)</source>
+        <translation>(Computador)</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Colours</name>
+    <message>
+        <source>Black</source>
+        <extracomment>The colour a player plays, as the status panel and the screen reader name it (&quot;Your move for Black&quot;); &quot;White&quot; is the other.</extracomment>
+        <translation>Pretas</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Brancas</translation>
+    </message>
+</context>
+<context>
+    <name>engine::ResultBox</name>
+    <message>
+        <source>Board Full</source>
+        <extracomment>The result box&apos;s title when no square is left empty.</extracomment>
+        <translation>Tabuleiro cheio</translation>
+    </message>
+    <message>
+        <source>Double Forfeit</source>
+        <extracomment>The result box&apos;s title when neither side could move, one pass after the other.</extracomment>
+        <translation>Os dois passaram</translation>
+    </message>
+    <message>
+        <source>Player1 Won!</source>
+        <extracomment>&quot;Player1 Won!&quot;: two people played; &quot;You Won!&quot;: the person beat the computer.</extracomment>
+        <translation>O jogador 1 venceu!</translation>
+    </message>
+    <message>
+        <source>You Won!</source>
+        <translation>Você venceu!</translation>
+    </message>
+    <message>
+        <source>Tie Game</source>
+        <extracomment>Both sides have as many discs.</extracomment>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>Player2 Won!</source>
+        <translation>O jogador 2 venceu!</translation>
+    </message>
+    <message>
+        <source>The Computer is the Winner</source>
+        <translation>O computador venceu</translation>
+    </message>
+</context>
+<context>
+    <name>engine::StatusText</name>
+    <message>
+        <source>Turn # %1</source>
+        <extracomment>The status panel&apos;s first line; %1 is the number with a space before and after it.</extracomment>
+        <translation>Jogada nº %1</translation>
+    </message>
+    <message>
+        <source> Your move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;). The leading space is the panel&apos;s margin.</extracomment>
+        <translation> Sua vez, com as %1</translation>
+    </message>
+    <message>
+        <source> (point and click on desired square)</source>
+        <translation> (clique na casa desejada)</translation>
+    </message>
+    <message>
+        <source> Computer&apos;s move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;); also shown for the second person&apos;s turn.</extracomment>
+        <translation> Vez do computador, com as %1</translation>
+    </message>
+    <message>
+        <source> Score Difference = %1</source>
+        <extracomment>After the game: how many discs more the winner has; %1 is the number with a space before and after it.</extracomment>
+        <translation> Diferença = %1</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Strip</name>
+    <message>
+        <source>Invalid move!
+Try another square</source>
+        <extracomment>The strip after a click on a square where no disc can be placed.</extracomment>
+        <translation>Jogada inválida!
+Tente outra casa</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+Select Game, New Game</source>
+        <extracomment>A click on the board after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>O jogo já terminou
+Escolha Jogo, Novo jogo</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+ Select Game, New Game</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>O jogo já terminou
+ Escolha Jogo, Novo jogo</translation>
+    </message>
+    <message>
+        <source>Player2&apos;s Move</source>
+        <extracomment>Two people play: the second is to move.</extracomment>
+        <translation>Vez do jogador 2</translation>
+    </message>
+    <message>
+        <source>It&apos;s Player1 turn</source>
+        <extracomment>Two people play: the first is to move.</extracomment>
+        <translation>Vez do jogador 1</translation>
+    </message>
+    <message>
+        <source>Pass !
+You have no legal move</source>
+        <extracomment>The person had no square to play, and passes.</extracomment>
+        <translation>Passou!
+Você não tem jogada válida</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+Move again</source>
+        <extracomment>Two people play: the second had no square and passes; the first moves again.</extracomment>
+        <translation>O jogador 2 passou!
+Jogue de novo</translation>
+    </message>
+    <message>
+        <source>Player1 pass !
+Player2 move again</source>
+        <extracomment>Two people play: the first had no square and passes; the second moves again.</extracomment>
+        <translation>O jogador 1 passou!
+O jogador 2 joga de novo</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+ Move again</source>
+        <extracomment>The computer had no square and passes; the person moves again.</extracomment>
+        <translation>O jogador 2 passou!
+ Jogue de novo</translation>
+    </message>
+    <message>
+        <source>You have a valid move</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen while the person has a square to play.</extracomment>
+        <translation>Você tem uma jogada válida</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s Move</source>
+        <extracomment>A click while the computer is thinking.</extracomment>
+        <translation>Vez do computador</translation>
+    </message>
+    <message>
+        <source>(Game already over)</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; or a click after the end, in the strip.</extracomment>
+        <translation>(O jogo já terminou)</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The strip at the end of a game.</extracomment>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>No legal move
+Click the board to pass</source>
+        <extracomment>The strip, with Show Legal Moves on, when the person has no square to play.</extracomment>
+        <translation>Nenhuma jogada válida
+Clique no tabuleiro para passar</translation>
+    </message>
+</context>
+<context>
+    <name>help::HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <extracomment>The How to Play window&apos;s title: the Help menu&apos;s item, without its &amp;.</extracomment>
+        <translation>Como jogar</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A game was under way when Tavolen last ended. Go on with it?</source>
+        <translation>Havia um jogo em andamento quando o Tavolen foi fechado. Continuar?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Continuar o jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The same words as the Game menu&apos;s New Game.</extracomment>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AboutBox</name>
+    <message>
+        <source>The link is empty</source>
+        <translation>O link está vazio</translation>
+    </message>
+    <message>
+        <source>Only web pages and mail addresses can be opened</source>
+        <translation>Só é possível abrir páginas da web e endereços de e-mail</translation>
+    </message>
+    <message>
+        <source>Tavolen, by the Tavolen developers</source>
+        <translation>Tavolen, pelos desenvolvedores do Tavolen</translation>
+    </message>
+    <message>
+        <source>Unable to open document (%1)</source>
+        <translation>Não foi possível abrir o documento (%1)</translation>
+    </message>
+    <message>
+        <source>Web Access</source>
+        <translation>Acesso à web</translation>
+    </message>
+    <message>
+        <source>Application Name and Version</source>
+        <translation>Nome e versão do aplicativo</translation>
+    </message>
+    <message>
+        <source>Developed by</source>
+        <translation>Desenvolvido por</translation>
+    </message>
+    <message>
+        <source>The Tavolen developers</source>
+        <translation>Os desenvolvedores do Tavolen</translation>
+    </message>
+    <message>
+        <source>Desktop edition, built with Qt %1</source>
+        <translation>Edição para desktop, feita com Qt %1</translation>
+    </message>
+    <message>
+        <source>Copyright © the Tavolen developers.</source>
+        <translation>Copyright © os desenvolvedores do Tavolen.</translation>
+    </message>
+    <message>
+        <source>Tavolen is free software: you may share and change it under the GNU GPL, version 3 or later. It comes with no warranty. For news and updates, visit our web site:</source>
+        <translation>O Tavolen é software livre: você pode compartilhá-lo e modificá-lo nos termos da GNU GPL, versão 3 ou posterior. Ele não tem nenhuma garantia. Novidades e atualizações no nosso site:</translation>
+    </message>
+    <message>
+        <source>Contato:</source>
+        <translation>Contato:</translation>
+    </message>
+    <message>
+        <source>More games by the Tavolen developers:</source>
+        <translation>Mais jogos dos desenvolvedores do Tavolen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GameWindow</name>
+    <message>
+        <source>Tavolen games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>Jogos do Tavolen (*.txt)</translation>
+    </message>
+    <message>
+        <source>Move lists of 8x8 games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter: files of squares only, as other Reversi programs write them; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>Listas de jogadas de jogos 8x8 (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*)&quot; as it stands.</extracomment>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why a file could not be opened: %1 could not be opened: it is not a file.</extracomment>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <extracomment>Why a file could not be opened; %1 is the system&apos;s reason.</extracomment>
+        <translation>não foi possível ler o arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be opened.</extracomment>
+        <translation>Abrir jogo</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2</source>
+        <translation>Não foi possível abrir %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a move list Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 não é uma lista de jogadas que o Tavolen possa abrir:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a game Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 não é um jogo que o Tavolen possa abrir:
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>%1 is why the file could not be written.</extracomment>
+        <translation>Salvar jogo</translation>
+    </message>
+    <message>
+        <source>The game could not be saved:
+%1</source>
+        <translation>Não foi possível salvar o jogo:
+%1</translation>
+    </message>
+    <message>
+        <source>Player 1:</source>
+        <extracomment>The heading over Player 1&apos;s score and who plays that side.</extracomment>
+        <translation>Jogador 1:</translation>
+    </message>
+    <message>
+        <source>Player 2:</source>
+        <extracomment>The heading over Player 2&apos;s score and who plays that side.</extracomment>
+        <translation>Jogador 2:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <extracomment>The first menu: the game in play, saved games, openings, boards.</extracomment>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Move</source>
+        <translation>&amp;Desfazer jogada</translation>
+    </message>
+    <message>
+        <source>Re&amp;do Move</source>
+        <translation>&amp;Refazer jogada</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>D&amp;ica</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game…</source>
+        <translation>&amp;Salvar jogo…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>&amp;Abrir jogo…</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics…</source>
+        <translation>&amp;Estatísticas…</translation>
+    </message>
+    <message>
+        <source>&amp;Modern Opening</source>
+        <translation>Abertura &amp;moderna</translation>
+    </message>
+    <message>
+        <source>&amp;Random Opening</source>
+        <translation>Abertura a&amp;leatória</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8 Board</source>
+        <translation>Tabuleiro &amp;8 x 8</translation>
+    </message>
+    <message>
+        <source>&amp;10 x 10 Board</source>
+        <translation>Tabuleiro &amp;10 x 10</translation>
+    </message>
+    <message>
+        <source>1&amp;6 x 16 Board</source>
+        <translation>Tabuleiro 1&amp;6 x 16</translation>
+    </message>
+    <message>
+        <source>&amp;20 x 20 Board</source>
+        <translation>Tabuleiro &amp;20 x 20</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Player1 1st</source>
+        <extracomment>Player 1 moves first in a new game.</extracomment>
+        <translation>Jogador 1 começa</translation>
+    </message>
+    <message>
+        <source>Player2 1st</source>
+        <extracomment>Player 2 (the computer, or the second person) moves first in a new game.</extracomment>
+        <translation>Jogador 2 começa</translation>
+    </message>
+    <message>
+        <source>Player 2 = Human</source>
+        <extracomment>Two people play each other: Player 2 is a person, not the computer.</extracomment>
+        <translation>Jogador 2 = humano</translation>
+    </message>
+    <message>
+        <source>Black for Player 1</source>
+        <translation>Pretas para o jogador 1</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <extracomment>The submenu of the computer&apos;s playing strength.</extracomment>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>&amp;Master Computer</source>
+        <translation>Computador &amp;mestre</translation>
+    </message>
+    <message>
+        <source>&amp;Expert Computer</source>
+        <translation>Computador &amp;especialista</translation>
+    </message>
+    <message>
+        <source>&amp;Good Computer</source>
+        <translation>Computador &amp;bom</translation>
+    </message>
+    <message>
+        <source>&amp;Fair Computer</source>
+        <translation>Computador &amp;razoável</translation>
+    </message>
+    <message>
+        <source>&amp;Poor Computer</source>
+        <translation>Computador &amp;fraco</translation>
+    </message>
+    <message>
+        <source>&amp;Idiot Computer</source>
+        <extracomment>The weakest skill: it plays at random.</extracomment>
+        <translation>Computador &amp;novato</translation>
+    </message>
+    <message>
+        <source>Show &amp;Legal Moves</source>
+        <translation>Mostrar jogadas &amp;válidas</translation>
+    </message>
+    <message>
+        <source>Mark Last &amp;Move</source>
+        <translation>Marcar ú&amp;ltima jogada</translation>
+    </message>
+    <message>
+        <source>&amp;Pass Automatically</source>
+        <translation>&amp;Passar automaticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>Sound on or off (the clicks and the result&apos;s tune).</extracomment>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <source>&amp;Animate Moves</source>
+        <translation>&amp;Animar jogadas</translation>
+    </message>
+    <message>
+        <source>Show Move Lis&amp;t</source>
+        <translation>Mostrar lis&amp;ta de jogadas</translation>
+    </message>
+    <message>
+        <source>Annou&amp;nce Moves</source>
+        <translation>A&amp;nunciar jogadas</translation>
+    </message>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Tamanho da janela</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <extracomment>A window size.</extracomment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Large</source>
+        <extracomment>A window size.</extracomment>
+        <translation>&amp;Grande</translation>
+    </message>
+    <message>
+        <source>Lar&amp;gest</source>
+        <extracomment>A window size, the largest of the three.</extracomment>
+        <translation>&amp;Máximo</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>&amp;Remember Settings</source>
+        <translation>&amp;Lembrar configurações</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>An item on the menu bar itself: opens the About box.</extracomment>
+        <translation>So&amp;bre</translation>
+    </message>
+    <message>
+        <source>&lt; Pass &gt;</source>
+        <extracomment>An item on the menu bar itself: the person passes (has no square to play).</extracomment>
+        <translation>&lt; Passar &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Como jogar</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveListWindow</name>
+    <message>
+        <source>pass</source>
+        <extracomment>A turn in the move list where the side had no square and passed (a noun).</extracomment>
+        <translation>passou</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>A line of the move list: %1 the turn&apos;s number, %2 the colour, %3 its square or &quot;pass&quot;.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>Move List</source>
+        <translation>Lista de jogadas</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Jogadas</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsDialog</name>
+    <message>
+        <source>Two people</source>
+        <translation>Duas pessoas</translation>
+    </message>
+    <message>
+        <source>Master Computer</source>
+        <translation>Computador mestre</translation>
+    </message>
+    <message>
+        <source>Expert Computer</source>
+        <translation>Computador especialista</translation>
+    </message>
+    <message>
+        <source>Good Computer</source>
+        <translation>Computador bom</translation>
+    </message>
+    <message>
+        <source>Fair Computer</source>
+        <translation>Computador razoável</translation>
+    </message>
+    <message>
+        <source>Poor Computer</source>
+        <translation>Computador fraco</translation>
+    </message>
+    <message>
+        <source>Idiot Computer</source>
+        <translation>Computador novato</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversário</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Derrotas</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Empates</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Pior</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Nenhum jogo foi terminado ainda.</translation>
+    </message>
+    <message>
+        <source>Margins are Player 1&apos;s discs less Player 2&apos;s at the end; for two people, Won and Lost are Player 1&apos;s.</source>
+        <translation>As diferenças são as peças do jogador 1 menos as do jogador 2 no final; entre duas pessoas, Vitórias e Derrotas são do jogador 1.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset…</source>
+        <translation>&amp;Zerar…</translation>
+    </message>
+    <message>
+        <source>%1 x %1</source>
+        <translation>%1 x %1</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Zerar estatísticas</translation>
+    </message>
+    <message>
+        <source>Forget the results of every game?</source>
+        <translation>Esquecer os resultados de todos os jogos?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,679 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write &quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for the others.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Announcer</name>
+    <message>
+        <source>Your move for %1.</source>
+        <extracomment>Said to a screen reader; %1 is the colour (&quot;Black&quot; or &quot;White&quot;).</extracomment>
+        <translation>Ваш ход, вы играете за %1.</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s move for %1.</source>
+        <extracomment>Said to a screen reader when two people play; %1 is the colour.</extracomment>
+        <translation>Ход игрока 2, он играет за %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4.</source>
+        <extracomment>The scores said to a screen reader, Player 1&apos;s first: &quot;White 4, Black 1.&quot;; %1 and %3 are the colours, %2 and %4 their numbers of discs.</extracomment>
+        <translation>%1 %2, %3 %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2, %n turned.</source>
+        <extracomment>A move said to a screen reader: &quot;White D3, 1 turned.&quot;; %1 is the colour, %2 the square (its letters are the board&apos;s), %n the number of discs turned over.</extracomment>
+        <translation>
+            <numerusform>%1 %2, перевёрнута %n фишка.</numerusform>
+            <numerusform>%1 %2, перевёрнуты %n фишки.</numerusform>
+            <numerusform>%1 %2, перевёрнуто %n фишек.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <extracomment>A pass said to a screen reader; %1 is the colour that passes.</extracomment>
+        <translation>%1 пасуют.</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Captions</name>
+    <message>
+        <source>(Human)</source>
+        <extracomment>Under &quot;Player 2:&quot;: who plays the second side, a person or the computer.</extracomment>
+        <translation>(Человек)</translation>
+    </message>
+    <message>
+        <source>(Computer)</source>
+        <translation>(Компьютер)</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Colours</name>
+    <message>
+        <source>Black</source>
+        <extracomment>The colour a player plays, as the status panel and the screen reader name it (&quot;Your move for Black&quot;); &quot;White&quot; is the other.</extracomment>
+        <translation>Чёрные</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белые</translation>
+    </message>
+</context>
+<context>
+    <name>engine::ResultBox</name>
+    <message>
+        <source>Board Full</source>
+        <extracomment>The result box&apos;s title when no square is left empty.</extracomment>
+        <translation>Доска заполнена</translation>
+    </message>
+    <message>
+        <source>Double Forfeit</source>
+        <extracomment>The result box&apos;s title when neither side could move, one pass after the other.</extracomment>
+        <translation>Оба спасовали</translation>
+    </message>
+    <message>
+        <source>Player1 Won!</source>
+        <extracomment>&quot;Player1 Won!&quot;: two people played; &quot;You Won!&quot;: the person beat the computer.</extracomment>
+        <translation>Победил игрок 1!</translation>
+    </message>
+    <message>
+        <source>You Won!</source>
+        <translation>Вы победили!</translation>
+    </message>
+    <message>
+        <source>Tie Game</source>
+        <extracomment>Both sides have as many discs.</extracomment>
+        <translation>Ничья</translation>
+    </message>
+    <message>
+        <source>Player2 Won!</source>
+        <translation>Победил игрок 2!</translation>
+    </message>
+    <message>
+        <source>The Computer is the Winner</source>
+        <translation>Победил компьютер</translation>
+    </message>
+</context>
+<context>
+    <name>engine::StatusText</name>
+    <message>
+        <source>Turn # %1</source>
+        <extracomment>The status panel&apos;s first line; %1 is the number with a space before and after it.</extracomment>
+        <translation>Ход № %1</translation>
+    </message>
+    <message>
+        <source> Your move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;). The leading space is the panel&apos;s margin.</extracomment>
+        <translation> Ваш ход: %1</translation>
+    </message>
+    <message>
+        <source> (point and click on desired square)</source>
+        <translation> (щёлкните по нужной клетке)</translation>
+    </message>
+    <message>
+        <source> Computer&apos;s move for %1</source>
+        <extracomment>%1 is the colour (&quot;Black&quot; or &quot;White&quot;); also shown for the second person&apos;s turn.</extracomment>
+        <translation> Ход компьютера: %1</translation>
+    </message>
+    <message>
+        <source> Score Difference = %1</source>
+        <extracomment>After the game: how many discs more the winner has; %1 is the number with a space before and after it.</extracomment>
+        <translation> Разница = %1</translation>
+    </message>
+</context>
+<context>
+    <name>engine::Strip</name>
+    <message>
+        <source>Invalid move!
+Try another square</source>
+        <extracomment>The strip after a click on a square where no disc can be placed.</extracomment>
+        <translation>Недопустимый ход!
+Попробуйте другую клетку</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+Select Game, New Game</source>
+        <extracomment>A click on the board after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>Игра уже окончена
+Выберите Игра, Новая игра</translation>
+    </message>
+    <message>
+        <source>Game Already Over
+ Select Game, New Game</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen after the end. &quot;Game&quot; and &quot;New Game&quot; are the menu captions, without their &amp;.</extracomment>
+        <translation>Игра уже окончена
+ Выберите Игра, Новая игра</translation>
+    </message>
+    <message>
+        <source>Player2&apos;s Move</source>
+        <extracomment>Two people play: the second is to move.</extracomment>
+        <translation>Ход игрока 2</translation>
+    </message>
+    <message>
+        <source>It&apos;s Player1 turn</source>
+        <extracomment>Two people play: the first is to move.</extracomment>
+        <translation>Ход игрока 1</translation>
+    </message>
+    <message>
+        <source>Pass !
+You have no legal move</source>
+        <extracomment>The person had no square to play, and passes.</extracomment>
+        <translation>Пас!
+У вас нет допустимого хода</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+Move again</source>
+        <extracomment>Two people play: the second had no square and passes; the first moves again.</extracomment>
+        <translation>Игрок 2 пасует!
+Вы ходите снова</translation>
+    </message>
+    <message>
+        <source>Player1 pass !
+Player2 move again</source>
+        <extracomment>Two people play: the first had no square and passes; the second moves again.</extracomment>
+        <translation>Игрок 1 пасует!
+Игрок 2 ходит снова</translation>
+    </message>
+    <message>
+        <source>Player2 pass !
+ Move again</source>
+        <extracomment>The computer had no square and passes; the person moves again.</extracomment>
+        <translation>Игрок 2 пасует!
+ Вы ходите снова</translation>
+    </message>
+    <message>
+        <source>You have a valid move</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; chosen while the person has a square to play.</extracomment>
+        <translation>У вас есть допустимый ход</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s Move</source>
+        <extracomment>A click while the computer is thinking.</extracomment>
+        <translation>Ход компьютера</translation>
+    </message>
+    <message>
+        <source>(Game already over)</source>
+        <extracomment>&quot;&lt; Pass &gt;&quot; or a click after the end, in the strip.</extracomment>
+        <translation>(Игра уже окончена)</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The strip at the end of a game.</extracomment>
+        <translation>Игра окончена</translation>
+    </message>
+    <message>
+        <source>No legal move
+Click the board to pass</source>
+        <extracomment>The strip, with Show Legal Moves on, when the person has no square to play.</extracomment>
+        <translation>Нет допустимого хода
+Щёлкните по доске, чтобы спасовать</translation>
+    </message>
+</context>
+<context>
+    <name>help::HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <extracomment>The How to Play window&apos;s title: the Help menu&apos;s item, without its &amp;.</extracomment>
+        <translation>Как играть</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A game was under way when Tavolen last ended. Go on with it?</source>
+        <translation>Когда Tavolen был закрыт, шла игра. Продолжить её?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Продолжить игру</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The same words as the Game menu&apos;s New Game.</extracomment>
+        <translation>&amp;Новая игра</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AboutBox</name>
+    <message>
+        <source>The link is empty</source>
+        <translation>Ссылка пуста</translation>
+    </message>
+    <message>
+        <source>Only web pages and mail addresses can be opened</source>
+        <translation>Открыть можно только веб-страницы и адреса электронной почты</translation>
+    </message>
+    <message>
+        <source>Tavolen, by the Tavolen developers</source>
+        <translation>Tavolen от разработчиков Tavolen</translation>
+    </message>
+    <message>
+        <source>Unable to open document (%1)</source>
+        <translation>Не удалось открыть документ (%1)</translation>
+    </message>
+    <message>
+        <source>Web Access</source>
+        <translation>Доступ к сети</translation>
+    </message>
+    <message>
+        <source>Application Name and Version</source>
+        <translation>Название и версия программы</translation>
+    </message>
+    <message>
+        <source>Developed by</source>
+        <translation>Разработчики</translation>
+    </message>
+    <message>
+        <source>The Tavolen developers</source>
+        <translation>Разработчики Tavolen</translation>
+    </message>
+    <message>
+        <source>Desktop edition, built with Qt %1</source>
+        <translation>Настольная версия, собрана с Qt %1</translation>
+    </message>
+    <message>
+        <source>Copyright © the Tavolen developers.</source>
+        <translation>© Разработчики Tavolen.</translation>
+    </message>
+    <message>
+        <source>Tavolen is free software: you may share and change it under the GNU GPL, version 3 or later. It comes with no warranty. For news and updates, visit our web site:</source>
+        <translation>Tavolen — свободная программа: её можно распространять и изменять на условиях GNU GPL версии 3 или более поздней. Никаких гарантий не предоставляется. Новости и обновления — на нашем сайте:</translation>
+    </message>
+    <message>
+        <source>Contato:</source>
+        <translation>Контакты:</translation>
+    </message>
+    <message>
+        <source>More games by the Tavolen developers:</source>
+        <translation>Другие игры разработчиков Tavolen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GameWindow</name>
+    <message>
+        <source>Tavolen games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>Игры Tavolen (*.txt)</translation>
+    </message>
+    <message>
+        <source>Move lists of 8x8 games (*.txt)</source>
+        <extracomment>A file dialog&apos;s filter: files of squares only, as other Reversi programs write them; keep &quot;(*.txt)&quot; as it stands.</extracomment>
+        <translation>Списки ходов игр 8x8 (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter; keep &quot;(*)&quot; as it stands.</extracomment>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <extracomment>Why a file could not be opened: %1 could not be opened: it is not a file.</extracomment>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <extracomment>Why a file could not be opened; %1 is the system&apos;s reason.</extracomment>
+        <translation>не удалось прочитать файл (%1)</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be opened.</extracomment>
+        <translation>Открыть игру</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2</source>
+        <translation>Не удалось открыть %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a move list Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 — не список ходов, который Tavolen может открыть:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a game Tavolen can open:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the fault found in it.</extracomment>
+        <translation>%1 — не игра, которую Tavolen может открыть:
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <extracomment>%1 is why the file could not be written.</extracomment>
+        <translation>Сохранить игру</translation>
+    </message>
+    <message>
+        <source>The game could not be saved:
+%1</source>
+        <translation>Не удалось сохранить игру:
+%1</translation>
+    </message>
+    <message>
+        <source>Player 1:</source>
+        <extracomment>The heading over Player 1&apos;s score and who plays that side.</extracomment>
+        <translation>Игрок 1:</translation>
+    </message>
+    <message>
+        <source>Player 2:</source>
+        <extracomment>The heading over Player 2&apos;s score and who plays that side.</extracomment>
+        <translation>Игрок 2:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <extracomment>The first menu: the game in play, saved games, openings, boards.</extracomment>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Move</source>
+        <translation>&amp;Отменить ход</translation>
+    </message>
+    <message>
+        <source>Re&amp;do Move</source>
+        <translation>&amp;Вернуть ход</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game…</source>
+        <translation>&amp;Сохранить игру…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>От&amp;крыть игру…</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics…</source>
+        <translation>С&amp;татистика…</translation>
+    </message>
+    <message>
+        <source>&amp;Modern Opening</source>
+        <translation>Со&amp;временное начало</translation>
+    </message>
+    <message>
+        <source>&amp;Random Opening</source>
+        <translation>С&amp;лучайное начало</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8 Board</source>
+        <translation>Доска &amp;8 x 8</translation>
+    </message>
+    <message>
+        <source>&amp;10 x 10 Board</source>
+        <translation>Доска &amp;10 x 10</translation>
+    </message>
+    <message>
+        <source>1&amp;6 x 16 Board</source>
+        <translation>Доска 1&amp;6 x 16</translation>
+    </message>
+    <message>
+        <source>&amp;20 x 20 Board</source>
+        <translation>Доска &amp;20 x 20</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Вы&amp;ход</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>Player1 1st</source>
+        <extracomment>Player 1 moves first in a new game.</extracomment>
+        <translation>Первым ходит игрок 1</translation>
+    </message>
+    <message>
+        <source>Player2 1st</source>
+        <extracomment>Player 2 (the computer, or the second person) moves first in a new game.</extracomment>
+        <translation>Первым ходит игрок 2</translation>
+    </message>
+    <message>
+        <source>Player 2 = Human</source>
+        <extracomment>Two people play each other: Player 2 is a person, not the computer.</extracomment>
+        <translation>Игрок 2 = человек</translation>
+    </message>
+    <message>
+        <source>Black for Player 1</source>
+        <translation>Чёрные у игрока 1</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <extracomment>The submenu of the computer&apos;s playing strength.</extracomment>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>&amp;Master Computer</source>
+        <translation>Компьютер: &amp;мастер</translation>
+    </message>
+    <message>
+        <source>&amp;Expert Computer</source>
+        <translation>Компьютер: &amp;эксперт</translation>
+    </message>
+    <message>
+        <source>&amp;Good Computer</source>
+        <translation>Компьютер: &amp;сильный</translation>
+    </message>
+    <message>
+        <source>&amp;Fair Computer</source>
+        <translation>Компьютер: с&amp;редний</translation>
+    </message>
+    <message>
+        <source>&amp;Poor Computer</source>
+        <translation>Компьютер: с&amp;лабый</translation>
+    </message>
+    <message>
+        <source>&amp;Idiot Computer</source>
+        <extracomment>The weakest skill: it plays at random.</extracomment>
+        <translation>Компьютер: &amp;новичок</translation>
+    </message>
+    <message>
+        <source>Show &amp;Legal Moves</source>
+        <translation>Показывать &amp;допустимые ходы</translation>
+    </message>
+    <message>
+        <source>Mark Last &amp;Move</source>
+        <translation>Отмечать последний &amp;ход</translation>
+    </message>
+    <message>
+        <source>&amp;Pass Automatically</source>
+        <translation>Пасовать &amp;автоматически</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>Sound on or off (the clicks and the result&apos;s tune).</extracomment>
+        <translation>&amp;Звук</translation>
+    </message>
+    <message>
+        <source>&amp;Animate Moves</source>
+        <translation>&amp;Анимировать ходы</translation>
+    </message>
+    <message>
+        <source>Show Move Lis&amp;t</source>
+        <translation>Показывать &amp;список ходов</translation>
+    </message>
+    <message>
+        <source>Annou&amp;nce Moves</source>
+        <translation>&amp;Озвучивать ходы</translation>
+    </message>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Размер окна</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <extracomment>A window size.</extracomment>
+        <translation>&amp;Обычный</translation>
+    </message>
+    <message>
+        <source>&amp;Large</source>
+        <extracomment>A window size.</extracomment>
+        <translation>&amp;Большой</translation>
+    </message>
+    <message>
+        <source>Lar&amp;gest</source>
+        <extracomment>A window size, the largest of the three.</extracomment>
+        <translation>&amp;Самый большой</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>По &amp;размеру окна</translation>
+    </message>
+    <message>
+        <source>&amp;Remember Settings</source>
+        <translation>&amp;Запоминать настройки</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>An item on the menu bar itself: opens the About box.</extracomment>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&lt; Pass &gt;</source>
+        <extracomment>An item on the menu bar itself: the person passes (has no square to play).</extracomment>
+        <translation>&lt; Пас &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Как играть</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveListWindow</name>
+    <message>
+        <source>pass</source>
+        <extracomment>A turn in the move list where the side had no square and passed (a noun).</extracomment>
+        <translation>пас</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>A line of the move list: %1 the turn&apos;s number, %2 the colour, %3 its square or &quot;pass&quot;.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>Move List</source>
+        <translation>Список ходов</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Ходы</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsDialog</name>
+    <message>
+        <source>Two people</source>
+        <translation>Два человека</translation>
+    </message>
+    <message>
+        <source>Master Computer</source>
+        <translation>Компьютер: мастер</translation>
+    </message>
+    <message>
+        <source>Expert Computer</source>
+        <translation>Компьютер: эксперт</translation>
+    </message>
+    <message>
+        <source>Good Computer</source>
+        <translation>Компьютер: сильный</translation>
+    </message>
+    <message>
+        <source>Fair Computer</source>
+        <translation>Компьютер: средний</translation>
+    </message>
+    <message>
+        <source>Poor Computer</source>
+        <translation>Компьютер: слабый</translation>
+    </message>
+    <message>
+        <source>Idiot Computer</source>
+        <translation>Компьютер: новичок</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Противник</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Игры</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Победы</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Поражения</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Ничьи</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Лучший</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Худший</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Ни одна игра ещё не закончена.</translation>
+    </message>
+    <message>
+        <source>Margins are Player 1&apos;s discs less Player 2&apos;s at the end; for two people, Won and Lost are Player 1&apos;s.</source>
+        <translation>Разница — это фишки игрока 1 минус фишки игрока 2 в конце игры; при игре двух человек Победы и Поражения считаются за игрока 1.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset…</source>
+        <translation>&amp;Сбросить…</translation>
+    </message>
+    <message>
+        <source>%1 x %1</source>
+        <translation>%1 x %1</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Сбросить статистику</translation>
+    </message>
+    <message>
+        <source>Forget the results of every game?</source>
+        <translation>Забыть результаты всех игр?</translation>
+    </message>
+</context>
+</TS>
