@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "search/MasterHint.h"
 #include "ui/Accessibility.h"
@@ -25,6 +26,7 @@
 #include "ui/Pictures.h"
 #include "ui/ResultBox.h"
 #include "ui/StatusPanel.h"
+#include "ui/TextFit.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowSizeShortcuts.h"
@@ -90,6 +92,7 @@ void GameWindow::ComputerReplyTimerFired() {
 void GameWindow::ShowFeedback(const std::string& text) {
   const QString caption = QString::fromStdString(text);
   feedbackStrip_->setText(caption);
+  FitStripText();
   feedbackStrip_->setVisible(!text.empty());
   AnnounceValue(feedbackStrip_, caption);
   announcer_->StripShown(caption);
@@ -163,6 +166,7 @@ void GameWindow::RefreshMenus() {
   if (player2 != player2Caption_->text()) {
     player2Caption_->setText(player2);
     player2Caption_->adjustSize();
+    FitCaptions();
     // Player 2's score keeps clear of the caption under "Player 2:", whatever its length.
     AnnounceIfChanged(player2Caption_);
     ShowScoreInRoom(*player2Score_, player2Score_->text(), ScoreFont(),
@@ -206,6 +210,7 @@ void GameWindow::SetWindowSize(WindowSize wanted) {
 
 void GameWindow::ApplyFixedSize() {
   const QSize client = scale_.Extent(3750, 5520);
+  FitMenuBar(client.width());
   fixedSize_ = QSize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
   setFixedSize(fixedSize_);
 }
@@ -280,6 +285,29 @@ void GameWindow::HoldFixedSize() {
   const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
   if (windowState() & enlarged) setWindowState(windowState() & ~enlarged);
   if (!(windowState() & Qt::WindowMinimized)) resize(fixedSize_);
+}
+
+void GameWindow::FitMenuBar(int width) {
+  QMenuBar* bar = menuBar();
+  // In English the bar is the desktop's at every width, as it always was: a fitted window
+  // narrower than its menus shows the rest behind the bar's button.
+  const bool translated = QCoreApplication::translate("ui::Menu", "&Game") != "&Game";
+  if (!translated && !menuBarShrunk_) return;
+  if (!menuBarFont_) menuBarFont_ = bar->font();
+  // Laid out at the window's width, as the window's layout will lay it out.
+  const auto fits = [bar, width](const QFont& font) {
+    bar->setFont(font);
+    bar->resize(width, bar->heightForWidth(width));
+    const QRect inside = bar->rect();
+    const QList<QAction*> actions = bar->actions();
+    return std::all_of(actions.begin(), actions.end(), [bar, &inside](QAction* action) {
+      const QRect place = bar->actionGeometry(action);
+      return !action->isVisible() || (!place.isEmpty() && inside.contains(place));
+    });
+  };
+  const QFont fitted = ShrunkToFit(*menuBarFont_, fits);
+  bar->setFont(fitted);
+  menuBarShrunk_ = fitted != *menuBarFont_;
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // The program's main window: the game, its controls, its menus and the computer's timer.
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QMargins>
 #include <QSize>
@@ -231,6 +232,16 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   QRect PanelRect(int left, int top, int width, int height) const;
   ScoreRoom ScoreRoomOf(engine::Player p) const;
   QFont ScoreFont() const;
+  // The headings' and the captions' fonts: their own, or smaller where a translation's text
+  // would run into the caption to its right or past the panel's border (ui/TextFit.h).
+  void FitCaptions();
+  // The strip's font: its own, or smaller where a translation's text would not fit its
+  // lines.
+  void FitStripText();
+  // The menu bar's font: its own, or smaller where a translation's menus would not all fit
+  // in one row `width` pixels wide (Qt's bar hides those that do not behind a button). In
+  // English it is always the desktop's.
+  void FitMenuBar(int width);
   void ApplyFixedSize();
   void KeepOnScreen();
   // Once the frame is known or has changed: the size stepped down if it no longer fits, and
@@ -265,6 +276,9 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // The window system's frame as last seen, to notice when it first comes or changes.
   QMargins frame_;
   bool holdPending_ = false;
+  // The menu bar's own font, and whether FitMenuBar put a smaller one in its place.
+  std::optional<QFont> menuBarFont_;
+  bool menuBarShrunk_ = false;
   bool fit_ = false;
   std::unique_ptr<settings::SettingsKeeper> keeper_;
   bool remember_ = false;

@@ -15,6 +15,7 @@
 #include "ui/MoveListWindow.h"
 #include "ui/ReadableLabel.h"
 #include "ui/StatusPanel.h"
+#include "ui/TextFit.h"
 
 namespace ui {
 
@@ -155,13 +156,14 @@ void GameWindow::LayOutControls() {
   if (drop > 0) {
     for (QLabel* label : captions) label->move(label->pos() + QPoint(0, drop));
   }
+  FitCaptions();
   for (engine::Player p : {engine::Player1, engine::Player2}) {
     QLabel* score = p == engine::Player1 ? player1Score_ : player2Score_;
     ShowScoreInRoom(*score, score->text(), ScoreFont(), ScoreRoomOf(p));
   }
 
   feedbackStrip_->setGeometry(PanelRect(90, 5010, 3555, 435));
-  feedbackStrip_->setFont(ClassicFont(8.25, true, s));
+  FitStripText();
   statusPanel_->setGeometry(PanelRect(105, 4155, 3510, 885));
   statusPanel_->setFont(ClassicFont(8.25, false, s));
   board_->setGeometry(s.Rect(45, 30, 3660, 3600));
@@ -198,6 +200,51 @@ ScoreRoom GameWindow::ScoreRoomOf(engine::Player p) const {
   return RoomBetween(PanelPoint(PlaceOf("player2Score").left, PlaceOf("player2Score").top),
                      {inkOf("player2Heading"), inkOf("player2Caption")}, inside.right() + 1,
                      inside.top());
+}
+
+void GameWindow::FitCaptions() {
+  const auto label = [this](const char* name) {
+    return surface_->findChild<QLabel*>(QString::fromLatin1(name));
+  };
+  const int insideRight = scorePanel_->geometry().right() - scorePanel_->frameWidth();
+  // Player 1's texts stop short of Player 2's, and Player 2's of the border. Player 2's are
+  // fitted first, as Player 1's room ends where theirs begin.
+  const std::array<std::pair<const char*, int>, 4> order{{
+      {"player2Heading", 0},
+      {"player2Caption", 0},
+      {"player1Heading", 1},
+      {"player1Caption", 1},
+  }};
+  for (const auto& [name, side] : order) {
+    QLabel* caption = label(name);
+    const CaptionPlace& place = PlaceOf(name);
+    const QFont base = ClassicFont(place.points, place.bold, scale_);
+    const int right = (side == 0 ? insideRight
+                                 : std::min(TextInk(*label("player2Heading")).left(),
+                                            TextInk(*label("player2Caption")).left()) -
+                                       1) -
+                      CaptionGap;
+    const int textLeft = caption->x() + caption->contentsRect().left();
+    const QString text = caption->text();
+    const QFont fitted = ShrunkToFit(base, [&](const QFont& font) {
+      return textLeft + QFontMetrics(font).horizontalAdvance(text) - 1 <= right;
+    });
+    if (fitted != caption->font()) {
+      caption->setFont(fitted);
+      caption->adjustSize();
+    }
+  }
+}
+
+void GameWindow::FitStripText() {
+  const QFont base = ClassicFont(8.25, true, scale_);
+  const QRect room = feedbackStrip_->contentsRect();
+  const QString text = feedbackStrip_->text();
+  const QFont fitted = ShrunkToFit(base, [&](const QFont& font) {
+    return room.contains(
+        QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text));
+  });
+  if (fitted != feedbackStrip_->font()) feedbackStrip_->setFont(fitted);
 }
 
 QFont GameWindow::ScoreFont() const {

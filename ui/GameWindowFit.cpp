@@ -73,6 +73,7 @@ void GameWindow::FitToSurface() {
   const FittedLayout layout = FitLayout(surface_->size());
   scale_ = layout.scale;
   panel_ = layout.panel;
+  FitMenuBar(width());
   LayOutControls();
   if (scale_.Which() != before) RefreshMenus();
   // A window made larger near the screen's edge comes back onto it once the resize is over.

@@ -117,15 +117,15 @@ QString ChosenLanguage(const QStringList& wanted, const QStringList& translated)
   return {};
 }
 
-bool UseLanguage(const QString& language) {
+bool UseTranslationFile(const QString& file, const QString& language) {
   static const TranslatedTextCatalog catalog;
   RemoveInstalled();
   engine::UseTextCatalog(&catalog);
   bool found = false;
-  if (!language.isEmpty()) {
+  if (!file.isEmpty()) {
     Installed& installed = InstalledTranslations();
     auto game = std::make_unique<QTranslator>();
-    if (game->load(TranslationsFolder + QStringLiteral("/tavolen_%1.qm").arg(language))) {
+    if (game->load(file)) {
       QCoreApplication::installTranslator(game.get());
       installed.game = std::move(game);
       found = true;
@@ -138,11 +138,18 @@ bool UseLanguage(const QString& language) {
       }
     }
   }
+  // How to Play follows the default locale; English is the game's own.
   QLocale::setDefault(found ? QLocale(language) : QLocale(QLocale::English, QLocale::UnitedStates));
   const bool rightToLeft =
       QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
   QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-  return found || language.isEmpty();
+  return found || file.isEmpty();
+}
+
+bool UseLanguage(const QString& language) {
+  if (language.isEmpty()) return UseTranslationFile(QString(), QString());
+  return UseTranslationFile(TranslationsFolder + QStringLiteral("/tavolen_%1.qm").arg(language),
+                            language);
 }
 
 QString UseDesktopLanguage() {

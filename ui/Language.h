@@ -30,6 +30,11 @@ QString ChosenLanguage(const QStringList& wanted, const QStringList& translated)
 // of the last. Returns false when `language` has no translation (the game stays English).
 bool UseLanguage(const QString& language);
 
+// UseLanguage with the translation in `file` (a .qm file), for `language`'s locale and Qt's
+// own translations: for a translation that is not built in, as the pseudo-translation the
+// layout tests use. "" puts English back.
+bool UseTranslationFile(const QString& file, const QString& language);
+
 // UseLanguage of the desktop's language (DesktopLanguages of the process's environment).
 // Returns the language chosen, "" for English.
 QString UseDesktopLanguage();

@@ -8,6 +8,7 @@
 #include "presenter/Presenter.h"
 #include "ui/Accessibility.h"
 #include "ui/ClassicFont.h"
+#include "ui/TextFit.h"
 
 namespace ui {
 
@@ -52,9 +53,15 @@ QStringList StatusPanel::Lines() const {
   return Spoken(presenter_.StatusLines());
 }
 
+QFont StatusPanel::LineFont(const QString& line) const {
+  return ShrunkToFit(font(), [this, &line](const QFont& font) {
+    return QFontMetrics(font).horizontalAdvance(line) <= width();
+  });
+}
+
 QRect StatusPanel::CharacterRect(int offset) const {
   const std::vector<std::string> lines = presenter_.StatusLines();
-  const QFontMetrics metrics = fontMetrics();
+  const QFontMetrics rows = fontMetrics();
   int start = 0;
   for (size_t index = 0; index < lines.size(); ++index) {
     const QString drawn = QString::fromStdString(lines[index]);
@@ -62,13 +69,14 @@ QRect StatusPanel::CharacterRect(int offset) const {
     if (columns.empty()) continue;
     const auto end = start + static_cast<int>(columns.size());
     if (offset >= start && offset <= end) {
+      const QFontMetrics metrics(LineFont(drawn));
       const auto at = static_cast<size_t>(offset - start);
       const int column = at < columns.size() ? columns[at] : columns.back() + 1;
       // Measured as part of the line, as it is drawn, kerning and all.
       const int x = metrics.horizontalAdvance(drawn.left(column));
       const int width =
           at < columns.size() ? metrics.horizontalAdvance(drawn.left(column + 1)) - x : 0;
-      return {x, static_cast<int>(index) * metrics.height(), width, metrics.height()};
+      return {x, static_cast<int>(index) * rows.height(), width, rows.height()};
     }
     start = end + 1;
   }
@@ -84,7 +92,9 @@ void StatusPanel::paintEvent(QPaintEvent* /*event*/) {
   const QFontMetrics metrics = fontMetrics();
   int baseline = metrics.ascent();
   for (const std::string& line : lines) {
-    painter.drawText(0, baseline, QString::fromStdString(line));
+    const QString text = QString::fromStdString(line);
+    painter.setFont(LineFont(text));
+    painter.drawText(0, baseline, text);
     baseline += metrics.height();
   }
   const QStringList spoken = Spoken(lines);

@@ -32,6 +32,9 @@ class StatusPanel final : public QWidget {
   // Where the character at `offset` of those lines joined by line breaks is drawn, in the
   // panel's coordinates; a line break is an empty box at the end of its line.
   QRect CharacterRect(int offset) const;
+  // The font `line` is drawn in: the panel's, or smaller where a translation's line would
+  // run past the panel's right edge in it (ui/TextFit.h). Every line keeps its row.
+  QFont LineFont(const QString& line) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
