@@ -22,6 +22,7 @@
 #include "ui/FitToWindow.h"
 #include "ui/FormSurface.h"
 #include "ui/MoveAnnouncer.h"
+#include "ui/MoveValuesCoach.h"
 #include "ui/Pictures.h"
 #include "ui/ResultBox.h"
 #include "ui/StatusPanel.h"
@@ -106,6 +107,7 @@ void GameWindow::DrawDisc(char /*colour*/, int16_t row, int16_t col) {
 void GameWindow::RepaintBoard() {
   board_->ClearHint();
   board_->Refresh();
+  if (moveValues_) moveValues_->Follow();
   announcer_->GameChanged();  // a new game, an undo: where it now stands
 }
 
@@ -135,6 +137,15 @@ void GameWindow::SetAnnounceMovesChoice(std::optional<bool> choice) {
   RefreshMenus();
 }
 
+void GameWindow::SetShowMoveValues(bool show) {
+  moveValues_->SetOn(show);
+  RefreshMenus();
+}
+
+bool GameWindow::ShowMoveValues() const {
+  return moveValues_->On();
+}
+
 void GameWindow::ShowHint() {
   const engine::ComputerChoice hint = match_.Hint();
   if (hint.found) board_->ShowHint({hint.row, hint.col});
@@ -143,7 +154,9 @@ void GameWindow::ShowHint() {
 void GameWindow::RepaintStatus() {
   statusPanel_->update();
   announcer_->GameChanged();
-  RefreshMoveList();  // every turn, undo and new game changes the status
+  if (moveValues_)
+    moveValues_->Follow();  // every move, undo and new game: another position or none
+  RefreshMoveList();        // every turn, undo and new game changes the status
 }
 
 void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
@@ -156,6 +169,7 @@ void GameWindow::RefreshMenus() {
   const engine::MenuState state = presenter_.Menus();
   menus_->Refresh(state, *this);
   RefreshMoveList();
+  if (moveValues_) moveValues_->Follow();  // a setting may end the person's turn (Player 2 = Human)
   // Every change of a setting, the game's or the window's, ends in a refresh of the menus.
   SaveSettingsIfChanged();
   const QString player2 = QString::fromStdString(state.Player2Label);

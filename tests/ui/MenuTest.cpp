@@ -66,6 +66,7 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                  {"separatorBeforeAids", "-"},
                                                  {"menuShowLegalMoves", "Show &Legal Moves"},
                                                  {"menuMarkLastMove", "Mark Last &Move"},
+                                                 {"menuShowMoveValues", "Show Move &Values"},
                                                  {"menuPassAutomatically", "&Pass Automatically"},
                                                  {"menuSound", "&Sound"},
                                                  {"menuAnimateMoves", "&Animate Moves"},
