@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -160,6 +163,16 @@ TEST(MoveValues, SmallSquaresShowTheValueWhereTheMousePointsAndOnTheCursor) {
       QStringLiteral("%1%2: ").arg(QChar(u'A' + v.square.col - 1)).arg(v.square.row)))
       << tip.toStdString();
   EXPECT_TRUE(tip.contains(QStringLiteral("moves ahead"))) << tip.toStdString();
+  // The board shows it as the tooltip of that square, and none over a square without a value.
+  QHelpEvent over(QEvent::ToolTip, square.center(), h.Board()->mapToGlobal(square.center()));
+  QApplication::sendEvent(h.Board(), &over);
+  EXPECT_EQ(QToolTip::text(), tip);
+  EXPECT_TRUE(QToolTip::isVisible());
+  const QRect corner = h.Board()->SquarePixels(1, 1);
+  QHelpEvent empty(QEvent::ToolTip, corner.center(), h.Board()->mapToGlobal(corner.center()));
+  QApplication::sendEvent(h.Board(), &empty);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+      << "a tip over a square without a value: " << QToolTip::text().toStdString();
 }
 
 // A move clears the values and cancels their search at once; the computer's turn has none;
