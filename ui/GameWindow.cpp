@@ -154,9 +154,9 @@ void GameWindow::ShowHint() {
 void GameWindow::RepaintStatus() {
   statusPanel_->update();
   announcer_->GameChanged();
-  if (moveValues_)
-    moveValues_->Follow();  // every move, undo and new game: another position or none
-  RefreshMoveList();        // every turn, undo and new game changes the status
+  // Every turn, undo and new game changes the status: another position to value, or none.
+  if (moveValues_) moveValues_->Follow();
+  RefreshMoveList();
 }
 
 void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
@@ -169,7 +169,8 @@ void GameWindow::RefreshMenus() {
   const engine::MenuState state = presenter_.Menus();
   menus_->Refresh(state, *this);
   RefreshMoveList();
-  if (moveValues_) moveValues_->Follow();  // a setting may end the person's turn (Player 2 = Human)
+  // A setting may end the person's turn (Player 2 = Human) or the values' switch.
+  if (moveValues_) moveValues_->Follow();
   // Every change of a setting, the game's or the window's, ends in a refresh of the menus.
   SaveSettingsIfChanged();
   const QString player2 = QString::fromStdString(state.Player2Label);
