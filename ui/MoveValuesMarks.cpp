@@ -37,17 +37,32 @@ int FittingPixels(const QString& text, int width, int height) {
 int BoardTextPixels(const BoardView& view, const MoveValuesCoach& coach) {
   const QRect square = view.SquarePixels(1, 1);
   int pixels = std::max(1, square.height() / 2);
+  // Clear of the box's edge, and of the frame of exact values.
+  const int margin = coach.Values().exact ? 4 + 2 * std::max(2, (square.height() - 2) / 8) : 4;
   for (const search::CoachValue& v : coach.Values().moves)
-    pixels = std::min(pixels, FittingPixels(TextOf(v), square.width() - 4, square.height()));
+    pixels = std::min(pixels, FittingPixels(TextOf(v), square.width() - margin, square.height()));
   return pixels;
 }
 
 void Box(QPainter& painter, const QRect& box, const search::CoachValue& v, int textPixels) {
-  painter.setPen(v.exact ? QPen(MoveValuesMarks::ExactRimColour, std::max(1, textPixels / 6))
-                         : Qt::NoPen);
+  painter.setPen(Qt::NoPen);
   painter.setBrush(v.best ? MoveValuesMarks::BestColour : MoveValuesMarks::OtherColour);
   const double corner = std::min(2.0, box.width() / 6.0);
   painter.drawRoundedRect(box, corner, corner);
+  if (v.exact) {
+    // A solid frame inside the box, a few pixels wide, that no blending can pale.
+    const int rim = std::max(2, box.height() / 8);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(MoveValuesMarks::ExactRimColour);
+    const QRect inner = box.adjusted(rim, rim, -rim, -rim);
+    for (const QRect& side : {QRect(box.left(), box.top(), box.width(), rim),
+                              QRect(box.left(), inner.bottom() + 1, box.width(), rim),
+                              QRect(box.left(), inner.top(), rim, inner.height()),
+                              QRect(inner.right() + 1, inner.top(), rim, inner.height())})
+      painter.drawRect(side);
+    painter.restore();
+  }
   if (textPixels <= 0) return;
   painter.setPen(Qt::white);
   painter.setFont(ValueFont(textPixels));

@@ -17,6 +17,7 @@
 #include "WindowTestSupport.h"
 #include "match/ReplyTiming.h"
 #include "presenter/MoveValueTexts.h"
+#include "search/FindMove.h"
 #include "search/MoveValues.h"
 #include "ui/MoveValuesCoach.h"
 #include "ui/MoveValuesMarks.h"
@@ -139,6 +140,38 @@ TEST(MoveValues, EveryLegalSquareShowsItsValueOnEverySize) {
           CellName(h, v.square.row, v.square.col).endsWith(QStringLiteral("empty, ") + spoken))
           << CellName(h, v.square.row, v.square.col).toStdString();
     }
+  }
+}
+
+// Near the end every value is solved: ringed in gold, said and tipped as exact, and equal
+// to the final disc difference the game's solver gives.
+TEST(MoveValues, SolvedValuesAreMarkedExact) {
+  WindowHarness h;
+  h.Show();
+  h.Window().LoadPosition({"WWWWWWWW", "WWWWWWWW", "BBBBBBBB", "BBBBBBBB", "WWWWWWWW", "BBBBBBBB",
+                           "BBBBBB..", "BBBBB..."});
+  ASSERT_EQ(h.Match().Now().Mover(), engine::WhiteMark);
+  ASSERT_FALSE(h.Match().Now().LegalSquares().empty());
+  Coach(h).SetLimits(QuickLimits());
+  h.Trigger("menuShowMoveValues");
+  WaitForValues(h);
+  EXPECT_TRUE(Coach(h).Values().exact);
+  EXPECT_EQ(ValuedSquares(h), h.Match().Now().LegalSquares());
+  const QImage board = h.RenderBoard();
+  search::Limits solve;
+  solve.exact = true;
+  for (const search::CoachValue& v : Coach(h).Values().moves) {
+    EXPECT_TRUE(v.exact);
+    const engine::Position after = h.Match().Now().Play(v.square);
+    EXPECT_EQ(v.discs, -search::FindMove(after, solve).score);
+    const QRect square = h.Board()->SquarePixels(v.square.row, v.square.col);
+    EXPECT_GT(PixelsOf(board, square, ui::MoveValuesMarks::ExactRimColour), square.width())
+        << "no gold rim on " << v.square.row << "," << v.square.col;
+    EXPECT_TRUE(CellName(h, v.square.row, v.square.col).endsWith(QStringLiteral(", exact")));
+    EXPECT_TRUE(ui::MoveValuesMarks::Tip(Coach(h), v.square.row, v.square.col)
+                    .contains(QStringLiteral(" discs, exact")) ||
+                ui::MoveValuesMarks::Tip(Coach(h), v.square.row, v.square.col)
+                    .contains(QStringLiteral(" disc, exact")));
   }
 }
 
