@@ -36,6 +36,7 @@ const char* MenuIdName(MenuId id) {
       "SkillIdiot",
       "ShowLegalMoves",
       "MarkLastMove",
+      "ShowMoveValues",
       "PassAutomatically",
       "Sound",
       "AnimateMoves",

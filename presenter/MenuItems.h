@@ -49,6 +49,8 @@ enum class MenuId : uint8_t {
   SkillIdiot,
   ShowLegalMoves,
   MarkLastMove,
+  // Master's value on every legal square while a person is to move; the window's own switch.
+  ShowMoveValues,
   PassAutomatically,
   Sound,
   AnimateMoves,

@@ -24,6 +24,8 @@ class Presenter;
 
 namespace ui {
 
+class MoveValuesCoach;
+
 // Keeps no picture of its own: every paint redraws the background, the grid and the discs
 // from the game's cells. Drawing and mouse positions share the game's board units, in which
 // the inside of the box is BoardUnitsWide x BoardUnitsHigh; each axis has its own scale.
@@ -42,6 +44,9 @@ class BoardView final : public QFrame {
   void ShowHint(engine::Square square) { hint_.Show(square); }
   void ClearHint() { hint_.Clear(); }
   std::optional<engine::Square> HintSquare() const { return hint_.Square(); }
+  // "Show Move Values": the coach whose values are drawn on their squares, told with each
+  // square's description and tipped over it (borrowed; none by default).
+  void SetMoveValues(const MoveValuesCoach* coach);
   // Draws the texture and the lines at `scale`; the board's units stay what they are.
   void SetScale(WindowScale scale);
 
@@ -73,7 +78,8 @@ class BoardView final : public QFrame {
   // The game's board size now (the cursor follows it at the next key or refresh).
   int BoardSize() const;
   // A square for a screen reader: its name and what is on it, "D3, white" (or "black",
-  // "empty"), with ", legal" after "empty" while the legal-move dots show it.
+  // "empty"), with ", legal" after "empty" while the legal-move dots show it, and the
+  // square's value while the coach has one ("D3, empty, legal, value +4").
   QString SquareDescription(int row, int col) const;
   // The cursor's square described so; empty while the cursor is hidden.
   QString CursorDescription() const;
@@ -83,6 +89,9 @@ class BoardView final : public QFrame {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The background and the stone texture, over the whole widget, frame included.
@@ -109,6 +118,8 @@ class BoardView final : public QFrame {
   BoardCursor cursor_;
   HintMark hint_;
   BoardAnimation animation_;
+  const MoveValuesCoach* moveValues_ = nullptr;
+  std::optional<engine::Square> pointed_;  // the square under the mouse, while tracked
 };
 
 }  // namespace ui

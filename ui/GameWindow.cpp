@@ -22,6 +22,7 @@
 #include "ui/FitToWindow.h"
 #include "ui/FormSurface.h"
 #include "ui/MoveAnnouncer.h"
+#include "ui/MoveValuesCoach.h"
 #include "ui/Pictures.h"
 #include "ui/ResultBox.h"
 #include "ui/StatusPanel.h"
@@ -107,6 +108,7 @@ void GameWindow::DrawDisc(char /*colour*/, int16_t row, int16_t col) {
 void GameWindow::RepaintBoard() {
   board_->ClearHint();
   board_->Refresh();
+  if (moveValues_) moveValues_->Follow();
   announcer_->GameChanged();  // a new game, an undo: where it now stands
 }
 
@@ -136,6 +138,15 @@ void GameWindow::SetAnnounceMovesChoice(std::optional<bool> choice) {
   RefreshMenus();
 }
 
+void GameWindow::SetShowMoveValues(bool show) {
+  moveValues_->SetOn(show);
+  RefreshMenus();
+}
+
+bool GameWindow::ShowMoveValues() const {
+  return moveValues_->On();
+}
+
 void GameWindow::ShowHint() {
   const engine::ComputerChoice hint = match_.Hint();
   if (hint.found) board_->ShowHint({hint.row, hint.col});
@@ -144,7 +155,9 @@ void GameWindow::ShowHint() {
 void GameWindow::RepaintStatus() {
   statusPanel_->update();
   announcer_->GameChanged();
-  RefreshMoveList();  // every turn, undo and new game changes the status
+  // Every turn, undo and new game changes the status: another position to value, or none.
+  if (moveValues_) moveValues_->Follow();
+  RefreshMoveList();
 }
 
 void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
@@ -157,6 +170,8 @@ void GameWindow::RefreshMenus() {
   const engine::MenuState state = presenter_.Menus();
   menus_->Refresh(state, *this);
   RefreshMoveList();
+  // A setting may end the person's turn (Player 2 = Human) or the values' switch.
+  if (moveValues_) moveValues_->Follow();
   // Every change of a setting, the game's or the window's, ends in a refresh of the menus.
   SaveSettingsIfChanged();
   const QString player2 = QString::fromStdString(state.Player2Label);

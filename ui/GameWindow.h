@@ -41,6 +41,7 @@ class BoardView;
 class FormSurface;
 class MoveAnnouncer;
 class MoveListWindow;
+class MoveValuesCoach;
 class StatusPanel;
 
 // The forms in which a game is saved: Tavolen's own file, or an 8x8 game's move list.
@@ -195,6 +196,12 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // moves.
   void GoToTurn(size_t turnsPlayed);
 
+  // "Show Move Values" (ui/MoveValuesCoach.h): off by default. On, Master's value of each
+  // legal square is shown on it while a person is to move, from a search of its own.
+  void SetShowMoveValues(bool show);
+  bool ShowMoveValues() const;
+  MoveValuesCoach& MoveValues() const { return *moveValues_; }
+
   // "Hint": rings the square the game suggests to the person to move, for two seconds.
   void ShowHint();
 
@@ -259,6 +266,8 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   engine::Match match_;
   // Listens to the match for its lifetime and draws through this window.
   engine::Presenter presenter_;
+  // Reads the match: it goes (its search joined) before the match does.
+  std::unique_ptr<MoveValuesCoach> moveValues_;
   WindowScale scale_;
   PanelPlace panel_ = PanelPlace::Below;  // beside the board only in a wide fitted window
   QSize fixedSize_;

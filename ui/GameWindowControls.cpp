@@ -6,12 +6,14 @@
 #include <array>
 #include <vector>
 
+#include "ui/Accessibility.h"
 #include "ui/BoardView.h"
 #include "ui/ClassicFont.h"
 #include "ui/FormSurface.h"
 #include "ui/GameWindow.h"
 #include "ui/MoveAnnouncer.h"
 #include "ui/MoveListWindow.h"
+#include "ui/MoveValuesCoach.h"
 #include "ui/ReadableLabel.h"
 #include "ui/StatusPanel.h"
 
@@ -124,6 +126,15 @@ void GameWindow::BuildControls() {
   board_->setAccessibleName(QStringLiteral("Board"));
   board_->setAccessibleDescription(
       QStringLiteral("Arrow keys, Home and End choose a square; Enter or Space plays it"));
+  moveValues_ = std::make_unique<MoveValuesCoach>(
+      match_,
+      [this](bool settled) {
+        board_->update();
+        // Refinements are read from the cells when asked; a reader is told of new values.
+        if (settled) AnnounceBoardChange(board_);
+      },
+      nullptr);
+  board_->SetMoveValues(moveValues_.get());
 
   LayOutControls();
 }

@@ -96,6 +96,7 @@ settings::Settings GameWindow::CurrentSettings() const {
   s.twoPerson = m.twoPerson;
   s.showLegalMoves = m.showLegalMoves;
   s.markLastMove = m.markLastMove;
+  s.showMoveValues = ShowMoveValues();
   s.passAutomatically = m.passAutomatically;
   s.sound = m.sound;
   s.animateMoves = AnimateMoves();
@@ -125,6 +126,7 @@ void GameWindow::ApplySettings(const settings::Settings& s) {
   if (m.twoPerson != s.twoPerson) match_.ToggleTwoPersonMode();
   if (m.showLegalMoves != s.showLegalMoves) match_.ToggleShowLegalMoves();
   if (m.markLastMove != s.markLastMove) match_.ToggleMarkLastMove();
+  SetShowMoveValues(s.showMoveValues);
   if (m.passAutomatically != s.passAutomatically) match_.TogglePassAutomatically();
   if (m.sound != s.sound) match_.ToggleSound();
   board_->SetAnimateMoves(s.animateMoves);

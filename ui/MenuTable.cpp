@@ -175,6 +175,9 @@ const std::vector<MenuRow>& GameMenuTable() {
           Check(MenuId::MarkLastMove, MenuId::OptionsMenu, "Mark Last &Move", "menuMarkLastMove",
                 [](Match& m, Presenter&, QWidget&) { m.ToggleMarkLastMove(); }),
           "Ctrl+M"),
+      // Master's value of each legal square, from a search of the window's own.
+      WindowSwitch<&GameWindow::ShowMoveValues, &GameWindow::SetShowMoveValues>(
+          MenuId::ShowMoveValues, MenuId::OptionsMenu, "Show Move &Values", "menuShowMoveValues"),
       Check(MenuId::PassAutomatically, MenuId::OptionsMenu, "&Pass Automatically",
             "menuPassAutomatically",
             [](Match& m, Presenter&, QWidget&) { m.TogglePassAutomatically(); }),

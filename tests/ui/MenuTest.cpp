@@ -67,6 +67,7 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                  {"separatorBeforeAids", "-"},
                                                  {"menuShowLegalMoves", "Show &Legal Moves"},
                                                  {"menuMarkLastMove", "Mark Last &Move"},
+                                                 {"menuShowMoveValues", "Show Move &Values"},
                                                  {"menuPassAutomatically", "&Pass Automatically"},
                                                  {"menuSound", "&Sound"},
                                                  {"menuAnimateMoves", "&Animate Moves"},

@@ -34,6 +34,7 @@ const std::vector<const char*> EverySettingChanged{
     "menuBoard10x10",     "menuRandomOpening", "menuBlackForPlayer1", "menuSkillMaster",
     "menuShowLegalMoves", "menuMarkLastMove",  "menuSound",           "menuWindowLarge",
     "menuTwoPerson",      "menuPlayer2First",  "menuAnimateMoves",    "menuPassAutomatically",
+    "menuShowMoveValues",
 };
 
 settings::Settings Changed() {
@@ -46,6 +47,7 @@ settings::Settings Changed() {
   s.twoPerson = true;
   s.showLegalMoves = true;
   s.markLastMove = true;
+  s.showMoveValues = true;
   s.passAutomatically = true;
   s.sound = false;
   s.animateMoves = true;
@@ -102,6 +104,8 @@ TEST_F(RememberSettings, EverySettingAndThePlaceComeBackInTheNextWindow) {
   EXPECT_EQ(next.Window().CurrentWindowSize(), ui::WindowSize::Large);
   EXPECT_TRUE(next.Window().AnimateMoves());
   EXPECT_TRUE(next.Action("menuAnimateMoves")->isChecked());
+  EXPECT_TRUE(next.Window().ShowMoveValues());
+  EXPECT_TRUE(next.Action("menuShowMoveValues")->isChecked());
   EXPECT_TRUE(next.Action("menuRememberSettings")->isChecked());
   EXPECT_TRUE(next.Action("menuSkillMaster")->isChecked());
 }
