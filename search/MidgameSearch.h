@@ -155,6 +155,9 @@ class MidgameSearch {
   // moved last.
   static int ShallowDepth(int depth) { return depth / 4 * 2 + (depth & 1); }
 
+  // The weights whose fitted margins this search prunes by, or null when it is full width.
+  const PatternWeights* ProbCutWeights() const { return probCut_ ? weights_ : nullptr; }
+
   int StoredMove(const Board& b) const {
     const TableEntry* e = table_.Find(Zobrist<N>::Key(b));
     return e ? e->move : -1;

@@ -48,6 +48,11 @@ struct Limits {
   // Selective search in the middle game where the weights carry fitted margins (ProbCut);
   // off, the middle-game search is full width. The exact solver never cuts.
   bool probCut = true;
+  // Master's endgame (8 x 8 with ProbCut, within a budget): from 24 empties down, after the
+  // deepening, selective searches to the end of the game, each surer than the last, then the
+  // exact solve. Off, the deepening in front of the solver stays a few plies deep, as the
+  // fixed-budget players (and their figures) have it.
+  bool selectiveEndgame = false;
 };
 
 // The answer. `score` is from the side to move's point of view: when `exact`, the final
