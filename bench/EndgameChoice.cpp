@@ -28,6 +28,7 @@
 
 #include "search/BitBoard.h"
 #include "search/EndgameSolver.h"
+#include "search/MasterLimits.h"
 #include "search/Searcher.h"
 #include "train/Random.h"
 
@@ -36,8 +37,6 @@ namespace {
 using Board = search::BitBoard<8>;
 using Bits = search::SquareBits<8>;
 
-constexpr double GameSeconds = 2.9;  // the window's Master (ui/ThreadedMoveSource.h)
-constexpr double GameSettledSeconds = 1.4;
 constexpr uint64_t GameNodes = 200'000;
 
 struct Item {
@@ -228,8 +227,7 @@ int Measure(const Options& o) {
   }
   search::Limits limits;
   if (o.gameTiming) {
-    limits.seconds = GameSeconds;
-    limits.settledSeconds = GameSettledSeconds;
+    limits = search::GameMasterLimits();
   } else {
     limits.nodes = o.nodes;
   }

@@ -29,7 +29,7 @@ class MidgameSearch {
  public:
   using Board = BitBoard<N>;
   using Bits = SquareBits<N>;
-  static constexpr int32_t Win = 1'000'000;
+  static constexpr int32_t Win = ProvenWin;
   static constexpr int32_t Infinity = 2'000'000;
   // Below this many plies left, moves are ordered by square alone: counting the replies
   // to every move would cost more than the cut-offs it buys.

@@ -55,10 +55,16 @@ struct Limits {
   bool selectiveEndgame = false;
 };
 
+// A score that is not exact but lies beyond this is a proven win, ProvenWin plus the disc
+// difference the winning line reaches at least, or a proven loss (its negative, minus the
+// discs at most lost). No evaluation comes near it.
+inline constexpr int32_t ProvenWin = 1'000'000;
+
 // The answer. `score` is from the side to move's point of view: when `exact`, the final
 // disc difference with best play by both (empty squares counted for the winner); otherwise
 // the evaluation, in the evaluation's own units: hundredths of a disc for the learned one,
-// and for the hand-weighted one a corner is worth about 300.
+// and for the hand-weighted one a corner is worth about 300; or a proven win or loss
+// (ProvenWin).
 struct SearchResult {
   Square move;  // the best move, or a pass (row 0) when the side cannot move
   int32_t score = 0;

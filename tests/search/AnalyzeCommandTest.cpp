@@ -146,6 +146,11 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
       {"--nodes", "0"},
       {"--nodes=-5"},
       {"--exact=yes"},
+      {"--game-timing=1"},
+      // The game's clock is the whole budget, with no other beside it.
+      {"--game-timing", "--nodes", "5000"},
+      {"--time", "1", "--game-timing"},
+      {"--game-timing", "--exact"},
       {"x"},
       {""},  // an empty argument is no option either
   };
@@ -159,6 +164,34 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
   const ProgramOutput help = RunProgram(TAVOLEN_ANALYZE, {"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--exact"), std::string::npos);
+}
+
+// A win the search has proven without solving the position reads as the discs it is sure
+// of. Black's E4 ends the game at once, 60 up, and nothing else does; from 50-odd empties
+// the other lines are far from their ends.
+TEST(AnalyzeCommand, AProvenWinReadsAsTheDiscsItIsSureOf) {
+  const std::string won = "-------X------O--O-X-OX------XX-X---X-------------------------O- X";
+  const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--nodes", "20000"}, won + "\n");
+  EXPECT_EQ(run.exitCode, 0);
+  const auto lines = SplitLines(run.out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0], ::testing::MatchesRegex("^E4 \\+60 or more eval depth [1-9][0-9]* "
+                                                "nodes 20000 time [0-9.]+s$"));
+  const ProgramOutput help = RunProgram(TAVOLEN_ANALYZE, {"--help"}, "");
+  EXPECT_NE(help.out.find("\"+N or more\""), std::string::npos);
+}
+
+// With the game's timing the answer comes as the game's Master gives it: not before the
+// settled time (1.4 s) unless the position is solved, never after the 2.9 s.
+TEST(AnalyzeCommand, GameTimingThinksAsTheGamesMaster) {
+  const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--game-timing"}, Start8 + "\n");
+  EXPECT_EQ(run.exitCode, 0);
+  const auto lines = SplitLines(run.out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0], ::testing::MatchesRegex(Start8Answer));
+  const double seconds = std::stod(lines[0].substr(lines[0].rfind(' ') + 1));
+  EXPECT_GE(seconds, 1.4);
+  EXPECT_LE(seconds, 3.0);
 }
 
 // Standard input whose read fails: the error is said on standard error and the status is 3,
