@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -161,14 +162,18 @@ class EndgameSolver {
 
  private:
   // The bound that a shallow search predicts beyond the window, or NoBound. Scores of the
-  // middle game are hundredths of a disc; the fit is the one for a search `empties` deep,
-  // which ends the game.
+  // middle game are hundredths of a disc. The shallow search is the one the middle game
+  // fits against ProxyDepth plies (or one less, of the node's parity), a few plies deep; its
+  // deviation from the end of the game grows, as a random walk's, with the square root of
+  // the plies between.
   int ProbCut(const Board& b, int empties, int alpha, int beta) {
-    if (empties >= ProbCutDepths) return NoBound;
-    const ProbCutFit& fit = weights_->ProbCut(StageOf(empties), empties);
+    const int deep = ProxyDepth - ((empties ^ ProxyDepth) & 1);
+    const ProbCutFit& fit = weights_->ProbCut(StageOf(empties), deep);
     if (fit.sigma <= 0 || fit.slope1024 <= 0) return NoBound;
-    const int shallow = MidgameSearch<N>::ShallowDepth(empties);
-    const auto margin = static_cast<int64_t>(Spreads[static_cast<size_t>(level_)] * fit.sigma);
+    const int shallow = MidgameSearch<N>::ShallowDepth(deep);
+    const double grown = std::sqrt(static_cast<double>(empties - shallow) / (deep - shallow));
+    const auto margin =
+        static_cast<int64_t>(Spreads[static_cast<size_t>(level_)] * grown * fit.sigma);
     constexpr int64_t Disc = 100;
     if (beta < Squares) {
       const int64_t high = DivideUp((beta * Disc + margin - fit.offset) * 1024, fit.slope1024);
@@ -183,6 +188,7 @@ class EndgameSolver {
     }
     return NoBound;
   }
+  static constexpr int ProxyDepth = 8;
   static int64_t DivideUp(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
   static int64_t DivideDown(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 

@@ -30,8 +30,10 @@ namespace search {
 // budget and the solver gets the rest; if it does not finish, the deepening's move stands.
 //
 // Master's endgame (Limits::selectiveEndgame, where the middle game prunes by fitted
-// margins), from EndgameFrom empties down within a budget: the deepening runs to
-// EndgameDeepeningShare of the budget, as deep as the middle game would go; then selective
+// margins), from EndgameFrom empties down within a budget: the deepening starts no round
+// once it has used EndgameDeepeningShare of the budget (a round costs a few times all the
+// rounds before it, so it ends well within a fifth), as deep as the middle game would go
+// in that time; then selective
 // searches to the end of the game, loosest first (EndgameSolver's levels), each one's move
 // standing once it completes and tried first in the next; then the exact solve. The
 // endgame never settles early: every level is worth its time.
@@ -45,7 +47,10 @@ class Searcher {
 
   // Empty squares from which Master's endgame takes over from the middle game.
   static constexpr int EndgameFrom = 24;
-  static constexpr double EndgameDeepeningShare = 0.1;
+  static constexpr double EndgameDeepeningShare = 0.05;
+  // The deepening before Master's endgame stops this many plies short of the end: nearer,
+  // its pruning is all but off and a round costs more than the selective searches.
+  static constexpr int EndgameDeepeningShort = 6;
 
   static constexpr int SettledRounds = 3;
   static constexpr int SettledDepth = 6;
@@ -114,7 +119,9 @@ class Searcher {
       // Master's endgame it is the fallback for the whole move, and goes as deep as its
       // share allows.
       const int lastDepth =
-          std::min(limits_.maxDepth, solve && !endgame ? std::clamp(empties - 8, 1, 8) : empties);
+          std::min(limits_.maxDepth, endgame ? std::max(empties - EndgameDeepeningShort, 1)
+                                     : solve ? std::clamp(empties - 8, 1, 8)
+                                             : empties);
       const double deepeningShare = endgame ? EndgameDeepeningShare : 0.1;
       int sameBest = 0;  // rounds in a row that ended on the same move
       for (int depth = 1; depth <= lastDepth; ++depth) {
