@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BitBoard.h"
+#include "LastFlips.h"
 #include "MidgameSearch.h"
 #include "MoveList.h"
 #include "PatternWeights.h"
@@ -324,6 +325,9 @@ class EndgameSolver {
     int best = -Squares - 1;
     for (int i = 0; i < K; ++i) {
       const int sq = empties[i];
+      if constexpr (N == 8) {
+        if (!lastflips::Touches(b.Theirs().Word(0), sq)) continue;
+      }
       const Bits flips = b.Flips(sq);
       if (!flips.Any()) continue;
       if (budget_.Spend()) return 0;
@@ -354,8 +358,14 @@ class EndgameSolver {
   int LastSquare(const Board& b, int sq) {
     budget_.Spend();
     const int diff = b.Mine().Count() - b.Theirs().Count();
-    if (const int turned = b.FlipCount(sq)) return diff + 2 * turned + 1;
-    if (const int turned = b.Passed().FlipCount(sq)) return diff - 2 * turned - 1;
+    if constexpr (N == 8) {
+      // Every other square is taken: the counts need no board of their own.
+      if (const int turned = lastflips::Count(b.Mine().Word(0), sq)) return diff + 2 * turned + 1;
+      if (const int turned = lastflips::Count(b.Theirs().Word(0), sq)) return diff - 2 * turned - 1;
+    } else {
+      if (const int turned = b.FlipCount(sq)) return diff + 2 * turned + 1;
+      if (const int turned = b.Passed().FlipCount(sq)) return diff - 2 * turned - 1;
+    }
     return diff > 0 ? diff + 1 : diff < 0 ? diff - 1 : 0;
   }
 
