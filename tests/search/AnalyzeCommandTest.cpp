@@ -182,7 +182,9 @@ TEST(AnalyzeCommand, AProvenWinReadsAsTheDiscsItIsSureOf) {
 }
 
 // With the game's timing the answer comes as the game's Master gives it: not before the
-// settled time (1.4 s) unless the position is solved, never after the 2.9 s.
+// settled time (1.4 s) unless the position is solved, never after the 2.9 s. At the start
+// the four moves are worth the same, so the first stays best and the search is settled:
+// it ends at the settled time, well before the 2.9 s.
 TEST(AnalyzeCommand, GameTimingThinksAsTheGamesMaster) {
   const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--game-timing"}, Start8 + "\n");
   EXPECT_EQ(run.exitCode, 0);
@@ -191,7 +193,7 @@ TEST(AnalyzeCommand, GameTimingThinksAsTheGamesMaster) {
   EXPECT_THAT(lines[0], ::testing::MatchesRegex(Start8Answer));
   const double seconds = std::stod(lines[0].substr(lines[0].rfind(' ') + 1));
   EXPECT_GE(seconds, 1.4);
-  EXPECT_LE(seconds, 3.0);
+  EXPECT_LE(seconds, 2.2);
 }
 
 // Standard input whose read fails: the error is said on standard error and the status is 3,

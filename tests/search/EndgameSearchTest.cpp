@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "BuildSpeed.h"
@@ -66,6 +67,28 @@ TEST(EndgameSearch, ChoosesTheSolversMoveAtAFixedBudget) {
     // Its score, in hundredths of a disc, near the exact one.
     EXPECT_NEAR(r.score, 100 * c.score, 400);
   }
+}
+
+// Where the budget lets the exact solve finish after the selective searches, its score is
+// the exact one: the selective levels' likely scores stay under keys of their own. The 14-
+// to 16-empties set, with the known scores.
+TEST(EndgameSearch, TheExactSolveAfterTheSelectiveSearchesKeepsTheKnownScore) {
+  std::ifstream in(TAVOLEN_ENDGAME_SET);
+  search::Limits limits;
+  limits.nodes = 20'000'000;
+  limits.selectiveEndgame = true;
+  int positions = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.size() < 70) continue;
+    if (SlowBuild && positions >= 6) break;
+    ++positions;
+    SCOPED_TRACE(line.substr(0, 66));
+    const int known = std::stoi(line.substr(line.find(':', 66) + 1));
+    const search::SearchResult r = search::FindMove(FromNotation(line), limits);
+    EXPECT_TRUE(r.exact);
+    EXPECT_EQ(r.score, known);
+  }
+  EXPECT_GE(positions, 6);
 }
 
 }  // namespace
