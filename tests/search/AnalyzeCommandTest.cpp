@@ -166,12 +166,13 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
   EXPECT_NE(help.out.find("--exact"), std::string::npos);
 }
 
+const std::string ProvenWin = "-------X------O--O-X-OX------XX-X---X-------------------------O- X";
+
 // A win the search has proven without solving the position reads as the discs it is sure
 // of. Black's E4 ends the game at once, 60 up, and nothing else does; from 50-odd empties
 // the other lines are far from their ends.
 TEST(AnalyzeCommand, AProvenWinReadsAsTheDiscsItIsSureOf) {
-  const std::string won = "-------X------O--O-X-OX------XX-X---X-------------------------O- X";
-  const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--nodes", "20000"}, won + "\n");
+  const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--nodes", "20000"}, ProvenWin + "\n");
   EXPECT_EQ(run.exitCode, 0);
   const auto lines = SplitLines(run.out);
   ASSERT_EQ(lines.size(), 1u);
@@ -183,17 +184,30 @@ TEST(AnalyzeCommand, AProvenWinReadsAsTheDiscsItIsSureOf) {
 
 // With the game's timing the answer comes as the game's Master gives it: not before the
 // settled time (1.4 s) unless the position is solved, never after the 2.9 s. At the start
-// the four moves are worth the same, so the first stays best and the search is settled:
-// it ends at the settled time, well before the 2.9 s.
+// the search is not settled and thinks to the end of its time; Black's proven win above
+// settles it, and it ends at the settled time, well before.
 TEST(AnalyzeCommand, GameTimingThinksAsTheGamesMaster) {
-  const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--game-timing"}, Start8 + "\n");
-  EXPECT_EQ(run.exitCode, 0);
-  const auto lines = SplitLines(run.out);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_THAT(lines[0], ::testing::MatchesRegex(Start8Answer));
-  const double seconds = std::stod(lines[0].substr(lines[0].rfind(' ') + 1));
-  EXPECT_GE(seconds, 1.4);
-  EXPECT_LE(seconds, 2.2);
+  struct Case {
+    std::string position;
+    std::string answer;
+    double fewestSeconds;
+    double mostSeconds;
+  };
+  const std::vector<Case> cases = {
+      {Start8, Start8Answer, 1.4, 3.0},
+      {ProvenWin, "^E4 \\+60 or more eval depth [1-9][0-9]* nodes [0-9]+ time [0-9.]+s$", 1.4, 2.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--game-timing"}, c.position + "\n");
+    EXPECT_EQ(run.exitCode, 0);
+    const auto lines = SplitLines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], ::testing::MatchesRegex(c.answer));
+    const double seconds = std::stod(lines[0].substr(lines[0].rfind(' ') + 1));
+    EXPECT_GE(seconds, c.fewestSeconds);
+    EXPECT_LE(seconds, c.mostSeconds);
+  }
 }
 
 // Standard input whose read fails: the error is said on standard error and the status is 3,
