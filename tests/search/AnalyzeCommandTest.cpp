@@ -185,7 +185,9 @@ TEST(AnalyzeCommand, AProvenWinReadsAsTheDiscsItIsSureOf) {
 // With the game's timing the answer comes as the game's Master gives it: not before the
 // settled time (1.4 s) unless the position is solved, never after the 2.9 s. At the start
 // the search is not settled and thinks to the end of its time; Black's proven win above
-// settles it, and it ends at the settled time, well before.
+// settles it, and it ends at the settled time, well before. With 20 empties, Master's
+// endgame solves the position well within the time (in about half a second on one core),
+// which a deepening that ran to the end first would leave no time for.
 TEST(AnalyzeCommand, GameTimingThinksAsTheGamesMaster) {
   struct Case {
     std::string position;
@@ -196,6 +198,8 @@ TEST(AnalyzeCommand, GameTimingThinksAsTheGamesMaster) {
   const std::vector<Case> cases = {
       {Start8, Start8Answer, 1.4, 3.0},
       {ProvenWin, "^E4 \\+60 or more eval depth [1-9][0-9]* nodes [0-9]+ time [0-9.]+s$", 1.4, 2.2},
+      {"X--XOO--XXXOOO--XOOOOOOOXOXXOOO-XXOOOO--XXXOOO----OOOO-----OOO-- X",
+       "^H4 \\+38 exact depth 20 nodes [0-9]+ time [0-9.]+s$", 0, 3.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
