@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSpeed.h"
 #include "ProgramRun.h"
 #include "analyze/NotationLine.h"
 
@@ -195,12 +196,15 @@ TEST(AnalyzeCommand, GameTimingThinksAsTheGamesMaster) {
     double fewestSeconds;
     double mostSeconds;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {Start8, Start8Answer, 1.4, 3.0},
       {ProvenWin, "^E4 \\+60 or more eval depth [1-9][0-9]* nodes [0-9]+ time [0-9.]+s$", 1.4, 2.2},
-      {"X--XOO--XXXOOO--XOOOOOOOXOXXOOO-XXOOOO--XXXOOO----OOOO-----OOO-- X",
-       "^H4 \\+38 exact depth 20 nodes [0-9]+ time [0-9.]+s$", 0, 3.0},
   };
+  // The unoptimised sanitizer build searches some 30 times slower: its solve takes longer.
+  if (!SlowBuild) {
+    cases.push_back({"X--XOO--XXXOOO--XOOOOOOOXOXXOOO-XXOOOO--XXXOOO----OOOO-----OOO-- X",
+                     "^H4 \\+38 exact depth 20 nodes [0-9]+ time [0-9.]+s$", 0, 3.0});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
     const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--game-timing"}, c.position + "\n");
