@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <system_error>
 
+#include "search/MasterLimits.h"
+
 namespace analyze {
 
 namespace {
@@ -34,6 +36,7 @@ std::optional<uint64_t> PositiveCount(const std::string& text) {
 std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args) {
   AnalyzeOptions options;
   bool budget = false;
+  bool gameTiming = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> value;
@@ -50,6 +53,8 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
       options.help = true;
     } else if (name == "--exact" && !value) {
       options.limits.exact = true;
+    } else if (name == "--game-timing" && !value) {
+      gameTiming = true;
     } else if (name == "--time") {
       const auto text = takeValue();
       const auto seconds = text ? PositiveSeconds(*text) : std::nullopt;
@@ -66,20 +71,31 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
       return std::nullopt;
     }
   }
-  if (!budget && !options.limits.exact) options.limits.seconds = DefaultSeconds;
+  if (gameTiming) {
+    // The game's clock is the whole budget: no other one beside it.
+    if (budget || options.limits.exact) return std::nullopt;
+    options.limits = search::GameMasterLimits();
+  }
+  if (!budget && !options.limits.exact && !gameTiming) options.limits.seconds = DefaultSeconds;
+  // Master as the game plays it, whatever the budget.
+  options.limits.selectiveEndgame = true;
   return options;
 }
 
 std::string Usage() {
-  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--help]\n"
+  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--game-timing] [--help]\n"
          "Reads Reversi positions from standard input, one a line: the board row by row from\n"
          "the top left (64, 100, 256 or 400 of X black, O white, - empty), a space, and the\n"
          "side to move, X or O. Prints for each: the best move, the score, the depth, the\n"
-         "nodes searched and the time.\n"
+         "nodes searched and the time. A score that is not exact is the evaluation\n"
+         "(hundredths of a disc on 8 x 8), or for a win the search has proven but not\n"
+         "solved \"+N or more\" (it wins by at least N discs), for a loss \"-N or less\".\n"
          "  --time SECONDS  think at most this long a position (1.5 without any option)\n"
          "  --nodes N       visit at most N positions (the same answer on every run)\n"
          "  --exact         solve to the end of the game: the score is the final disc\n"
          "                  difference with best play (empty squares to the winner)\n"
+         "  --game-timing   think as Master does in the game: at most 2.9 seconds, ending\n"
+         "                  from 1.4 seconds on once the best move has stood\n"
          "  --help          show this text\n"
          "A line that is not a position gets an error line on standard output and the next\n"
          "line is read; the exit status is then 1. Input that cannot be read is said on\n"

@@ -13,9 +13,21 @@
 
 namespace {
 
+// A proven win or loss that is not solved reads as the discs it is sure of.
+std::string ScoreText(const search::SearchResult& r) {
+  char score[48];
+  if (!r.exact && r.score >= search::ProvenWin) {
+    std::snprintf(score, sizeof score, "%+d or more", r.score - search::ProvenWin);
+  } else if (!r.exact && r.score <= -search::ProvenWin) {
+    std::snprintf(score, sizeof score, "%+d or less", r.score + search::ProvenWin);
+  } else {
+    std::snprintf(score, sizeof score, "%+d", r.score);
+  }
+  return score;
+}
+
 std::string ResultLine(const search::SearchResult& r) {
-  char score[32];
-  std::snprintf(score, sizeof score, "%+d", r.score);
+  const std::string score = ScoreText(r);
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", r.seconds);
   std::string line = analyze::SquareName(r.move) + " " + score + (r.exact ? " exact" : " eval") +
