@@ -5,7 +5,8 @@
 namespace engine {
 
 const char* MenuIdName(MenuId id) {
-  // One a line, so that an item added is a line added.
+  // One a line, so that an item added is a line added (clang-format would pack them).
+  // clang-format off
   static constexpr std::array<const char*, MenuIdCount> Names{
       "GameMenu",
       "NewGame",
@@ -53,6 +54,7 @@ const char* MenuIdName(MenuId id) {
       "HelpMenu",
       "HowToPlay",
   };
+  // clang-format on
   return Names[static_cast<size_t>(id)];
 }
 
