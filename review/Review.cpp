@@ -3,6 +3,7 @@
 #include "review/Review.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -28,12 +29,17 @@ bool LearnedOn(int boardSize) {
 
 int Empties(const record::Snapshot& s) {
   int empties = 0;
-  for (const std::string& row : s.rows) empties += static_cast<int>(std::count(row.begin(), row.end(), '.'));
+  for (const std::string& row : s.rows)
+    empties += static_cast<int>(std::count(row.begin(), row.end(), '.'));
   return empties;
 }
 
 search::Position SearchPosition(const record::Snapshot& s) {
   return search::Position::FromRows(s.rows, s.toMove == record::Colour::Black ? 'B' : 'W');
+}
+
+double Tenths(double discs) {
+  return std::round(discs * 10) / 10;
 }
 
 // The turn's review from the values of every move of the position it was played in.
@@ -47,9 +53,11 @@ TurnReview Judge(const record::Move& played, const search::MoveValues& values, i
   const search::MoveValue& best = values.moves.front();
   turn.valued = true;
   turn.best = record::Move::At(best.move.row, best.move.col);
-  turn.bestValue = ScoreInDiscs(best.score, best.exact, boardSize);
-  turn.playedValue = ScoreInDiscs(it->score, it->exact, boardSize);
-  turn.loss = std::max(0.0, turn.bestValue - turn.playedValue);
+  // Rounded to the tenth of a disc that the review's text shows, so that a mark read back
+  // is the mark written.
+  turn.bestValue = Tenths(ScoreInDiscs(best.score, best.exact, boardSize));
+  turn.playedValue = Tenths(ScoreInDiscs(it->score, it->exact, boardSize));
+  turn.loss = std::max(0.0, Tenths(turn.bestValue - turn.playedValue));
   turn.exact = values.exact;
   turn.depth = values.depth;
   turn.mark = MarkFor(turn.loss);
@@ -134,8 +142,8 @@ GameReview ReviewGame(const record::GameRecord& game, const ReviewOptions& optio
       if (progress) progress(i, t);
     }
   };
-  const unsigned threads =
-      std::clamp<unsigned>(options.threads, 1, static_cast<unsigned>(std::max<size_t>(1, game.moves.size())));
+  const unsigned threads = std::clamp<unsigned>(
+      options.threads, 1, static_cast<unsigned>(std::max<size_t>(1, game.moves.size())));
   {
     std::vector<std::jthread> pool;
     for (unsigned k = 1; k < threads; ++k) pool.emplace_back(work);

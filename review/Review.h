@@ -26,8 +26,8 @@ struct TurnReview {
   bool valued = false;  // false for a pass, and for a turn not reached (a review cancelled)
   record::Colour mover = record::Colour::Black;
   record::Side moverSide = record::Side::Player1;
-  record::Move played;
-  record::Move best;
+  record::Move played{};
+  record::Move best{};
   double playedValue = 0;
   double bestValue = 0;
   double loss = 0;  // bestValue - playedValue, never below 0
