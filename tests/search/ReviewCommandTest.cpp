@@ -101,8 +101,8 @@ TEST_F(ReviewCommand, RefusesBadFilesAsOpenGameDoes) {
                      "a board of the game (8x8, 10x10, 16x16 or 20x20)"},
       {badList, badList + " is not a move list Tavolen can open:\nmove 4: \"z9\" is not a "
                           "square of the 8x8 board"},
-      {illegal, illegal + " is not a move list Tavolen can open:\nmove 2: f6 is not a legal move "
-                          "for Black"},
+      {illegal, illegal + " is not a move list Tavolen can open:\nmove 3: e3 is not a legal move "
+                          "for White"},
       {missing, missing + " could not be opened:\nit is not a file"},
       {folder, folder + " could not be opened:\nit is not a file"},
   };
