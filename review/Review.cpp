@@ -2,6 +2,8 @@
 // Reviewing a game: its positions replayed, each valued move by move on a pool of threads.
 #include "review/Review.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -90,9 +92,19 @@ std::optional<double> ValueForPlayer1After(const GameReview& review, size_t turn
   return std::nullopt;
 }
 
+unsigned UsableCores() {
+  // The cores this process may run on (taskset narrows them), not all the machine's.
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    return std::max(1, CPU_COUNT(&set));
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 ReviewOptions DefaultReviewOptions(int boardSize) {
   ReviewOptions options;
-  options.threads = std::max(1u, std::thread::hardware_concurrency());
+  options.threads = UsableCores();
   options.limits.learnedEvaluation = true;
   options.limits.builtInLargeWeights = true;  // discs on 10 x 10 as on 8 x 8
   options.limits.tableMegabytes = 16;

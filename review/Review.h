@@ -56,7 +56,10 @@ struct ReviewOptions {
   unsigned threads = 1;
 };
 
-// The review's own default strength on a board of `size`, on every core of the machine.
+// The cores this process may run on.
+unsigned UsableCores();
+
+// The review's own default strength on a board of `size`, on every core the process may use.
 ReviewOptions DefaultReviewOptions(int boardSize);
 
 // Called each time a turn has been reviewed (from a worker thread, one call at a time).

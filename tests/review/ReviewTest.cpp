@@ -2,11 +2,15 @@
 // The review of a game: the values, best moves, losses and marks of its turns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "ReviewFixtures.h"
 #include "match/record/Replay.h"
+#include "review/BackgroundReview.h"
 #include "review/Review.h"
 #include "search/FindMove.h"
 #include "search/Position.h"
@@ -180,6 +184,36 @@ TEST(Review, ReviewsTheLargerBoards) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BackgroundReview, EndsWithTheReviewOfTheGameAndEveryTurnDone) {
+  const record::GameRecord game = Game(BlunderGame);
+  review::BackgroundReview run(game, QuickOptions(3));
+  EXPECT_EQ(run.Total(), game.moves.size());
+  while (!run.Finished()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(run.Done(), run.Total());
+  EXPECT_EQ(run.Snapshot(), review::ReviewGame(game, QuickOptions(1)));
+  EXPECT_TRUE(run.Snapshot().complete);
+}
+
+TEST(BackgroundReview, ACancelStopsItAndKeepsTheTurnsDone) {
+  const record::GameRecord game = Game(BlunderGame);
+  review::ReviewOptions deep = QuickOptions(2);
+  deep.limits.maxDepth = 60;  // far longer than the test waits
+  review::BackgroundReview run(game, deep);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  run.Cancel();
+  EXPECT_TRUE(run.Finished());
+  const review::GameReview part = run.Snapshot();
+  EXPECT_FALSE(part.complete);
+  const size_t valued = static_cast<size_t>(
+      std::count_if(part.turns.begin(), part.turns.end(), [](const auto& t) { return t.valued; }));
+  EXPECT_LT(valued, game.moves.size());
+  EXPECT_EQ(run.Done(), valued);  // the game has no passes
 }
 
 }  // namespace
