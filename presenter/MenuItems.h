@@ -23,6 +23,7 @@ enum class MenuId : uint8_t {
   Hint,
   SaveGame,
   OpenGame,
+  ReviewGame,
   ModernOpening,
   RandomOpening,
   Board8x8,

@@ -16,6 +16,7 @@
 #include "ui/Accessibility.h"
 #include "ui/BoardMarks.h"
 #include "ui/Pictures.h"
+#include "ui/ReviewMarks.h"
 
 namespace ui {
 
@@ -121,6 +122,11 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
   painter.setClipRect(contentsRect());
   DrawDiscs(painter);
   BoardMarks::Paint(painter, *this, match_, presenter_, hint_.Square());
+  if (const auto best = reviewBest_ ? reviewBest_() : std::nullopt) {
+    const double size = engine::CellSize(match_.BoardSize());
+    ReviewMarks::PaintBestMove(
+        painter, ToPixels(QRectF((best->col - 1) * size, (best->row - 1) * size, size, size)));
+  }
   if (cursor_.Visible() && cursor_.BoardSize() == match_.BoardSize()) DrawCursor(painter);
 }
 

@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "rules/Board.h"
 #include "rules/BoardUnits.h"
@@ -42,6 +44,10 @@ class BoardView final : public QFrame {
   void ShowHint(engine::Square square) { hint_.Show(square); }
   void ClearHint() { hint_.Clear(); }
   std::optional<engine::Square> HintSquare() const { return hint_.Square(); }
+  // The square a review found best for the turn shown, ringed while `best` names one.
+  void SetReviewBest(std::function<std::optional<engine::Square>()> best) {
+    reviewBest_ = std::move(best);
+  }
   // Draws the texture and the lines at `scale`; the board's units stay what they are.
   void SetScale(WindowScale scale);
 
@@ -108,6 +114,7 @@ class BoardView final : public QFrame {
   QPixmap texture_;
   BoardCursor cursor_;
   HintMark hint_;
+  std::function<std::optional<engine::Square>()> reviewBest_;
   BoardAnimation animation_;
 };
 

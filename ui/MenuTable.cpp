@@ -117,6 +117,10 @@ const std::vector<MenuRow>& GameMenuTable() {
                           }
                         }),
                    "Ctrl+O"),
+      Item(MenuId::ReviewGame, MenuId::GameMenu, "Re&view Game", "menuReviewGame",
+           [](Match&, Presenter&, QWidget& w) {
+             if (auto* window = qobject_cast<GameWindow*>(&w)) window->ReviewGame();
+           }),
       Separator(MenuId::NewGame, MenuId::GameMenu, "separatorBeforeOpenings"),
       Check(MenuId::ModernOpening, MenuId::GameMenu, "&Modern Opening", "menuModernOpening",
             [](Match& m, Presenter&, QWidget&) { m.SetModernOpening(true); }),
