@@ -18,6 +18,7 @@ namespace review {
 namespace {
 
 std::string Discs(double value, bool sign) {
+  if (value == 0) value = 0;  // no "-0.0"
   char text[32];
   std::snprintf(text, sizeof text, sign ? "%+.1f" : "%.1f", value);
   return text;

@@ -66,6 +66,14 @@ TEST(ReviewText, ATurnIsOneLineOfItsNumberMoveValuesLossAndMark) {
        9,
        "10 Black T20 -1.2 T20 -1.2 0.0"},
       {{.mover = record::Colour::White, .played = Move::Pass()}, 29, "30 White pass"},
+      {{.valued = true,
+        .mover = record::Colour::White,
+        .played = Move::At(1, 1),
+        .best = Move::At(1, 8),
+        .playedValue = -0.0,
+        .bestValue = 0},
+       3,
+       "4 White A1 +0.0 H1 +0.0 0.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(review::TurnLine(c.index, c.turn), c.line);
 }
