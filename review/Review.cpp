@@ -111,7 +111,8 @@ ReviewOptions DefaultReviewOptions(int boardSize) {
   // Plies of the middle-game search: deep enough on 8 x 8 to see most tactical losses, and
   // less on the larger boards, where every position has many more moves to value.
   options.limits.maxDepth = boardSize == 8 ? 10 : boardSize == 10 ? 6 : 4;
-  options.exactEmpties = boardSize == 8 ? 14 : 12;
+  // The search values every move exactly from this many empties on by itself.
+  options.exactEmpties = boardSize == 8 ? 20 : boardSize == 10 ? 18 : boardSize == 16 ? 16 : 14;
   return options;
 }
 

@@ -51,8 +51,10 @@ std::optional<double> ValueForPlayer1After(const GameReview& review, size_t turn
 // How hard the review looks at each position, and on how many threads.
 struct ReviewOptions {
   search::Limits limits;
-  // Positions with at most this many empty squares are solved to the end.
-  int exactEmpties = 14;
+  // Positions with at most this many empty squares are solved to the end (the search
+  // solves from 20 empties on 8 x 8, 18 on 10 x 10, 16 on 16 x 16 and 14 on 20 x 20 by
+  // itself, whatever this says).
+  int exactEmpties = 20;
   unsigned threads = 1;
 };
 

@@ -22,7 +22,7 @@ inline record::GameRecord Game(std::string_view moveList) {
   return record::ReadMoveList(moveList).Value();
 }
 
-// A quick review: a shallow middle-game search, exact from 14 empties as by default.
+// A quick review: a shallow middle-game search; the search still solves from 20 empties.
 inline review::ReviewOptions QuickOptions(unsigned threads) {
   review::ReviewOptions options = review::DefaultReviewOptions(8);
   options.limits.maxDepth = 3;

@@ -53,7 +53,7 @@ TEST_F(ReviewCommand, MarksTheBlunderWithTheSolversBestMove) {
                                                   "( mistake| blunder)?$"));
   }
   EXPECT_EQ(lines[48], "49 White B2 -16.0 A1 +2.0 18.0 blunder");
-  // Solved from 14 empties: the rest of the game is the solver's own best play.
+  // Solved from 20 empties: from turn 47 on the game is the solver's own best play.
   const std::vector<std::string> tail{
       "50 Black A1 +16.0 A1 +16.0 0.0", "51 White A5 -16.0 A5 -16.0 0.0",
       "52 Black C8 +16.0 C8 +16.0 0.0", "53 White A8 -16.0 A8 -16.0 0.0",
