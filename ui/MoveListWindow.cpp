@@ -126,10 +126,13 @@ void MoveListWindow::SetReviews(const GameReviews* reviews) {
 void MoveListWindow::RefreshGraph(const std::vector<const review::TurnReview*>& reviewed,
                                   size_t present) {
   const bool any = std::any_of(reviewed.begin(), reviewed.end(), [](auto* t) { return t; });
-  if (!any && !(reviews_ != nullptr && reviews_->Running())) {
-    graph_->hide();
-    return;
+  const bool shown = any || (reviews_ != nullptr && reviews_->Running());
+  if (shown == graph_->isHidden()) {
+    // A reviewed line says its mark and the better move: the window widens for them.
+    graph_->setVisible(shown);
+    resize(static_cast<int>(std::lround((shown ? ReviewedWidth : NormalWidth) * scale_)), height());
   }
+  if (!shown) return;
   std::vector<ReviewGraph::Bar> bars(shown_.size());
   std::optional<double> value;  // a pass keeps the value before it
   for (size_t i = 0; i < shown_.size(); ++i) {
@@ -142,7 +145,6 @@ void MoveListWindow::RefreshGraph(const std::vector<const review::TurnReview*>& 
     bars[i].player1Value = value;
   }
   graph_->SetBars(std::move(bars), static_cast<int>(present) - 1);
-  graph_->show();
 }
 
 QStringList MoveListWindow::Lines() const {
@@ -171,8 +173,9 @@ void MoveListWindow::SetScale(double factor) {
     font.setPointSizeF(normalFont_.pointSizeF() * factor);
   }
   list_->setFont(font);
-  resize(static_cast<int>(std::lround(NormalWidth * factor)),
-         static_cast<int>(std::lround(NormalHeight * factor)));
+  resize(
+      static_cast<int>(std::lround((!graph_->isHidden() ? ReviewedWidth : NormalWidth) * factor)),
+      static_cast<int>(std::lround(NormalHeight * factor)));
 }
 
 void MoveListWindow::ChooseLine(int line) {

@@ -56,6 +56,8 @@ class MoveListWindow final : public QWidget {
   // The window's size, and the list's font, at the Normal window size.
   static constexpr int NormalWidth = 180;
   static constexpr int NormalHeight = 320;
+  // The width while the game's review shows, at the Normal window size.
+  static constexpr int ReviewedWidth = 260;
 
  signals:
   void Closed();
