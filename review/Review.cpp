@@ -134,12 +134,24 @@ GameReview ReviewGame(const record::GameRecord& game, const ReviewOptions& optio
     side = record::OtherSide(side);
   }
 
+  // The positions the search solves take the longest, the more empties the longer: they go
+  // first, so that no thread is left with one of them while the others have finished.
+  std::vector<size_t> order(game.moves.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto cost = [&](size_t i) {
+    const int empties = Empties(snapshots[i]);
+    return empties <= options.exactEmpties ? 1000 + empties : 0;
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return cost(a) > cost(b); });
+
   std::atomic<size_t> next{0};
   std::mutex reporting;
   const auto work = [&] {
     while (!(cancel && cancel->load())) {
-      const size_t i = next.fetch_add(1);
-      if (i >= game.moves.size()) return;
+      const size_t taken = next.fetch_add(1);
+      if (taken >= order.size()) return;
+      const size_t i = order[taken];
       if (game.moves[i].pass) continue;
       search::Limits limits = options.limits;
       if (Empties(snapshots[i]) <= options.exactEmpties) limits.exact = true;
