@@ -154,7 +154,12 @@ GameReview ReviewGame(const record::GameRecord& game, const ReviewOptions& optio
       const size_t i = order[taken];
       if (game.moves[i].pass) continue;
       search::Limits limits = options.limits;
-      if (Empties(snapshots[i]) <= options.exactEmpties) limits.exact = true;
+      if (Empties(snapshots[i]) <= options.exactEmpties) {
+        // Solved to the end, whatever budget the other positions have.
+        limits.exact = true;
+        limits.nodes = 0;
+        limits.seconds = 0;
+      }
       const search::MoveValues values =
           search::ValueEveryMove(SearchPosition(snapshots[i]), limits, cancel);
       if (values.cancelled) return;

@@ -17,6 +17,7 @@ void GameWindow::SetUpReviews() {
 }
 
 void GameWindow::ReviewGame() {
+  if (match_.TurnsMade().empty()) return;  // nothing to review yet
   // The marks and the graph are in the Move List.
   SetShowMoveList(true);
   reviews_->ReviewGameOnBoard();

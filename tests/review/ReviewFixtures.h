@@ -22,10 +22,13 @@ inline record::GameRecord Game(std::string_view moveList) {
   return record::ReadMoveList(moveList).Value();
 }
 
-// A quick review: a shallow middle-game search; the search still solves from 20 empties.
+// A quick review: a shallow search within a node budget (the same values on every run),
+// and the positions of 14 empties or fewer solved, the blunder's among them.
 inline review::ReviewOptions QuickOptions(unsigned threads) {
   review::ReviewOptions options = review::DefaultReviewOptions(8);
   options.limits.maxDepth = 3;
+  options.limits.nodes = 20000;
+  options.exactEmpties = 14;
   options.threads = threads;
   return options;
 }

@@ -204,6 +204,7 @@ TEST(BackgroundReview, ACancelStopsItAndKeepsTheTurnsDone) {
   const record::GameRecord game = Game(BlunderGame);
   review::ReviewOptions deep = QuickOptions(2);
   deep.limits.maxDepth = 60;  // far longer than the test waits
+  deep.limits.nodes = 0;
   review::BackgroundReview run(game, deep);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   run.Cancel();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSpeed.h"
 #include "ProgramRun.h"
 #include "match/record/MoveList.h"
 #include "match/record/SavedGameFormat.h"
@@ -41,6 +42,9 @@ class ReviewCommand : public ::testing::Test {
 };
 
 TEST_F(ReviewCommand, MarksTheBlunderWithTheSolversBestMove) {
+  // At the default strength the search solves every move of the positions from 20 empties,
+  // minutes in the unoptimised sanitizer build; tests/review checks the same review there.
+  if (SlowBuild) GTEST_SKIP() << "the default strength is for the optimised build";
   const ProgramOutput run =
       RunProgram(TAVOLEN_ANALYZE, {"--review", File("blunder.txt", BlunderGame + "\n")}, "");
   ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -38,9 +38,12 @@ record::GameRecord ShortGame(size_t turns) {
   return game;
 }
 
+// A shallow review within a node budget, solving from 14 empties.
 review::ReviewOptions Quick() {
   review::ReviewOptions options = review::DefaultReviewOptions(8);
   options.limits.maxDepth = 3;
+  options.limits.nodes = 20000;
+  options.exactEmpties = 14;
   return options;
 }
 
@@ -218,7 +221,8 @@ TEST_F(ReviewedGame, ReviewGameMarksTheTurnsAsTheReviewDoes) {
 }
 
 TEST_F(ReviewedGame, ACancelledReviewLeavesTheGameAndItsReviewAsTheyWere) {
-  const record::GameRecord game = ShortGame(60);
+  // Thirty turns: no position the search solves, each one quick.
+  const record::GameRecord game = ShortGame(30);
   record::Move best;
   const std::string reviewed =
       review::WriteReviewedGame(game, WithBlunderAtTurn3(game, best), Quick()).Value();
