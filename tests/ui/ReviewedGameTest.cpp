@@ -165,6 +165,30 @@ TEST_F(ReviewedGame, AnOpenedReviewMarksTheMoveListTheGraphAndTheBoard) {
   EXPECT_FALSE(h.Window().Reviews()->BestBeforeNow().has_value());
 }
 
+TEST_F(ReviewedGame, AMoveOtherThanTheOneReviewedHasNoMark) {
+  const record::GameRecord game = ShortGame(6);
+  record::Move best;
+  Write("reviewed.txt",
+        review::WriteReviewedGame(game, WithBlunderAtTurn3(game, best), Quick()).Value());
+  WindowHarness h;
+  h.Show();
+  ASSERT_TRUE(h.Window().OpenGameFrom(Path("reviewed.txt")));
+  h.Trigger("menuShowMoveList");
+  h.Window().GoToTurn(2);
+  // Turn 3 played elsewhere than in the game reviewed: the better move the review found.
+  h.ClickSquare(best.row, best.col);
+  ASSERT_EQ(h.Match().TurnsMade().size(), 3U);
+  const QStringList lines = h.Window().MoveList()->Lines();
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_FALSE(lines[2].contains('(')) << lines[2].toStdString();
+  const auto& bars = h.Window().MoveList()->Graph()->Bars();
+  ASSERT_EQ(bars.size(), 3U);
+  EXPECT_TRUE(bars[1].player1Value.has_value());
+  EXPECT_FALSE(bars[2].player1Value.has_value());
+  EXPECT_EQ(bars[2].mark, review::Mark::None);
+  EXPECT_FALSE(h.Window().Reviews()->BestBeforeNow().has_value());
+}
+
 TEST_F(ReviewedGame, ADamagedReviewIsRefusedAsADamagedGameIs) {
   const record::GameRecord game = ShortGame(6);
   record::Move best;
