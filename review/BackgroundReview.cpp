@@ -3,11 +3,12 @@
 #include "review/BackgroundReview.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace review {
 
 BackgroundReview::BackgroundReview(record::GameRecord game, ReviewOptions options)
-    : game_(std::move(game)), options_(options) {
+    : game_(std::move(game)), options_(std::move(options)) {
   review_.turns.resize(game_.moves.size());
   done_ = static_cast<size_t>(
       std::count_if(game_.moves.begin(), game_.moves.end(), [](const auto& m) { return m.pass; }));
