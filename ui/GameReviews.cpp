@@ -82,7 +82,17 @@ const review::TurnReview* GameReviews::TurnOf(const record::GameSettings& settin
 std::optional<engine::Square> GameReviews::BestBeforeNow() const {
   const std::vector<engine::TurnMade> turns = match_.TurnsMade();
   if (turns.empty()) return std::nullopt;
-  const review::TurnReview* t = TurnOf(RecordOf(match_).settings, turns, turns.size() - 1);
+  const record::GameSettings settings = RecordOf(match_).settings;
+  size_t index = turns.size() - 1;
+  // Against the computer the board stops only before the person's moves, so the turn shown
+  // is the computer's answer: the ring is for the person's move before it.
+  if (settings.player2 != record::Seat::Person) {
+    const char person =
+        settings.player1Colour == record::Colour::Black ? engine::BlackMark : engine::WhiteMark;
+    while (index > 0 && turns[index].disc != person) --index;
+    if (turns[index].disc != person) return std::nullopt;
+  }
+  const review::TurnReview* t = TurnOf(settings, turns, index);
   if (t == nullptr || t->best == t->played || t->loss <= 0) return std::nullopt;
   return engine::Square{static_cast<int16_t>(t->best.row), static_cast<int16_t>(t->best.col)};
 }

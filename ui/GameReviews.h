@@ -46,8 +46,9 @@ class GameReviews final : public QObject {
   // one running, else the one kept; null when it has none for that turn.
   const review::TurnReview* TurnOf(const record::GameSettings& settings,
                                    const std::vector<engine::TurnMade>& turns, size_t index) const;
-  // The square the review found best for the turn that led to the position on the board,
-  // when another move was played there.
+  // The square the review found best for the turn that led to the position on the board
+  // (against the computer: for the person's last turn, which the computer answered), when
+  // another move was played there.
   std::optional<engine::Square> BestBeforeNow() const;
 
   // The text of saved game `game` with its review, as far as the review covers its turns;

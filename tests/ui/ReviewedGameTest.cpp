@@ -189,6 +189,25 @@ TEST_F(ReviewedGame, AMoveOtherThanTheOneReviewedHasNoMark) {
   EXPECT_FALSE(h.Window().Reviews()->BestBeforeNow().has_value());
 }
 
+TEST_F(ReviewedGame, AgainstTheComputerTheRingIsForThePersonsMove) {
+  record::GameRecord game = ShortGame(6);
+  game.settings.player2 = record::Seat::Poor;
+  record::Move best;
+  Write("reviewed.txt",
+        review::WriteReviewedGame(game, WithBlunderAtTurn3(game, best), Quick()).Value());
+  WindowHarness h;
+  h.Show();
+  ASSERT_TRUE(h.Window().OpenGameFrom(Path("reviewed.txt")));
+  // Turn 3 is White's, the person's; the nearest position the game stops at is after the
+  // computer's answer.
+  h.Window().GoToTurn(3);
+  ASSERT_EQ(h.Match().TurnsMade().size(), 4U);
+  const auto ringed = h.Window().Reviews()->BestBeforeNow();
+  ASSERT_TRUE(ringed.has_value());
+  EXPECT_EQ(ringed->row, best.row);
+  EXPECT_EQ(ringed->col, best.col);
+}
+
 TEST_F(ReviewedGame, ADamagedReviewIsRefusedAsADamagedGameIs) {
   const record::GameRecord game = ShortGame(6);
   record::Move best;
