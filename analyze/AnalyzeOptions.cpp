@@ -37,6 +37,7 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
   AnalyzeOptions options;
   bool budget = false;
   bool gameTiming = false;
+  bool formatGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> value;
@@ -67,15 +68,26 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
       if (!nodes) return std::nullopt;
       options.limits.nodes = *nodes;
       budget = true;
+    } else if (name == "--review") {
+      const auto file = takeValue();
+      if (!file || file->empty() || options.reviewFile) return std::nullopt;
+      options.reviewFile = *file;
+    } else if (name == "--format") {
+      const auto format = takeValue();
+      if (!format || (*format != "json" && *format != "text") || formatGiven) return std::nullopt;
+      options.json = *format == "json";
+      formatGiven = true;
     } else {
       return std::nullopt;
     }
   }
+  if (formatGiven && !options.reviewFile) return std::nullopt;
   if (gameTiming) {
     // The game's clock is the whole budget: no other one beside it.
     if (budget || options.limits.exact) return std::nullopt;
     options.limits = search::GameMasterLimits();
   }
+  options.budgetGiven = budget || options.limits.exact || gameTiming;
   if (!budget && !options.limits.exact && !gameTiming) options.limits.seconds = DefaultSeconds;
   // Master as the game plays it, whatever the budget.
   options.limits.selectiveEndgame = true;
@@ -84,6 +96,8 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
 
 std::string Usage() {
   return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--game-timing] [--help]\n"
+         "       tavolen-analyze --review FILE [--format text|json] [--time SECONDS] [--nodes N]\n"
+         "                       [--exact] [--game-timing]\n"
          "Reads Reversi positions from standard input, one a line: the board row by row from\n"
          "the top left (64, 100, 256 or 400 of X black, O white, - empty), a space, and the\n"
          "side to move, X or O. Prints for each: the best move, the score, the depth, the\n"
@@ -96,6 +110,15 @@ std::string Usage() {
          "                  difference with best play (empty squares to the winner)\n"
          "  --game-timing   think as Master does in the game: at most 2.9 seconds, ending\n"
          "                  from 1.4 seconds on once the best move has stood\n"
+         "  --review FILE   review the game in FILE (a saved game or an 8x8 move list): one\n"
+         "                  line a turn: its number, colour and move, the move's value, the\n"
+         "                  best move and its value, the discs lost and the mark (mistake\n"
+         "                  from 4 discs lost, blunder from 10); values in discs for the\n"
+         "                  side that moved. Without a budget each position is searched\n"
+         "                  to the review's own depth and solved near the end; with one,\n"
+         "                  the budget is a position's. A file refused says why on standard\n"
+         "                  error, with the exit status 1 (3 when it cannot be read)\n"
+         "  --format json   the review as one JSON object instead of lines\n"
          "  --help          show this text\n"
          "A line that is not a position gets an error line on standard output and the next\n"
          "line is read; the exit status is then 1. Input that cannot be read is said on\n"

@@ -9,6 +9,7 @@
 #include "AnalyzeOptions.h"
 #include "BoundedLine.h"
 #include "NotationLine.h"
+#include "ReviewCommand.h"
 #include "search/FindMove.h"
 
 namespace {
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     std::cout << analyze::Usage();
     return 0;
   }
+  if (options->reviewFile) return analyze::RunReview(*options, std::cout, std::cerr);
   // Lines are read a character at a time from the stream's buffer: unsynchronised with C's
   // stdio, which nothing here uses, that buffer is a plain block read.
   std::ios::sync_with_stdio(false);

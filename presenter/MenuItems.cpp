@@ -15,6 +15,7 @@ const char* MenuIdName(MenuId id) {
       "Hint",
       "SaveGame",
       "OpenGame",
+      "ReviewGame",
       "Statistics",
       "ModernOpening",
       "RandomOpening",

@@ -26,6 +26,7 @@ enum class MenuId : uint8_t {
   Hint,
   SaveGame,
   OpenGame,
+  ReviewGame,
   // The record of finished games; a window's own box.
   Statistics,
   ModernOpening,

@@ -19,6 +19,7 @@
 #include "ui/MoveValuesCoach.h"
 #include "ui/MoveValuesMarks.h"
 #include "ui/Pictures.h"
+#include "ui/ReviewMarks.h"
 
 namespace ui {
 
@@ -131,6 +132,11 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
   painter.setClipRect(contentsRect());
   DrawDiscs(painter);
   BoardMarks::Paint(painter, *this, match_, presenter_, hint_.Square());
+  if (const auto best = reviewBest_ ? reviewBest_() : std::nullopt) {
+    const double size = engine::CellSize(match_.BoardSize());
+    ReviewMarks::PaintBestMove(
+        painter, ToPixels(QRectF((best->col - 1) * size, (best->row - 1) * size, size, size)));
+  }
   if (moveValues_ != nullptr) {
     const bool onCursor = cursor_.Visible() && cursor_.BoardSize() == match_.BoardSize();
     MoveValuesMarks::Paint(

@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "rules/Board.h"
 #include "rules/BoardUnits.h"
@@ -47,6 +49,10 @@ class BoardView final : public QFrame {
   // "Show Move Values": the coach whose values are drawn on their squares, told with each
   // square's description and tipped over it (borrowed; none by default).
   void SetMoveValues(const MoveValuesCoach* coach);
+  // The square a review found best for the turn shown, ringed while `best` names one.
+  void SetReviewBest(std::function<std::optional<engine::Square>()> best) {
+    reviewBest_ = std::move(best);
+  }
   // Draws the texture and the lines at `scale`; the board's units stay what they are.
   void SetScale(WindowScale scale);
 
@@ -117,6 +123,7 @@ class BoardView final : public QFrame {
   QPixmap texture_;
   BoardCursor cursor_;
   HintMark hint_;
+  std::function<std::optional<engine::Square>()> reviewBest_;
   BoardAnimation animation_;
   const MoveValuesCoach* moveValues_ = nullptr;
   std::optional<engine::Square> pointed_;  // the square under the mouse, while tracked

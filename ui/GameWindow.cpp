@@ -48,6 +48,7 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
 
   InstallAccessibleInterfaces();
   BuildControls();
+  SetUpReviews();
   menus_ = std::make_unique<GameMenus>(*menuBar(), GameMenuTable(),
                                        [this](const MenuRow& row) { RunMenuCommand(row); });
   connect(surface_, &FormSurface::Clicked, this, [this] { presenter_.RedrawAll(); });

@@ -41,6 +41,7 @@ class BoardView;
 class FormSurface;
 class MoveAnnouncer;
 class MoveListWindow;
+class GameReviews;
 class MoveValuesCoach;
 class StatusPanel;
 
@@ -205,6 +206,12 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // "Hint": rings the square the game suggests to the person to move, for two seconds.
   void ShowHint();
 
+  // "Review Game" (GameWindowReview.cpp): the game on the board reviewed in a modal box,
+  // the Move List opened for its marks and graph; the review, once complete, is kept with
+  // the game and saved with it.
+  void ReviewGame();
+  GameReviews* Reviews() const { return reviews_; }
+
   // engine::GameView.
   void ShowFeedback(const std::string& text) override;
   void Beep() override;
@@ -257,6 +264,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   void SaveSettingsIfChanged();
   void NoteNormalPlace();
   void RefreshMoveList();
+  void SetUpReviews();
 
   std::unique_ptr<sound::CuePlayer> cues_;
   BeepFunction beep_;
@@ -297,6 +305,7 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   MoveAnnouncer* announcer_ = nullptr;
   BoardView* board_ = nullptr;
   MoveListWindow* moveList_ = nullptr;
+  GameReviews* reviews_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GameWindow's "Show Move List": the side window of the game's turns, and going to one of them.
+#include "ui/BoardView.h"
+#include "ui/GameReviews.h"
 #include "ui/GameWindow.h"
 #include "ui/MoveListWindow.h"
 
@@ -13,6 +15,7 @@ void GameWindow::SetShowMoveList(bool show) {
     if (moveList_ == nullptr) {
       moveList_ = new MoveListWindow(
           match_, [this](size_t turns) { GoToTurn(turns); }, this);
+      moveList_->SetReviews(reviews_);
       // The side window is hidden only once its close event has been taken.
       connect(
           moveList_, &MoveListWindow::Closed, this, [this] { RefreshMenus(); },
@@ -32,6 +35,8 @@ bool GameWindow::ShowMoveList() const {
 
 void GameWindow::RefreshMoveList() {
   if (ShowMoveList()) moveList_->Refresh();
+  // The review's best-move ring follows the turn shown.
+  if (reviews_ != nullptr && reviews_->Any()) board_->update();
 }
 
 void GameWindow::GoToTurn(size_t turnsPlayed) {

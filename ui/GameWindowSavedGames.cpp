@@ -14,6 +14,8 @@
 #include "match/record/MoveList.h"
 #include "match/record/RecordText.h"
 #include "match/record/SavedGameFormat.h"
+#include "review/ReviewText.h"
+#include "ui/GameReviews.h"
 #include "ui/GameWindow.h"
 #include "ui/SavedGames.h"
 #include "ui/settings/WholeFile.h"
@@ -77,7 +79,7 @@ QString SuffixOf(const QString& filter) {
 bool GameWindow::SaveGameTo(const QString& path, QString& problem, SavedGameForm form) const {
   const record::GameRecord game = RecordOf(match_);
   record::Checked<std::string> text =
-      form == SavedGameForm::MoveList ? record::WriteMoveList(game) : record::WriteGame(game);
+      form == SavedGameForm::MoveList ? record::WriteMoveList(game) : reviews_->SavedText(game);
   if (!text) {
     problem = QString::fromStdString(text.Error().Text());
     return false;
@@ -100,6 +102,7 @@ bool GameWindow::OpenGameFrom(const QString& path) {
   const bool moveList = start->size() <= static_cast<qsizetype>(record::MaxMoveListBytes) &&
                         LooksLikeMoveList(*start);
   record::Checked<record::GameRecord> game = record::RecordError{};
+  std::optional<review::GameReview> review;
   if (moveList) {
     record::GameSettings settings = RecordOf(match_).settings;
     settings.boardSize = 8;
@@ -107,7 +110,15 @@ bool GameWindow::OpenGameFrom(const QString& path) {
     settings.centre = record::ModernCentre;
     game = record::ReadMoveList(start->toStdString(), settings);
   } else {
-    game = record::ReadGameFile(std::filesystem::path(path.toStdString()));
+    // The game's checks and messages, then those of a review kept with it.
+    record::Checked<review::ReviewedGame> reviewed =
+        review::ReadReviewedGameFile(std::filesystem::path(path.toStdString()));
+    if (reviewed) {
+      game = reviewed.Value().game;
+      review = reviewed.Value().review;
+    } else {
+      game = reviewed.Error();
+    }
   }
   if (!game) {
     const record::RecordError& error = game.Error();
@@ -122,7 +133,9 @@ bool GameWindow::OpenGameFrom(const QString& path) {
     WarnPlainly(this, QStringLiteral("Open Game"), text);
     return false;
   }
-  return PlayRecord(game.Value());
+  if (!PlayRecord(game.Value())) return false;
+  reviews_->Keep(game.Value(), std::move(review));
+  return true;
 }
 
 bool GameWindow::PlayRecord(const record::GameRecord& game) {

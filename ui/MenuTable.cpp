@@ -117,6 +117,10 @@ const std::vector<MenuRow>& GameMenuTable() {
                           }
                         }),
                    "Ctrl+O"),
+      Item(MenuId::ReviewGame, MenuId::GameMenu, "Re&view Game", "menuReviewGame",
+           [](Match&, Presenter&, QWidget& w) {
+             if (auto* window = qobject_cast<GameWindow*>(&w)) window->ReviewGame();
+           }),
       Item(MenuId::Statistics, MenuId::GameMenu, "S&tatistics…", "menuStatistics",
            [](Match&, Presenter&, QWidget& w) {
              if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowStatistics();
