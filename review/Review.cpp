@@ -87,7 +87,7 @@ std::optional<double> ValueForPlayer1After(const GameReview& review, size_t turn
       if (r.played.pass) continue;
       return std::nullopt;  // a move not (yet) reviewed: its value is unknown
     }
-    return r.moverSide == record::Side::Player1 ? r.playedValue : -r.playedValue;
+    return r.moverSide == record::Player::Player1 ? r.playedValue : -r.playedValue;
   }
   return std::nullopt;
 }
@@ -125,13 +125,13 @@ GameReview ReviewGame(const record::GameRecord& game, const ReviewOptions& optio
 
   GameReview review;
   review.turns.resize(game.moves.size());
-  record::Side side = game.settings.firstPlayer;
+  record::Player side = game.settings.firstPlayer;
   for (size_t i = 0; i < game.moves.size(); ++i) {
     TurnReview& t = review.turns[i];
     t.played = game.moves[i];
     t.moverSide = side;
     t.mover = game.settings.ColourOf(side);
-    side = record::OtherSide(side);
+    side = engine::Other(side);
   }
 
   // The positions the search solves take the longest, the more empties the longer: they go

@@ -25,7 +25,7 @@ Mark MarkFor(double loss);
 struct TurnReview {
   bool valued = false;  // false for a pass, and for a turn not reached (a review cancelled)
   record::Colour mover = record::Colour::Black;
-  record::Side moverSide = record::Side::Player1;
+  record::Player moverSide = record::Player::Player1;
   record::Move played{};
   record::Move best{};
   double playedValue = 0;

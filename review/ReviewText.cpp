@@ -113,7 +113,7 @@ class BlockReading {
       return fault;
     }
     replayer_.Apply(played);  // the game was read, so its turns replay
-    side_ = record::OtherSide(side_);
+    side_ = engine::Other(side_);
     review_.turns.push_back(t);
     return std::nullopt;
   }
@@ -158,7 +158,7 @@ class BlockReading {
 
   const record::GameRecord& game_;
   record::Replayer replayer_;
-  record::Side side_;
+  record::Player side_;
   GameReview review_;
 };
 

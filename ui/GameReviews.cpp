@@ -86,7 +86,7 @@ std::optional<engine::Square> GameReviews::BestBeforeNow() const {
   size_t index = turns.size() - 1;
   // Against the computer the board stops only before the person's moves, so the turn shown
   // is the computer's answer: the ring is for the person's move before it.
-  if (settings.player2 != record::Seat::Person) {
+  if (settings.player2 != record::Person) {
     const char person =
         settings.player1Colour == record::Colour::Black ? engine::BlackMark : engine::WhiteMark;
     while (index > 0 && turns[index].disc != person) --index;

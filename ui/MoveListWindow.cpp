@@ -137,7 +137,7 @@ void MoveListWindow::RefreshGraph(const std::vector<const review::TurnReview*>& 
   std::optional<double> value;  // a pass keeps the value before it
   for (size_t i = 0; i < shown_.size(); ++i) {
     if (const review::TurnReview* t = reviewed[i]) {
-      value = t->moverSide == record::Side::Player1 ? t->playedValue : -t->playedValue;
+      value = t->moverSide == record::Player::Player1 ? t->playedValue : -t->playedValue;
       bars[i].mark = t->mark;
     } else if (!shown_[i].pass) {
       value.reset();

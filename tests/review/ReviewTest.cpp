@@ -128,11 +128,11 @@ TEST(Review, ACancelledReviewKeepsOnlyTheTurnsFinished) {
 TEST(Review, ThePositionsValueForPlayerOneCarriesOverPasses) {
   review::GameReview r;
   r.turns.resize(4);
-  r.turns[0] = {.valued = true, .moverSide = record::Side::Player1, .playedValue = 3};
-  r.turns[1] = {.valued = true, .moverSide = record::Side::Player2, .playedValue = 5};
+  r.turns[0] = {.valued = true, .moverSide = record::Player::Player1, .playedValue = 3};
+  r.turns[1] = {.valued = true, .moverSide = record::Player::Player2, .playedValue = 5};
   r.turns[2].played = record::Move::Pass();
-  r.turns[2].moverSide = record::Side::Player1;
-  r.turns[3] = {.valued = false, .moverSide = record::Side::Player2};
+  r.turns[2].moverSide = record::Player::Player1;
+  r.turns[3] = {.valued = false, .moverSide = record::Player::Player2};
   EXPECT_EQ(review::ValueForPlayer1After(r, 0), 3);
   EXPECT_EQ(review::ValueForPlayer1After(r, 1), -5);
   EXPECT_EQ(review::ValueForPlayer1After(r, 2), -5);            // a pass changes nothing

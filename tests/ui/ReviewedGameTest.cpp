@@ -34,7 +34,7 @@ record::GameRecord ShortGame(size_t turns) {
           "b6f8h1h8b3a6b2a1a5c8a8h6h5a7b4a2a4a3")
           .Value();
   game.moves.resize(turns);
-  game.settings.player2 = record::Seat::Person;
+  game.settings.player2 = record::Person;
   return game;
 }
 
@@ -132,7 +132,7 @@ TEST_F(ReviewedGame, AnOpenedReviewMarksTheMoveListTheGraphAndTheBoard) {
   ASSERT_EQ(graph->Bars().size(), 6U);
   for (size_t i = 0; i < 6; ++i) {
     const review::TurnReview& t = r.turns[i];
-    const double player1 = t.moverSide == record::Side::Player1 ? t.playedValue : -t.playedValue;
+    const double player1 = t.moverSide == record::Player::Player1 ? t.playedValue : -t.playedValue;
     ASSERT_TRUE(graph->Bars()[i].player1Value.has_value());
     EXPECT_DOUBLE_EQ(*graph->Bars()[i].player1Value, player1) << i;
     EXPECT_EQ(graph->Bars()[i].mark, t.mark) << i;
@@ -191,7 +191,7 @@ TEST_F(ReviewedGame, AMoveOtherThanTheOneReviewedHasNoMark) {
 
 TEST_F(ReviewedGame, AgainstTheComputerTheRingIsForThePersonsMove) {
   record::GameRecord game = ShortGame(6);
-  game.settings.player2 = record::Seat::Poor;
+  game.settings.player2 = record::Skill::Poor;
   record::Move best;
   Write("reviewed.txt",
         review::WriteReviewedGame(game, WithBlunderAtTurn3(game, best), Quick()).Value());
