@@ -33,8 +33,6 @@ struct TurnContext {
   // click of a game, so they go with the position.
   char player1Disc = EmptyMark;
   bool colourChangeable = true;
-  // What the window showed, kept for it unread.
-  ShownContext shown;
 
   bool operator==(const TurnContext&) const = default;
 };
