@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GameWindow's saved games: the game written to a file, a file checked whole and taken up.
+// The window's saved games: the game written to a file, a file checked whole and taken up.
+#include "ui/SavedGameCommands.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,7 +16,6 @@
 #include "match/record/MoveList.h"
 #include "match/record/RecordText.h"
 #include "match/record/SavedGameFormat.h"
-#include "ui/GameWindow.h"
 #include "ui/SavedGames.h"
 #include "ui/settings/WholeFile.h"
 
@@ -74,7 +75,12 @@ QString SuffixOf(const QString& filter) {
 
 }  // namespace
 
-bool GameWindow::SaveGameTo(const QString& path, QString& problem, SavedGameForm form) const {
+SavedGameCommands::SavedGameCommands(engine::Match& match, QWidget& window,
+                                     std::function<void()> menusChanged)
+    : match_(match), window_(window), menusChanged_(std::move(menusChanged)) {}
+
+bool SavedGameCommands::SaveGameTo(const QString& path, QString& problem,
+                                   SavedGameForm form) const {
   const record::GameRecord game = RecordOf(match_);
   record::Checked<std::string> text =
       form == SavedGameForm::MoveList ? record::WriteMoveList(game) : record::WriteGame(game);
@@ -87,13 +93,13 @@ bool GameWindow::SaveGameTo(const QString& path, QString& problem, SavedGameForm
   return settings::WriteWholeFile(path, bytes, problem);
 }
 
-bool GameWindow::OpenGameFrom(const QString& path) {
+bool SavedGameCommands::OpenGameFrom(const QString& path) {
   // The whole file is read and every turn checked against the rules before the game on
   // the board is touched.
   QString unreadable;
   const std::optional<QByteArray> start = FileStart(path, unreadable);
   if (!start) {
-    WarnPlainly(this, QStringLiteral("Open Game"),
+    WarnPlainly(&window_, QStringLiteral("Open Game"),
                 QStringLiteral("%1 could not be opened:\n%2").arg(path, unreadable));
     return false;
   }
@@ -119,21 +125,21 @@ bool GameWindow::OpenGameFrom(const QString& path) {
             : QStringLiteral("%1 is not a %2 Tavolen can open:\n%3")
                   .arg(path, moveList ? QStringLiteral("move list") : QStringLiteral("game"),
                        reason);
-    WarnPlainly(this, QStringLiteral("Open Game"), text);
+    WarnPlainly(&window_, QStringLiteral("Open Game"), text);
     return false;
   }
   return PlayRecord(game.Value());
 }
 
-bool GameWindow::PlayRecord(const record::GameRecord& game) {
+bool SavedGameCommands::PlayRecord(const record::GameRecord& game) {
   // The match takes the turns as its history, as if they had been played here, so that undo,
   // redo and the Move List go back and forth in them as in any game.
   const bool taken = match_.LoadGame(GameToLoadOf(game));
-  RefreshMenus();
+  menusChanged_();
   return taken;
 }
 
-QString GameWindow::SavedGamesFolder() const {
+QString SavedGameCommands::SavedGamesFolder() const {
   if (!savedGamesFolder_.isEmpty() && QFileInfo(savedGamesFolder_).isDir()) {
     return savedGamesFolder_;
   }
@@ -142,10 +148,10 @@ QString GameWindow::SavedGamesFolder() const {
   return QDir::homePath();
 }
 
-void GameWindow::ChooseFileAndSave() {
+void SavedGameCommands::ChooseFileAndSave() {
   // The move-list form is offered for the boards it knows.
   const bool eightByEight = RecordOf(match_).settings.boardSize == 8;
-  QFileDialog dialog(this, QStringLiteral("Save Game"), SavedGamesFolder());
+  QFileDialog dialog(&window_, QStringLiteral("Save Game"), SavedGamesFolder());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog adds the suffix to a name typed without one before it asks whether to
@@ -156,8 +162,8 @@ void GameWindow::ChooseFileAndSave() {
                                      : QStringList{GameFilter, AllFilesFilter});
   dialog.selectNameFilter(GameFilter);
   dialog.setDefaultSuffix(SuffixOf(GameFilter));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog,
-          [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().constFirst();
   savedGamesFolder_ = QFileInfo(path).absolutePath();
@@ -166,16 +172,16 @@ void GameWindow::ChooseFileAndSave() {
                                  ? SavedGameForm::MoveList
                                  : SavedGameForm::GameFile;
   if (!SaveGameTo(path, problem, form)) {
-    WarnPlainly(this, QStringLiteral("Save Game"),
+    WarnPlainly(&window_, QStringLiteral("Save Game"),
                 QStringLiteral("The game could not be saved:\n%1").arg(problem));
   }
 }
 
-void GameWindow::ChooseFileAndOpen() {
+void SavedGameCommands::ChooseFileAndOpen() {
   const QString filters =
       QStringList{GameFilter, MoveListFilter, AllFilesFilter}.join(QStringLiteral(";;"));
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Open Game"), SavedGamesFolder(), filters);
+  const QString path = QFileDialog::getOpenFileName(&window_, QStringLiteral("Open Game"),
+                                                    SavedGamesFolder(), filters);
   if (path.isEmpty()) return;
   savedGamesFolder_ = QFileInfo(path).absolutePath();
   OpenGameFrom(path);
