@@ -19,6 +19,7 @@
 
 #include "search/MasterHint.h"
 #include "ui/Accessibility.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/BoardView.h"
 #include "ui/FitToWindow.h"
 #include "ui/FormSurface.h"

@@ -21,6 +21,7 @@
 #include "ui/ScoreFit.h"
 #include "ui/SettingsBinding.h"
 #include "ui/ThreadedMoveSource.h"
+#include "ui/WindowParts.h"
 #include "ui/WindowSizing.h"
 
 class QLabel;
@@ -44,7 +45,7 @@ class StatusPanel;
 // The controls keep stable object names that tests and tools find them by: those given in
 // BuildControls (the board is "Board", the status panel "statusPanel", the timer
 // "computerReplyTimer", ...) and those of the menu table.
-class GameWindow final : public QMainWindow, public engine::GameView {
+class GameWindow final : public QMainWindow, public engine::GameView, public WindowParts {
   Q_OBJECT
 
  public:
@@ -75,29 +76,29 @@ class GameWindow final : public QMainWindow, public engine::GameView {
 
   // The window's parts, each owning its concern: its sizes and "Fit to Window", the saved
   // games' commands, the game kept at quit, the remembered settings, the move list.
-  WindowSizing& Sizing() { return sizing_; }
-  const WindowSizing& Sizing() const { return sizing_; }
-  SavedGameCommands& SavedGames() { return savedGames_; }
+  WindowSizing& Sizing() override { return sizing_; }
+  const WindowSizing& Sizing() const override { return sizing_; }
+  SavedGameCommands& SavedGames() override { return savedGames_; }
   KeptGame& Kept() { return keptGame_; }
-  SettingsBinding& Remembered() { return *remembered_; }
-  const SettingsBinding& Remembered() const { return *remembered_; }
-  MoveListWiring& MoveListSide() { return moveList_; }
-  const MoveListWiring& MoveListSide() const { return moveList_; }
+  SettingsBinding& Remembered() override { return *remembered_; }
+  const SettingsBinding& Remembered() const override { return *remembered_; }
+  MoveListWiring& MoveListSide() override { return moveList_; }
+  const MoveListWiring& MoveListSide() const override { return moveList_; }
 
   // "Animate Moves": off by default; BoardView::SetAnimateMoves.
-  void SetAnimateMoves(bool animate);
-  bool AnimateMoves() const;
+  void SetAnimateMoves(bool animate) override;
+  bool AnimateMoves() const override;
   // "Announce Moves" (MoveAnnouncer.h): on by default while a screen reader listens, then as
   // the player sets it; the choice, none while unmade, is what Remember Settings keeps.
-  void SetAnnounceMoves(bool announce);
-  bool AnnounceMoves() const;
+  void SetAnnounceMoves(bool announce) override;
+  bool AnnounceMoves() const override;
 
   // Keeps what the next start takes up, the settings (Remembered) and the game under way
   // (Kept), as quitting and closing the window do; also for the desktop session's end.
   void KeepForNextStart();
 
   // "Hint": rings the square the game suggests to the person to move, for two seconds.
-  void ShowHint();
+  void ShowHint() override;
 
   // engine::GameView.
   void ShowFeedback(const std::string& text) override;

@@ -6,7 +6,11 @@
 
 #include "match/Match.h"
 #include "presenter/Presenter.h"
-#include "ui/GameWindow.h"
+#include "ui/MoveListWiring.h"
+#include "ui/SavedGameCommands.h"
+#include "ui/SettingsBinding.h"
+#include "ui/WindowParts.h"
+#include "ui/WindowSizing.h"
 #include "ui/about/AboutBox.h"
 #include "ui/help/HowToPlay.h"
 
@@ -45,11 +49,11 @@ MenuRow WithShortcut(MenuRow row, const char* keys) {
 }
 
 // The window a menu's command runs in; none for a widget that is no game window.
-GameWindow* WindowOf(QWidget& w) {
-  return qobject_cast<GameWindow*>(&w);
+WindowParts* WindowOf(QWidget& w) {
+  return dynamic_cast<WindowParts*>(&w);
 }
-const GameWindow* WindowOf(const QWidget& w) {
-  return qobject_cast<const GameWindow*>(&w);
+const WindowParts* WindowOf(const QWidget& w) {
+  return dynamic_cast<const WindowParts*>(&w);
 }
 
 // An item of the Window Size menu: choosing it sets that size, and its mark is on exactly
@@ -77,7 +81,7 @@ MenuRow WindowSizeItem(MenuId id, const char* caption, const char* name) {
 // The switches the window holds itself, each in the part of it that owns it.
 enum class Switch : uint8_t { AnimateMoves, ShowMoveList, AnnounceMoves, FitToWindow, Remember };
 
-bool SwitchOn(const GameWindow& window, Switch which) {
+bool SwitchOn(const WindowParts& window, Switch which) {
   switch (which) {
     case Switch::AnimateMoves:
       return window.AnimateMoves();
@@ -93,7 +97,7 @@ bool SwitchOn(const GameWindow& window, Switch which) {
   return false;
 }
 
-void SetSwitch(GameWindow& window, Switch which, bool on) {
+void SetSwitch(WindowParts& window, Switch which, bool on) {
   switch (which) {
     case Switch::AnimateMoves:
       window.SetAnimateMoves(on);
