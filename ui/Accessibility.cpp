@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <deque>

@@ -162,8 +162,8 @@ void Run(uint32_t seed, int actions) {
   std::vector<engine::Match::GameToLoad> saved;
   for (int action = 0; action < actions; ++action) {
     const int roll = static_cast<int>(pick() % 1000);
-    if (match.Over() && roll % 10 == 0) {
-      // A game over is mostly left for the next one; undo and the menus still come.
+    // A game over is mostly left for the next one; undo and the menus still come.
+    if ((match.Over() && roll % 10 == 0) || (roll >= 790 && roll < 797)) {
       std::printf("new game\n");
       match.NewGame();
     } else if (roll < 380) {
@@ -195,9 +195,6 @@ void Run(uint32_t seed, int actions) {
     } else if (roll < 790) {
       std::printf("redo\n");
       match.RedoMove();
-    } else if (roll < 797) {
-      std::printf("new game\n");
-      match.NewGame();
     } else if (roll < 820) {
       std::printf("game menu opens\n");
       presenter.LockGameMenuSettings();
