@@ -157,6 +157,30 @@ TEST_F(RememberSettings, AMaximizedWindowComesBackMaximizedWithTheSizeItHadBefor
   EXPECT_FALSE(next.Window().Remembered().CurrentSettings().maximized);
 }
 
+TEST_F(RememberSettings, AMaximizedWindowKeepsThePlaceItWasMovedToBefore) {
+  QRect before;
+  {
+    WindowHarness h;
+    h.Window().Remembered().UseSettingsStore(StoreAt(Path()));
+    h.Trigger("menuRememberSettings");
+    h.Show();
+    h.Trigger("menuFitToWindow");
+    WindowHarness::Settle();
+    // Only moved, not resized, since the last change of a setting: the move alone says where
+    // restoring the window goes back to.
+    h.Window().move(h.Window().pos() + QPoint(40, 30));
+    WindowHarness::Settle();
+    before = QRect(h.Window().pos(), h.Window().size());
+    h.Window().showMaximized();
+    WindowHarness::Settle();
+    ASSERT_TRUE(h.Window().isMaximized());
+    h.Window().close();
+  }
+  const settings::Settings kept = StoreAt(Path())->Load().settings;
+  EXPECT_TRUE(kept.maximized);
+  EXPECT_EQ(kept.geometry, before);
+}
+
 TEST_F(RememberSettings, ASaveThatFailedIsMadeAtQuit) {
   // A plain file where the settings' folder must be: every save fails, as on a full disk.
   const QString folder = dir_.filePath(QStringLiteral("config"));
