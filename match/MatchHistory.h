@@ -2,13 +2,10 @@
 // A match's history: every position of the game with the move made from it, undo and redo.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "MatchListener.h"
 #include "rules/Position.h"
 #include "rules/Types.h"
 
