@@ -14,6 +14,8 @@
 #include "ui/GameWindow.h"
 #include "ui/settings/GameInProgressFile.h"
 #include "ui/settings/SettingsStore.h"
+#include "ui/settings/StatisticsFile.h"
+#include "ui/settings/WholeFile.h"
 
 namespace {
 
@@ -62,6 +64,11 @@ int main(int argc, char* argv[]) {
   const settings::GameInProgressFile kept(settings::GameInProgressFile::StandardPath());
   kept.RemoveInterruptedSaves();
   window.Kept().UseFile(kept.Path());
+  // The statistics beside it (~/.local/share/Tavolen/statistics.txt), written while the
+  // settings are remembered.
+  const QString statistics = settings::StatisticsFile::StandardPath();
+  settings::RemoveInterruptedSaves(statistics);
+  window.UseStatisticsFile(statistics);
 
   // The window's destructor keeps both at a quit from the menu or the keys, and closing the
   // window does too; a desktop session that ends asks for them first, and a signal quits.

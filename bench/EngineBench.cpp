@@ -21,7 +21,7 @@ struct Position {
     match.SetBoardSize(size);
     if (phase == MiddleGame) {
       engine::SelfPlay play(match);
-      play.SetSkills(3, 3);
+      play.SetSkills(engine::Skill::Poor, engine::Skill::Poor);
       while (match.Now().DiscsOnBoard() < size * size / 2 && play.PlayTurn()) {
       }
     }
@@ -64,7 +64,7 @@ void BM_ComputerChoice(benchmark::State& state) {
 void BM_WholeGame(benchmark::State& state) {
   Position p(static_cast<int16_t>(state.range(0)), Start);
   engine::SelfPlay play(p.match);
-  play.SetSkills(3, 3);
+  play.SetSkills(engine::Skill::Poor, engine::Skill::Poor);
   int64_t turns = 0;
   for (auto _ : state) {
     p.match.NewGame();

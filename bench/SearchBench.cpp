@@ -23,7 +23,7 @@ struct MiddleGame {
     random.Seed(20261222);
     match.SetBoardSize(size);
     engine::SelfPlay play(match);
-    play.SetSkills(3, 3);
+    play.SetSkills(engine::Skill::Poor, engine::Skill::Poor);
     while (match.Now().DiscsOnBoard() < size * size / 2 && play.PlayTurn()) {
     }
   }

@@ -33,6 +33,10 @@
 
 namespace {
 
+using engine::NoiseSkills;
+using engine::Skill;
+
+// The table's row captions, in the order of NoiseSkills.
 const char* const SkillNames[] = {"Expert", "Good", "Fair", "Poor", "Idiot"};
 
 struct Tally {
@@ -42,7 +46,7 @@ struct Tally {
 
 // Plays `games` games of skill `a` against skill `b` on a board of `size`, cycling through
 // the eight ways of seating them: which player `a` is, Player 1's colour, who moves first.
-Tally PlayMatch(int16_t a, int16_t b, int16_t size, int games, uint32_t seed) {
+Tally PlayMatch(Skill a, Skill b, int16_t size, int games, uint32_t seed) {
   engine::ClockRandom random;
   engine::Match match(random);
   match.StartUp();
@@ -86,7 +90,7 @@ uint64_t MasterNodes(int16_t size) {
 
 // One game of Master against skill `b` in seating `seating` (the eight ways of PlayMatch),
 // from a random opening, its draws from `seed`; returns Master's final disc difference.
-int PlayMasterGame(int16_t b, int16_t size, int seating, uint32_t seed, bool learnedLarge) {
+int PlayMasterGame(Skill b, int16_t size, int seating, uint32_t seed, bool learnedLarge) {
   engine::ClockRandom random;
   engine::Match match(random);
   match.StartUp();
@@ -103,8 +107,8 @@ int PlayMasterGame(int16_t b, int16_t size, int seating, uint32_t seed, bool lea
   // The four centre discs at random (it starts the game): Master and the noiseless Expert
   // would otherwise play the same eight games over and over.
   match.SetModernOpening(false);
-  play.SetSkills(masterIsPlayer1 ? engine::MasterSkill : b,
-                 masterIsPlayer1 ? b : engine::MasterSkill);
+  play.SetSkills(masterIsPlayer1 ? engine::Skill::Master : b,
+                 masterIsPlayer1 ? b : engine::Skill::Master);
   play.PlayToEnd();
   const engine::Player side = masterIsPlayer1 ? engine::Player1 : engine::Player2;
   return match.Score(side) - match.Score(engine::Other(side));
@@ -121,11 +125,11 @@ std::vector<Tally> MasterRow(int16_t size, int games, uint32_t seed, int threads
   for (int t = 0; t < threads; ++t) {
     pool.emplace_back([&] {
       for (int job = next++; job < jobs; job = next++) {
-        const int16_t b = static_cast<int16_t>(job / games);
+        const int b = job / games;
         const int game = job % games;
         margins[static_cast<size_t>(job)] = PlayMasterGame(
-            b, size, game % 8, seed + 10000u * static_cast<uint32_t>(size) + 100u * b + game,
-            learnedLarge);
+            NoiseSkills[static_cast<size_t>(b)], size, game % 8,
+            seed + 10000u * static_cast<uint32_t>(size) + 100u * b + game, learnedLarge);
       }
     });
   }
@@ -241,10 +245,12 @@ void PrintJudgingSkills(int games, int largeGames, uint32_t seed) {
   std::printf("8 x 8, %d games a cell, seed %u: row skill's wins / draws / losses, %%\n\n", games,
               seed);
   std::printf("| | Expert | Good | Fair | Poor | Idiot |\n|---|---|---|---|---|---|\n");
-  for (int16_t a = 0; a < 5; ++a) {
+  for (unsigned a = 0; a < NoiseSkills.size(); ++a) {
     std::printf("| %s |", SkillNames[a]);
-    for (int16_t b = 0; b < 5; ++b) {
-      std::printf(" %s |", Cell(PlayMatch(a, b, 8, games, seed + 100u * a + b)).c_str());
+    for (unsigned b = 0; b < NoiseSkills.size(); ++b) {
+      std::printf(
+          " %s |",
+          Cell(PlayMatch(NoiseSkills[a], NoiseSkills[b], 8, games, seed + 100u * a + b)).c_str());
     }
     std::printf("\n");
   }
@@ -252,9 +258,10 @@ void PrintJudgingSkills(int games, int largeGames, uint32_t seed) {
   std::printf("| board | Expert | Good | Fair | Poor | Idiot |\n|---|---|---|---|---|---|\n");
   for (int16_t size : {10, 16, 20}) {
     std::printf("| %d x %d |", size, size);
-    for (int16_t b = 0; b < 5; ++b) {
-      std::printf(" %s |",
-                  Cell(PlayMatch(0, b, size, largeGames, seed + 1000u * size + b)).c_str());
+    for (unsigned b = 0; b < NoiseSkills.size(); ++b) {
+      std::printf(" %s |", Cell(PlayMatch(Skill::Expert, NoiseSkills[b], size, largeGames,
+                                          seed + 1000u * size + b))
+                               .c_str());
     }
     std::printf("\n");
   }

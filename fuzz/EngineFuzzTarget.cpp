@@ -123,8 +123,7 @@ class FuzzRun {
       case MenuId::SkillFair:
       case MenuId::SkillPoor:
       case MenuId::SkillIdiot:
-        match_.SetSkill(
-            static_cast<int16_t>(static_cast<int>(item) - static_cast<int>(MenuId::SkillExpert)));
+        match_.SetSkill(*engine::SkillChosenBy(item));
         break;
       case MenuId::Pass: {
         const invariants::GameSeen before = S();

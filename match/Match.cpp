@@ -23,13 +23,14 @@ void Match::StartUp() {
   // Starts a throw-away game on the one-square board; its array runs 0..2, so the fixed
   // opening written around the middle square 0 stays inside it.
   SetModernOpening(true);
-  SetSkill(0);
-  SetSkill(3);
+  SetSkill(Skill::Expert);
+  SetSkill(Skill::Poor);
   SetBoardSize(8);
 }
 
 void Match::StartGame(int16_t size) {
   listener_->Noticed(Notice::Cleared);
+  ++gameSerial_;
   // The game about to start counts its turns from 1.
   history_.Clear(1);
   SetPosition(Position(settings_.modernOpening ? FixedOpening(size) : RandomOpening(size),
@@ -83,27 +84,27 @@ Board Match::RandomOpening(int16_t size) {
 
 void Match::SetBoardSize(int16_t size) {
   settings_.boardSize = size;
-  Changed(Setting::BoardSize);
+  ReportSettingChanged(Setting::BoardSize);
   if (size != BoardSize()) StartGame(size);
 }
 
 void Match::SetFirstPlayer(Player p) {
   settings_.firstPlayer = p;
-  Changed(Setting::FirstPlayer);
-  HandMoveTo(p);
+  ReportSettingChanged(Setting::FirstPlayer);
+  SetSideToMove(p);
   StatusChanged();
 }
 
 void Match::SetModernOpening(bool modern) {
   settings_.modernOpening = modern;
-  Changed(Setting::Opening);
+  ReportSettingChanged(Setting::Opening);
   StartGame(BoardSize());
 }
 
-void Match::SetSkill(int16_t index) {
+void Match::SetSkill(Skill skill) {
   StopThinking();
-  settings_.skill = index;
-  Changed(Setting::Skill);
+  settings_.skill = skill;
+  ReportSettingChanged(Setting::Skill);
   noiseSkill_.SetSpread(settings_.SkillSpread());
 }
 
@@ -116,7 +117,7 @@ void Match::SetPlayer1Colour(char colour) {
   // disc of that colour on the board.
   const Player next = Other(ToMove());
   settings_.player1Disc = colour == BlackMark ? BlackMark : WhiteMark;
-  HandMoveTo(next);
+  SetSideToMove(next);
   listener_->ScoreChanged(Player1);
   listener_->ScoreChanged(Player2);
   if (TurnNumber() == 1) SetFirstPlayer(ToMove());
@@ -125,13 +126,13 @@ void Match::SetPlayer1Colour(char colour) {
 
 void Match::TogglePlayer1Colour() {
   SetPlayer1Colour(Disc(Player1) == BlackMark ? WhiteMark : BlackMark);
-  Changed(Setting::Colour);
+  ReportSettingChanged(Setting::Colour);
 }
 
 void Match::ToggleTwoPersonMode() {
   StopThinking();
   settings_.twoPerson = !settings_.twoPerson;
-  Changed(Setting::TwoPerson);
+  ReportSettingChanged(Setting::TwoPerson);
   if (settings_.twoPerson) {
     // Player 2's turn is the second person's from now on.
     if (ToMove() == Player2) PassForPersonWithoutASquare();
@@ -140,27 +141,27 @@ void Match::ToggleTwoPersonMode() {
   // The timer idled for the second person: the computer's turn, if it is one, begins now,
   // and on Player 1's turn the timer has nothing to count.
   if (reply_.running) SetReplyTimer(false);
-  StatusShown();
+  ArmReplyTimerOnPlayer2sTurn();
 }
 
 void Match::ToggleShowLegalMoves() {
   settings_.showLegalMoves = !settings_.showLegalMoves;
-  Changed(Setting::ShowLegalMoves);
+  ReportSettingChanged(Setting::ShowLegalMoves);
 }
 
 void Match::ToggleMarkLastMove() {
   settings_.markLastMove = !settings_.markLastMove;
-  Changed(Setting::MarkLastMove);
+  ReportSettingChanged(Setting::MarkLastMove);
 }
 
 void Match::ToggleSound() {
   settings_.sound = !settings_.sound;
-  Changed(Setting::Sound);
+  ReportSettingChanged(Setting::Sound);
 }
 
 void Match::TogglePassAutomatically() {
   settings_.passAutomatically = !settings_.passAutomatically;
-  Changed(Setting::PassAutomatically);
+  ReportSettingChanged(Setting::PassAutomatically);
   // Switched on while a person waits with nothing to play: that person passes now.
   PassForPersonWithoutASquare();
 }
@@ -203,7 +204,7 @@ ComputerChoice Match::Hint() const {
   return hintChooser_(position_);
 }
 
-void Match::Changed(Setting setting) {
+void Match::ReportSettingChanged(Setting setting) {
   listener_->SettingChanged(setting);
 }
 
@@ -214,7 +215,7 @@ void Match::SetReplyTimer(bool running) {
   if (running) UpdateThinking();
 }
 
-void Match::StatusShown() {
+void Match::ArmReplyTimerOnPlayer2sTurn() {
   if (!over_ && ToMove() != Player1) ArmReplyTimer();
 }
 
@@ -234,7 +235,7 @@ void Match::ArmReplyTimer() {
 }
 
 void Match::StatusChanged() {
-  StatusShown();
+  ArmReplyTimerOnPlayer2sTurn();
   listener_->StatusChanged();
 }
 
@@ -244,7 +245,7 @@ void Match::SetPosition(Position position) {
   position_ = std::move(position);
 }
 
-void Match::HandMoveTo(Player p) {
+void Match::SetSideToMove(Player p) {
   position_ = Position(position_.Cells(), Disc(p), position_.Passes());
 }
 

@@ -61,8 +61,7 @@ class Match {
   void SetBoardSize(int16_t size);
   void SetFirstPlayer(Player p);
   void SetModernOpening(bool modern);
-  // Skill index 0..4 (Expert to Idiot) or MasterSkill.
-  void SetSkill(int16_t index);
+  void SetSkill(Skill skill);
   // Gives Player 1 the disc `colour`: the colour to move keeps the move, so the move passes
   // to the other player, and so does every disc of that colour.
   void SetPlayer1Colour(char colour);
@@ -93,10 +92,10 @@ class Match {
   // computer's move. Master answers at the first tick from the fifteenth on at which its
   // search is ready.
   void ComputerReplyTick();
-  // The status panel was repainted, by the window's own request or the window system's: as
-  // such a repaint always has, this arms the computer's timer when Player 2 is to move and the
-  // game is not over, and changes nothing else.
-  void StatusShown();
+  // Arms the computer's timer when Player 2 is to move and the game is not over, and changes
+  // nothing else. Every repaint of the status panel, the window's own or the window system's,
+  // comes here (Presenter::StatusPanelRepainted), as such a repaint always has armed it.
+  void ArmReplyTimerOnPlayer2sTurn();
 
   // Undo takes back the latest person's move with everything after it (the computer's reply,
   // any passes, the end of the game) and cancels a computer's reply under way; redo puts back
@@ -122,10 +121,10 @@ class Match {
     // Who made the first turn, and Player 1's disc letter.
     Player firstPlayer = Player1;
     char player1Disc = WhiteMark;
-    // Who played Player 2: the second person, or the computer at `skill` (SetSkill's index;
-    // kept as it is for the second person).
+    // Who played Player 2: the second person, or the computer at `skill` (kept as it is for
+    // the second person, as the settings keep it).
     bool twoPerson = false;
-    int16_t skill = 3;
+    Skill skill = Skill::Poor;
     // Every move and pass in the order made, each with the disc of the side that made it.
     std::vector<TurnMade> turns;
   };
@@ -155,6 +154,9 @@ class Match {
   // The turn number: 1 for a new game's first move, one more for every move made since.
   int16_t TurnNumber() const;
   bool Over() const { return over_; }
+  // Which game this is: one more for every game begun (a new game, a game loaded). Undo and
+  // redo stay within a game.
+  uint32_t GameSerial() const { return gameSerial_; }
   // The square of the disc placed last, by either side; (0, 0) before a game's first move.
   Square LastMove() const;
   // True until the first click of a game, and again after undo takes it back.
@@ -192,7 +194,7 @@ class Match {
   // drawn from the random source.
   static Board FixedOpening(int16_t size);
   Board RandomOpening(int16_t size);
-  void Changed(Setting setting);
+  void ReportSettingChanged(Setting setting);
   void SetReplyTimer(bool running);
   // Arms the computer's timer for the present turn: a timer still counting for another turn
   // (after Player 2's pass, or idling for a second person) starts again from its first tick.
@@ -203,11 +205,14 @@ class Match {
   void StatusChanged();
   void SetPosition(Position position);
   // The position with `p` to move, everything else kept.
-  void HandMoveTo(Player p);
+  void SetSideToMove(Player p);
 
   // The turn flow (MatchTurns.cpp).
+  // Player 1's click, and the second person's (Player 2 to move in two-person mode).
   void MoveForPerson(int16_t row, int16_t col);
-  void MoveForPlayer2(int16_t row, int16_t col);
+  void MoveForSecondPerson(int16_t row, int16_t col);
+  // The reply timer's count is up: the computer moves or passes, if it is still its turn.
+  void ComputerReplyDue();
   void MakeComputerMove();
   // Makes the legal move `square` for the side to move and books it in the history.
   void PlaceDisc(Square square);
@@ -218,7 +223,7 @@ class Match {
   // A pass by the side to move, made by a click, with its notice.
   void PassByClick(Notice notice);
   // The side to move passes: booked, counted, the move handed over.
-  void BookPass();
+  void PassForSideToMove();
   // Ends the game after two passes in a row or on a full board: stops the timer, plays the
   // result cue and shows the result, after which the loser is to move.
   void CheckGameOver();
@@ -251,6 +256,7 @@ class Match {
   MatchSettings settings_;
   Position position_;
   bool over_ = false;
+  uint32_t gameSerial_ = 0;
   bool colourChangeable_ = true;
   ReplyClock reply_;
   MatchHistory history_;

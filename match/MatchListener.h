@@ -46,9 +46,9 @@ enum class Cue : uint8_t { Move, NoMove, Pass };
 
 // How a game ended, for the result box.
 enum class EndReason : uint8_t { BoardFull, DoubleForfeit };
-enum class Outcome : uint8_t { Player1Won, Tie, Player2Won };
 struct EndOfGame {
   EndReason reason = EndReason::BoardFull;
+  // Player1Won, Player2Won or Tie: an ended game is never Unfinished.
   Outcome outcome = Outcome::Tie;
   // Player 2 was the second person, not the computer.
   bool secondPerson = false;

@@ -12,10 +12,6 @@ bool SupportedSize(int16_t size) {
   return std::find(SupportedSizes.begin(), SupportedSizes.end(), size) != SupportedSizes.end();
 }
 
-bool KnownSkill(int16_t skill) {
-  return (skill >= 0 && skill < SkillCount) || skill == MasterSkill;
-}
-
 // Two passes in a row or a full board, as Match::EndNow judges the position on the board.
 bool Ended(const Position& position) {
   return position.Full() || position.Passes() > 1;
@@ -44,7 +40,8 @@ bool Match::LoadGame(const GameToLoad& game) {
   Position position(game.start, discOf(game.firstPlayer), 0);
   std::vector<MatchEntry> entries;
   Flow flow;
-  // Every change of the status arms the timer while Player 2 is to move (StatusShown).
+  // Every change of the status arms the timer while Player 2 is to move
+  // (ArmReplyTimerOnPlayer2sTurn).
   const auto statusShown = [&] {
     if (!flow.over && playerOf(position.Mover()) == Player2) flow.timerRunning = true;
   };
@@ -116,6 +113,7 @@ bool Match::LoadGame(const GameToLoad& game) {
   noiseSkill_.SetSpread(settings_.SkillSpread());
   personsContext_.reset();
   personsAction_.clear();
+  ++gameSerial_;
   history_.Clear(1);
   for (MatchEntry& entry : entries) history_.Record(std::move(entry));
   SetPosition(position);
@@ -126,7 +124,7 @@ bool Match::LoadGame(const GameToLoad& game) {
   listener_->GameLoaded();
   for (const Setting setting : {Setting::BoardSize, Setting::Opening, Setting::FirstPlayer,
                                 Setting::Colour, Setting::Skill, Setting::TwoPerson}) {
-    Changed(setting);
+    ReportSettingChanged(setting);
   }
   listener_->ScoreChanged(Player1);
   listener_->ScoreChanged(Player2);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "presenter/MenuItems.h"
+#include "Skill.h"
 #include "rules/Squares.h"
 #include "rules/Types.h"
 
@@ -22,8 +22,8 @@ struct MatchSettings {
   Player firstPlayer = Player1;
   // Player 1's disc letter; Player 2 has the other. EmptyMark until start-up has chosen.
   char player1Disc = EmptyMark;
-  // The skill that plays Player 2: index 0..4 (Expert to Idiot) or MasterSkill.
-  int16_t skill = 0;
+  // The skill that plays Player 2 (kept while the second person plays it).
+  Skill skill = Skill::Expert;
   // "Player 2 = Human": the second person plays Player 2.
   bool twoPerson = false;
   // The aids; only the sound starts switched on.
@@ -34,9 +34,9 @@ struct MatchSettings {
   bool passAutomatically = false;
 
   // Whether Master, the searching skill, plays; else one of the five noise skills.
-  bool Master() const { return skill == MasterSkill; }
-  // The noise of the skill that plays: index * 100, 0 for Master.
-  int16_t SkillSpread() const { return static_cast<int16_t>(Master() ? 0 : skill * 100); }
+  bool Master() const { return skill == Skill::Master; }
+  // The noise of the skill that plays: Expert 0 to Idiot 400, 0 for Master.
+  int16_t SkillSpread() const { return NoiseSpread(skill); }
 
   bool operator==(const MatchSettings&) const = default;
 };

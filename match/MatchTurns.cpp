@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The turn flow: clicks, the computer's timed reply, passes, and the end of a game.
 #include "Match.h"
-#include "presenter/ResultClips.h"
+#include "ResultClips.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ void Match::PlaySquare(int16_t row, int16_t col) {
   if (ToMove() != Player2 || !settings_.twoPerson) {
     MoveForPerson(row, col);
   } else {
-    MoveForPlayer2(row, col);
+    MoveForSecondPerson(row, col);
   }
   // The person's move or pass may leave a person to move with nothing to play.
   PassForPersonWithoutASquare();
@@ -53,7 +53,7 @@ void Match::Refuse(Notice notice) {
   listener_->CuePlayed(Cue::NoMove);
 }
 
-void Match::BookPass() {
+void Match::PassForSideToMove() {
   const Position before = position_;
   position_ = before.Pass();
   Record(before, {});
@@ -63,7 +63,7 @@ void Match::BookPass() {
 void Match::PassByClick(Notice notice) {
   listener_->Noticed(notice);
   listener_->CuePlayed(Cue::Pass);
-  BookPass();
+  PassForSideToMove();
   StatusChanged();
   CheckGameOver();
 }
@@ -97,31 +97,38 @@ void Match::MoveForPerson(int16_t row, int16_t col) {
   PassByClick(Notice::Player2Passes);
 }
 
-void Match::MoveForPlayer2(int16_t row, int16_t col) {
+void Match::MoveForSecondPerson(int16_t row, int16_t col) {
   if (over_) {
     Refuse(Notice::ClickAfterEnd);
     return;
   }
-  if (ToMove() == Player1) {
-    listener_->Noticed(Notice::Player1ToMove);
+  // Checked and made like Player 1's click.
+  if (MustPass()) {
+    PassByClick(Notice::PersonPassed);
     return;
   }
-  if (settings_.twoPerson) {
-    // The second person's click, checked and made like Player 1's.
-    if (MustPass()) {
-      PassByClick(Notice::PersonPassed);
-      return;
-    }
-    if (!PlayClickedSquare({row, col})) return;
-    if (over_) return;
-    if (!MustPass()) {
-      StatusChanged();
-      CheckGameOver();
-      return;
-    }
-    // Player 1 is left without a square: the pass is counted once and the second person
-    // plays again.
-    PassByClick(Notice::Player1Passes);
+  if (!PlayClickedSquare({row, col})) return;
+  if (over_) return;
+  if (!MustPass()) {
+    StatusChanged();
+    CheckGameOver();
+    return;
+  }
+  // Player 1 is left without a square: the pass is counted once and the second person
+  // plays again.
+  PassByClick(Notice::Player1Passes);
+}
+
+void Match::ComputerReplyDue() {
+  // Answered as Player 2's click always was: after the end it is refused like one.
+  if (over_) {
+    Refuse(Notice::ClickAfterEnd);
+    return;
+  }
+  // The timer armed for Player 2 outlived its turn (Player 2 was passed for): it only says
+  // whose turn it is.
+  if (ToMove() == Player1) {
+    listener_->Noticed(Notice::Player1ToMove);
     return;
   }
   MakeComputerMove();
@@ -134,7 +141,7 @@ void Match::MakeComputerMove() {
     listener_->CuePlayed(Cue::Move);
   } else {
     listener_->Noticed(Notice::ComputerPassed);
-    BookPass();
+    PassForSideToMove();
     listener_->CuePlayed(Cue::Pass);
   }
   StatusChanged();
@@ -154,7 +161,7 @@ void Match::Pass() {
     }
     BeginPersonsAction();
     listener_->Noticed(Notice::Cleared);
-    BookPass();
+    PassForSideToMove();
     StatusChanged();
     CheckGameOver();
     PassForPersonWithoutASquare();
@@ -171,8 +178,7 @@ void Match::ComputerReplyTick() {
   // Master's search runs on within its budget: the count waits at its last tick.
   if (!ReplyDueOnTick(reply_.ticks, thinking_, [this] { return moveSource_->Ready(); })) return;
   SetReplyTimer(false);
-  // The square is the second person's click; the computer's reply has none.
-  MoveForPlayer2(0, 0);
+  ComputerReplyDue();
 }
 
 std::optional<EndReason> Match::EndNow() const {
@@ -206,14 +212,14 @@ void Match::CheckGameOver() {
   const EndOfGame end{*reason, Result(), settings_.twoPerson};
   // A tie plays no result cue. The loser opens the next game.
   if (end.outcome == Outcome::Player1Won) {
-    HandMoveTo(Player2);
+    SetSideToMove(Player2);
     PlayResultCue(true, VictoryClipCount);
   } else if (end.outcome == Outcome::Player2Won) {
     if (settings_.twoPerson) {
       listener_->ResultCuePlayed(true, SecondPersonVictoryClip);
     } else {
       PlayResultCue(false, DefeatClipCount);
-      HandMoveTo(Player1);
+      SetSideToMove(Player1);
     }
   }
   listener_->GameEnded(end);

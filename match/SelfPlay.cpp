@@ -6,8 +6,8 @@
 
 namespace engine {
 
-void SelfPlay::SetSkills(int16_t player1Skill, int16_t player2Skill) {
-  if ((player1Skill == MasterSkill || player2Skill == MasterSkill) && master_ == nullptr) {
+void SelfPlay::SetSkills(Skill player1Skill, Skill player2Skill) {
+  if ((player1Skill == Skill::Master || player2Skill == Skill::Master) && master_ == nullptr) {
     throw std::invalid_argument("Master plays only with a move source");
   }
   skills_[Player1] = player1Skill;
@@ -18,10 +18,10 @@ bool SelfPlay::PlayTurn() {
   if (match_.Over()) return false;
   if (!match_.Settings().twoPerson) match_.ToggleTwoPersonMode();
   // The choice judges squares for the side to move, so it serves either player.
-  const int16_t skill = skills_[match_.ToMove()];
+  const Skill skill = skills_[match_.ToMove()];
   match_.SetSkill(skill);
   ComputerChoice choice;
-  if (skill == MasterSkill) {
+  if (skill == Skill::Master) {
     master_->Start(match_.Now());
     choice = master_->Take();
   } else {

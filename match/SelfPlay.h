@@ -13,15 +13,14 @@ namespace engine {
 // Drives a match in two-person mode, each side's release being the square the computer's
 // choice picks for it at that side's skill (or any square, which passes, when it has none).
 // For benchmarks, soak runs and strength tables; the match must have been started. A side
-// at MasterSkill gets its squares from `master`, which then must be given (and outlive this).
+// at Skill::Master gets its squares from `master`, which then must be given (and outlive this).
 class SelfPlay {
  public:
   explicit SelfPlay(Match& match, ComputerMoveSource* master = nullptr)
       : match_(match), master_(master) {}
 
-  // Skill index 0..4 or MasterSkill for each side, indexed by player code. Throws
-  // std::invalid_argument for Master without a source.
-  void SetSkills(int16_t player1Skill, int16_t player2Skill);
+  // The skill of each side. Throws std::invalid_argument for Master without a source.
+  void SetSkills(Skill player1Skill, Skill player2Skill);
 
   // Makes one move or pass for the side to move; false once the game is over.
   bool PlayTurn();
@@ -32,7 +31,7 @@ class SelfPlay {
  private:
   Match& match_;
   ComputerMoveSource* master_;
-  PerPlayer<int16_t> skills_;
+  PerPlayer<Skill> skills_;
 };
 
 }  // namespace engine

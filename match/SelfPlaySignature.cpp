@@ -35,11 +35,12 @@ class Fnv1a {
 uint64_t SelfPlaySignature() {
   Fnv1a hash;
   for (const int16_t size : engine::SupportedSizes) {
-    for (int16_t skill = 0; skill < SkillCount; ++skill) {
+    for (const Skill skill : NoiseSkills) {
       ClockRandom random;
       Match match(random);
       match.StartUp();
-      random.Seed(static_cast<uint32_t>(1000 * size + skill));
+      // Each game's seed counts the skills from Expert's 0, as the fingerprint always has.
+      random.Seed(static_cast<uint32_t>(1000 * size + static_cast<int>(skill)));
       match.SetBoardSize(size);
       SelfPlay play(match);
       play.SetSkills(skill, skill);

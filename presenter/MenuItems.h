@@ -5,7 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "match/Skill.h"
 
 namespace engine {
 
@@ -23,6 +26,8 @@ enum class MenuId : uint8_t {
   Hint,
   SaveGame,
   OpenGame,
+  // The record of finished games; a window's own box.
+  Statistics,
   ModernOpening,
   RandomOpening,
   Board8x8,
@@ -67,14 +72,30 @@ inline constexpr size_t MenuIdCount = static_cast<size_t>(MenuId::HowToPlay) + 1
 // The id's name as written above, for messages.
 const char* MenuIdName(MenuId id);
 
-// The five judging skills run from SkillExpert (index 0) to SkillIdiot (index 4). Master,
-// the searching skill, has the index after them, MasterSkill, and its item stands above
-// Expert's.
-inline constexpr int16_t SkillCount = 5;
-inline constexpr int16_t MasterSkill = SkillCount;
-constexpr MenuId SkillItem(int16_t index) {
-  if (index == MasterSkill) return MenuId::SkillMaster;
-  return static_cast<MenuId>(static_cast<int>(MenuId::SkillExpert) + index);
+// The Skill menu's item of each skill; Master's stands above Expert's.
+constexpr MenuId SkillItem(Skill skill) {
+  switch (skill) {
+    case Skill::Master:
+      return MenuId::SkillMaster;
+    case Skill::Expert:
+      return MenuId::SkillExpert;
+    case Skill::Good:
+      return MenuId::SkillGood;
+    case Skill::Fair:
+      return MenuId::SkillFair;
+    case Skill::Poor:
+      return MenuId::SkillPoor;
+    case Skill::Idiot:
+      break;
+  }
+  return MenuId::SkillIdiot;
+}
+// The skill an item of the Skill menu chooses; none for every other item.
+constexpr std::optional<Skill> SkillChosenBy(MenuId id) {
+  for (const Skill skill : AllSkills) {
+    if (SkillItem(skill) == id) return skill;
+  }
+  return std::nullopt;
 }
 
 // The settings that may change only before the first move of a game or after its end. The

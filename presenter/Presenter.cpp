@@ -3,8 +3,8 @@
 #include "Presenter.h"
 
 #include "HistoryNotices.h"
-#include "ResultClips.h"
 #include "StatusText.h"
+#include "match/ResultClips.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ MenuState Presenter::Menus() const {
   m.Player2Label = s.twoPerson ? "(Human)" : "(Computer)";
   m[MenuId::BlackForPlayer1].Checked = s.player1Disc == BlackMark;
   m[MenuId::BlackForPlayer1].Enabled = match_.ColourChangeable();
-  for (int16_t i = 0; i <= MasterSkill; ++i) m[SkillItem(i)].Checked = i == s.skill;
+  for (const Skill skill : AllSkills) m[SkillItem(skill)].Checked = skill == s.skill;
   m[MenuId::ShowLegalMoves].Checked = s.showLegalMoves;
   m[MenuId::MarkLastMove].Checked = s.markLastMove;
   m[MenuId::PassAutomatically].Checked = s.passAutomatically;
@@ -79,7 +79,7 @@ void Presenter::LockOptionsMenuSettings() {
 
 void Presenter::RedrawAll() {
   view_.RepaintBoard();
-  match_.StatusShown();
+  match_.ArmReplyTimerOnPlayer2sTurn();
   StatusChanged();
 }
 

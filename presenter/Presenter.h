@@ -43,8 +43,9 @@ class Presenter final : public MatchListener {
 
   // The window system repainted the status panel (the window reports every repaint, its own
   // requests and the system's alike). As such a repaint always has, it arms the computer's
-  // timer when Player 2 is to move and the game is not over (Match::StatusShown).
-  void StatusPanelRepainted() { match_.StatusShown(); }
+  // timer when Player 2 is to move and the game is not over
+  // (Match::ArmReplyTimerOnPlayer2sTurn).
+  void StatusPanelRepainted() { match_.ArmReplyTimerOnPlayer2sTurn(); }
   // The settings lock, applied as the Game and Options menus open: the opening, the board
   // size and the first player can be changed only before the first move or after the end.
   void LockGameMenuSettings();

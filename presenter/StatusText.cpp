@@ -38,6 +38,7 @@ std::string ResultText(const EndOfGame& end) {
     case Outcome::Player1Won:
       return end.secondPerson ? "Player1 Won!" : "You Won!";
     case Outcome::Tie:
+    case Outcome::Unfinished:  // never so at the end
       return "Tie Game";
     case Outcome::Player2Won:
       break;

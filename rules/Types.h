@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared value types of the game: players, the no-move sentinel.
+// Shared value types of the game: players, colours, a game's outcome, the no-move sentinel.
 #pragma once
 
 #include <array>
@@ -11,15 +11,32 @@
 
 namespace engine {
 
-// The two sides. The codes are those the rules count with: Player 1 is -1, Player 2 is 0, and
-// the other player is the bitwise complement.
-enum class Player : int16_t { One = -1, Two = 0 };
-inline constexpr Player Player1 = Player::One;
-inline constexpr Player Player2 = Player::Two;
+// The two sides: Player 1, always a person, and Player 2, the computer or a second person.
+enum class Player : uint8_t { Player1, Player2 };
+inline constexpr Player Player1 = Player::Player1;
+inline constexpr Player Player2 = Player::Player2;
 
 constexpr Player Other(Player p) {
-  return static_cast<Player>(~static_cast<int16_t>(p));
+  return p == Player1 ? Player2 : Player1;
 }
+
+// The two colours of discs. The board stores each as its mark ('B', 'W'); MarkOf and
+// ColourOfMark convert at that edge.
+enum class Colour : uint8_t { Black, White };
+
+constexpr Colour OtherColour(Colour c) {
+  return c == Colour::Black ? Colour::White : Colour::Black;
+}
+constexpr char MarkOf(Colour c) {
+  return c == Colour::Black ? BlackMark : WhiteMark;
+}
+// The colour of a disc's mark; `mark` is BlackMark or WhiteMark.
+constexpr Colour ColourOfMark(char mark) {
+  return mark == BlackMark ? Colour::Black : Colour::White;
+}
+
+// How a game stands: going on, won by one side, or tied.
+enum class Outcome : uint8_t { Unfinished, Player1Won, Player2Won, Tie };
 
 // "Player 1" or "Player 2", for messages and test transcripts.
 inline std::string ToString(Player p) {
@@ -42,9 +59,7 @@ class PerPlayer {
   bool operator==(const PerPlayer&) const = default;
 
  private:
-  static constexpr size_t Slot(Player p) {
-    return static_cast<size_t>(static_cast<int16_t>(p) + 1);
-  }
+  static constexpr size_t Slot(Player p) { return p == Player1 ? 0 : 1; }
   std::array<T, 2> values_{};
 };
 

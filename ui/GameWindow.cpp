@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <cstdio>
 
 #include "search/MasterHint.h"
 #include "ui/Accessibility.h"
@@ -26,6 +27,7 @@
 #include "ui/MoveAnnouncer.h"
 #include "ui/Pictures.h"
 #include "ui/ResultBox.h"
+#include "ui/StatisticsDialog.h"
 #include "ui/StatusPanel.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
@@ -42,11 +44,20 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
       presenter_(match_, *this),
       sizing_(
           *this, [this] { LayOutControls(); }, [this] { RefreshMenus(); }),
-      savedGames_(match_, *this, [this] { RefreshMenus(); }),
+      savedGames_(match_, *this,
+                  [this] {
+                    statistics_.MomentShown(match_);
+                    RefreshMenus();
+                  }),
       keptGame_(match_, savedGames_,
                 [this] { return remembered_ != nullptr && remembered_->RememberSettings(); }),
       moveList_(
-          match_, *this, [this] { RefreshMenus(); }, [this] { return sizing_.Scale().Factor(); }) {
+          match_, *this, [this] { RefreshMenus(); },
+          [this] {
+            statistics_.MomentShown(match_);
+            RefreshMenus();
+          },
+          [this] { return sizing_.Scale().Factor(); }) {
   // A fixed window: no maximize button and no sizing border.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -57,7 +68,7 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
   InstallAccessibleInterfaces();
   BuildControls();
   remembered_ = std::make_unique<SettingsBinding>(match_, *this, sizing_, *board_, *announcer_,
-                                                  [this] { RefreshMenus(); });
+                                                  statistics_, [this] { RefreshMenus(); });
   menus_ = std::make_unique<GameMenus>(*menuBar(), GameMenuTable(),
                                        [this](const MenuRow& row) { RunMenuCommand(row); });
   connect(surface_, &FormSurface::Clicked, this, [this] { presenter_.RedrawAll(); });
@@ -86,6 +97,7 @@ GameWindow::~GameWindow() {
 
 void GameWindow::RunMenuCommand(const MenuRow& row) {
   if (row.command != nullptr) row.command(match_, presenter_, *this);
+  statistics_.MomentShown(match_);
   RefreshMenus();
 }
 
@@ -136,6 +148,15 @@ void GameWindow::SetAnnounceMoves(bool announce) {
 
 bool GameWindow::AnnounceMoves() const {
   return announcer_->On();
+}
+
+void GameWindow::UseStatisticsFile(const QString& path) {
+  const QString line = statistics_.UseFile(std::make_unique<settings::StatisticsFile>(path));
+  if (!line.isEmpty()) std::fprintf(stderr, "tavolen: %s\n", line.toLocal8Bit().constData());
+}
+
+void GameWindow::ShowStatistics() {
+  ui::ShowStatistics(statistics_, this);
 }
 
 void GameWindow::KeepForNextStart() {
@@ -192,6 +213,8 @@ void GameWindow::PlayCue(const std::string& name) {
 }
 
 void GameWindow::ShowResult(const std::string& text, const std::string& title) {
+  // The box shows only for a game ended in play, never for one opened finished.
+  statistics_.GameEnded(match_);
   const QString result = QString::fromStdString(text);
   ShowResultBox(this, result, QString::fromStdString(title),
                 announcer_->ResultAnnouncement(result));

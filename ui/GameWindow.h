@@ -20,6 +20,7 @@
 #include "ui/SavedGameCommands.h"
 #include "ui/ScoreFit.h"
 #include "ui/SettingsBinding.h"
+#include "ui/StatisticsRecorder.h"
 #include "ui/ThreadedMoveSource.h"
 #include "ui/WindowParts.h"
 #include "ui/WindowSizing.h"
@@ -93,6 +94,14 @@ class GameWindow final : public QMainWindow, public engine::GameView, public Win
   void SetAnnounceMoves(bool announce) override;
   bool AnnounceMoves() const override;
 
+  // The player's statistics (StatisticsRecorder): `path` is their file
+  // (settings::StatisticsFile), read once; its line about a damaged file, if any, goes to
+  // standard error. Without one, as by default, the tally lasts as long as the window.
+  void UseStatisticsFile(const QString& path);
+  const StatisticsRecorder& Statistics() const { return statistics_; }
+  // Game > Statistics…: the box, modal; returns when it is closed.
+  void ShowStatistics() override;
+
   // Keeps what the next start takes up, the settings (Remembered) and the game under way
   // (Kept), as quitting and closing the window do; also for the desktop session's end.
   void KeepForNextStart();
@@ -149,6 +158,7 @@ class GameWindow final : public QMainWindow, public engine::GameView, public Win
   SavedGameCommands savedGames_;
   KeptGame keptGame_;
   MoveListWiring moveList_;
+  StatisticsRecorder statistics_;
   // Made once the board and the announcer it binds exist.
   std::unique_ptr<SettingsBinding> remembered_;
 

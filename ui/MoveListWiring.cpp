@@ -8,11 +8,12 @@
 namespace ui {
 
 MoveListWiring::MoveListWiring(engine::Match& match, QWidget& window,
-                               std::function<void()> menusChanged,
+                               std::function<void()> menusChanged, std::function<void()> turnShown,
                                std::function<double()> scaleFactor)
     : match_(match),
       window_(window),
       menusChanged_(std::move(menusChanged)),
+      turnShown_(std::move(turnShown)),
       scaleFactor_(std::move(scaleFactor)) {}
 
 void MoveListWiring::SetShowMoveList(bool show) {
@@ -51,7 +52,7 @@ void MoveListWiring::SetScale(double factor) {
 void MoveListWiring::GoToTurn(size_t turnsPlayed) {
   while (match_.TurnsMade().size() > turnsPlayed && match_.UndoDepth() > 0) match_.UndoMove();
   while (match_.TurnsMade().size() < turnsPlayed && match_.RedoDepth() > 0) match_.RedoMove();
-  menusChanged_();
+  turnShown_();
 }
 
 }  // namespace ui

@@ -16,13 +16,14 @@ namespace ui {
 class MoveListWindow;
 
 // The move list beside `window`, made the first time it is shown; off at start. Closing the
-// side window switches it off. `menusChanged` is called whenever it is shown or hidden, and
-// `scaleFactor` gives the window's scale for the list's text. The match and the window are
+// side window switches it off. `menusChanged` is called whenever it is shown or hidden,
+// `turnShown` once a click on the list went to a turn, and `scaleFactor` gives the window's
+// scale for the list's text. The match and the window are
 // borrowed.
 class MoveListWiring {
  public:
   MoveListWiring(engine::Match& match, QWidget& window, std::function<void()> menusChanged,
-                 std::function<double()> scaleFactor);
+                 std::function<void()> turnShown, std::function<double()> scaleFactor);
 
   void SetShowMoveList(bool show);
   bool ShowMoveList() const;
@@ -41,6 +42,7 @@ class MoveListWiring {
   engine::Match& match_;
   QWidget& window_;
   std::function<void()> menusChanged_;
+  std::function<void()> turnShown_;
   std::function<double()> scaleFactor_;
   // A child of the window, which deletes it.
   MoveListWindow* moveList_ = nullptr;

@@ -76,8 +76,8 @@ QString SuffixOf(const QString& filter) {
 }  // namespace
 
 SavedGameCommands::SavedGameCommands(engine::Match& match, QWidget& window,
-                                     std::function<void()> menusChanged)
-    : match_(match), window_(window), menusChanged_(std::move(menusChanged)) {}
+                                     std::function<void()> gameTaken)
+    : match_(match), window_(window), gameTaken_(std::move(gameTaken)) {}
 
 bool SavedGameCommands::SaveGameTo(const QString& path, QString& problem,
                                    SavedGameForm form) const {
@@ -135,7 +135,7 @@ bool SavedGameCommands::PlayRecord(const record::GameRecord& game) {
   // The match takes the turns as its history, as if they had been played here, so that undo,
   // redo and the Move List go back and forth in them as in any game.
   const bool taken = match_.LoadGame(GameToLoadOf(game));
-  menusChanged_();
+  gameTaken_();
   return taken;
 }
 

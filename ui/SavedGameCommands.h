@@ -22,10 +22,11 @@ enum class SavedGameForm : uint8_t { GameFile, MoveList };
 
 // "Save Game…" and "Open Game…" for one match: they ask for a file with the desktop's dialog
 // (over `window`), then save or open it. The match and the window are borrowed;
-// `menusChanged` is called once a game was taken up, whose settings the menus then show.
+// `gameTaken` is called once a game was offered to the match, taken or not: the menus then
+// show its settings, and the statistics whether it holds a game's end.
 class SavedGameCommands {
  public:
-  SavedGameCommands(engine::Match& match, QWidget& window, std::function<void()> menusChanged);
+  SavedGameCommands(engine::Match& match, QWidget& window, std::function<void()> gameTaken);
 
   // Writes the game on the board, every turn since its start, to `path` in the saved-game
   // format or, for an 8x8 game whose start the form knows, as a move list ("f5d6c3...";
@@ -51,7 +52,7 @@ class SavedGameCommands {
  private:
   engine::Match& match_;
   QWidget& window_;
-  std::function<void()> menusChanged_;
+  std::function<void()> gameTaken_;
   QString savedGamesFolder_;
 };
 

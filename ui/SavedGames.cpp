@@ -6,30 +6,8 @@
 
 namespace ui {
 
-namespace {
-
-using record::Colour;
-using record::Seat;
-
-record::Colour ColourOf(char disc) {
-  return disc == engine::BlackMark ? Colour::Black : Colour::White;
-}
-
-char DiscOf(Colour colour) {
-  return colour == Colour::Black ? engine::BlackMark : engine::WhiteMark;
-}
-
-constexpr std::array<Seat, 6> SeatsBySkill{Seat::Expert, Seat::Good,  Seat::Fair,
-                                           Seat::Poor,   Seat::Idiot, Seat::MasterComputer};
-
-}  // namespace
-
-int16_t SkillOf(Seat seat) {
-  for (size_t i = 0; i < SeatsBySkill.size(); ++i) {
-    if (SeatsBySkill[i] == seat) return static_cast<int16_t>(i);
-  }
-  return -1;
-}
+using engine::ColourOfMark;
+using engine::MarkOf;
 
 record::GameRecord RecordOf(const engine::Match& match) {
   const std::vector<engine::TurnMade> turns = match.TurnsMade();
@@ -40,18 +18,13 @@ record::GameRecord RecordOf(const engine::Match& match) {
   const int low = match.BoardSize() / 2;  // the upper-left centre square, 1-based
   const std::array<char, 4> centre{start(low, low), start(low, low + 1), start(low + 1, low),
                                    start(low + 1, low + 1)};
-  for (size_t i = 0; i < centre.size(); ++i) g.centre[i] = ColourOf(centre[i]);
+  for (size_t i = 0; i < centre.size(); ++i) g.centre[i] = ColourOfMark(centre[i]);
   g.opening = g.centre == record::ModernCentre ? record::Opening::Modern : record::Opening::Random;
-  g.player1Colour = ColourOf(match.Disc(engine::Player1));
+  g.player1Colour = ColourOfMark(match.Disc(engine::Player1));
   const char opener = turns.empty() ? match.Now().Mover() : turns.front().disc;
-  g.firstPlayer =
-      opener == match.Disc(engine::Player1) ? record::Side::Player1 : record::Side::Player2;
-  g.player1 = Seat::Person;
-  if (match.Settings().twoPerson) {
-    g.player2 = Seat::Person;
-  } else {
-    g.player2 = SeatsBySkill[match.Settings().skill];
-  }
+  g.firstPlayer = opener == match.Disc(engine::Player1) ? engine::Player1 : engine::Player2;
+  g.player1 = record::Person;
+  g.player2 = match.Settings().twoPerson ? record::Person : record::Seat{match.Settings().skill};
   for (const engine::TurnMade& turn : turns) {
     r.moves.push_back(turn.pass ? record::Move::Pass() : record::Move::At(turn.row, turn.col));
   }
@@ -62,10 +35,10 @@ std::vector<std::string> StartRows(const record::GameSettings& settings) {
   const int size = settings.boardSize;
   std::vector<std::string> rows(static_cast<size_t>(size), std::string(size, engine::EmptyMark));
   const int low = size / 2 - 1;  // 0-based
-  rows[low][low] = DiscOf(settings.centre[0]);
-  rows[low][low + 1] = DiscOf(settings.centre[1]);
-  rows[low + 1][low] = DiscOf(settings.centre[2]);
-  rows[low + 1][low + 1] = DiscOf(settings.centre[3]);
+  rows[low][low] = MarkOf(settings.centre[0]);
+  rows[low][low + 1] = MarkOf(settings.centre[1]);
+  rows[low + 1][low] = MarkOf(settings.centre[2]);
+  rows[low + 1][low + 1] = MarkOf(settings.centre[3]);
   return rows;
 }
 
@@ -74,16 +47,16 @@ engine::Match::GameToLoad GameToLoadOf(const record::GameRecord& game) {
   engine::Match::GameToLoad load;
   load.start = engine::Board::FromRows(StartRows(s));
   load.modernOpening = s.opening == record::Opening::Modern;
-  load.firstPlayer = s.firstPlayer == record::Side::Player1 ? engine::Player1 : engine::Player2;
-  load.player1Disc = DiscOf(s.player1Colour);
-  load.twoPerson = s.player2 == Seat::Person;
-  if (!load.twoPerson) load.skill = SkillOf(s.player2);
+  load.firstPlayer = s.firstPlayer;
+  load.player1Disc = MarkOf(s.player1Colour);
+  load.twoPerson = s.player2 == record::Person;
+  if (s.player2) load.skill = *s.player2;
   // The sides take turns, a pass being a turn.
-  record::Side side = s.firstPlayer;
+  engine::Player side = s.firstPlayer;
   for (const record::Move& move : game.moves) {
     load.turns.push_back({move.pass, static_cast<int16_t>(move.row), static_cast<int16_t>(move.col),
-                          DiscOf(s.ColourOf(side))});
-    side = record::OtherSide(side);
+                          MarkOf(s.ColourOf(side))});
+    side = engine::Other(side);
   }
   return load;
 }

@@ -11,9 +11,6 @@ namespace ui {
 // turn made since its start (engine::Match::TurnsMade), for record::WriteGame.
 record::GameRecord RecordOf(const engine::Match& match);
 
-// The skill index (engine::Match::SetSkill) of a computer's seat; a person's has none (-1).
-int16_t SkillOf(record::Seat seat);
-
 // The board of `settings`' start, as rows of text for engine::Match::LoadPosition.
 std::vector<std::string> StartRows(const record::GameSettings& settings);
 

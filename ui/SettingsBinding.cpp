@@ -8,14 +8,13 @@
 #include "match/Match.h"
 #include "ui/BoardView.h"
 #include "ui/MoveAnnouncer.h"
+#include "ui/StatisticsRecorder.h"
 #include "ui/WindowSizing.h"
 #include "ui/settings/SettingsKeeper.h"
 
 namespace ui {
 
 namespace {
-
-using engine::MenuId;
 
 settings::WindowSize StoredSize(WindowSize size, bool fit) {
   if (fit) return settings::WindowSize::FitToWindow;
@@ -47,11 +46,6 @@ int BoardSizeOf(const engine::MatchSettings& m) {
   return engine::SizeSupported(m.boardSize) ? m.boardSize : 8;
 }
 
-settings::Skill SkillOf(const engine::MatchSettings& m) {
-  if (m.skill < 0 || m.skill > engine::MasterSkill) return settings::Skill::Poor;
-  return static_cast<settings::Skill>(m.skill);
-}
-
 constexpr Qt::WindowStates NotNormal =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -59,12 +53,13 @@ constexpr Qt::WindowStates NotNormal =
 
 SettingsBinding::SettingsBinding(engine::Match& match, QWidget& window, WindowSizing& sizing,
                                  BoardView& board, MoveAnnouncer& announcer,
-                                 std::function<void()> menusChanged)
+                                 StatisticsRecorder& statistics, std::function<void()> menusChanged)
     : match_(match),
       window_(window),
       sizing_(sizing),
       board_(board),
       announcer_(announcer),
+      statistics_(statistics),
       menusChanged_(std::move(menusChanged)) {}
 
 SettingsBinding::~SettingsBinding() = default;
@@ -79,6 +74,7 @@ QString SettingsBinding::UseSettingsStore(std::unique_ptr<settings::SettingsStor
   if (!line.isEmpty()) std::fputs(line.toLocal8Bit().constData(), stderr);
   if (loaded.settings.remember) ApplySettings(loaded.settings);
   remember_ = loaded.settings.remember;
+  statistics_.SetKeeping(remember_);
   keeper_ = std::make_unique<settings::SettingsKeeper>(std::move(store));
   keeper_->StartFrom(ToKeep());
   menusChanged_();
@@ -88,6 +84,7 @@ QString SettingsBinding::UseSettingsStore(std::unique_ptr<settings::SettingsStor
 void SettingsBinding::SetRememberSettings(bool remember) {
   if (remember == remember_) return;
   remember_ = remember;
+  statistics_.SetKeeping(remember_);
   // Switched off, the store replaces a file that still remembers by one that says so.
   SaveIfChanged();
 }
@@ -95,7 +92,7 @@ void SettingsBinding::SetRememberSettings(bool remember) {
 settings::Settings SettingsBinding::CurrentSettings() const {
   const engine::MatchSettings& m = match_.Settings();
   settings::Settings s;
-  s.skill = SkillOf(m);
+  s.skill = m.skill;
   s.boardSize = BoardSizeOf(m);
   s.modernOpening = m.modernOpening;
   s.player1First = m.firstPlayer == engine::Player1;
@@ -129,7 +126,7 @@ void SettingsBinding::ApplySettings(const settings::Settings& s) {
   const engine::MatchSettings& m = match_.Settings();
   if ((m.player1Disc == engine::BlackMark) != s.blackForPlayer1) match_.TogglePlayer1Colour();
   match_.SetFirstPlayer(s.player1First ? engine::Player1 : engine::Player2);
-  match_.SetSkill(static_cast<int16_t>(s.skill));
+  match_.SetSkill(s.skill);
   if (m.twoPerson != s.twoPerson) match_.ToggleTwoPersonMode();
   if (m.showLegalMoves != s.showLegalMoves) match_.ToggleShowLegalMoves();
   if (m.markLastMove != s.markLastMove) match_.ToggleMarkLastMove();
@@ -163,7 +160,7 @@ void SettingsBinding::NoteNormalPlace() {
 void SettingsBinding::SaveIfChanged() {
   if (keeper_ == nullptr || applyingSettings_) return;
   NoteNormalPlace();  // kept for a save after the window is closed, at quit
-  keeper_->Changed(ToKeep());
+  keeper_->SaveIfChanged(ToKeep());
 }
 
 void SettingsBinding::Quitting() {

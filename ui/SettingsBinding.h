@@ -25,12 +25,13 @@ namespace ui {
 
 class BoardView;
 class MoveAnnouncer;
+class StatisticsRecorder;
 class WindowSizing;
 
 // Binds the remembered settings to one window: the match's settings, the window's size,
 // mode and place (`sizing`, `window`), "Animate Moves" (`board`) and "Announce Moves"
-// (`announcer`). All are borrowed and must outlive it; `menusChanged` is called when a
-// setting it applied is shown in the menus.
+// (`announcer`); the statistics are kept while the settings are (`statistics`). All are borrowed
+// and must outlive it; `menusChanged` is called when a setting it applied is shown in the menus.
 //
 // Without a store, as in tests and tools that make windows of their own, the switch is only
 // a mark and nothing is read or kept. UseSettingsStore reads the store once: with its switch
@@ -44,7 +45,8 @@ class WindowSizing;
 class SettingsBinding {
  public:
   SettingsBinding(engine::Match& match, QWidget& window, WindowSizing& sizing, BoardView& board,
-                  MoveAnnouncer& announcer, std::function<void()> menusChanged);
+                  MoveAnnouncer& announcer, StatisticsRecorder& statistics,
+                  std::function<void()> menusChanged);
   ~SettingsBinding();
   SettingsBinding(const SettingsBinding&) = delete;
   SettingsBinding& operator=(const SettingsBinding&) = delete;
@@ -73,6 +75,7 @@ class SettingsBinding {
   WindowSizing& sizing_;
   BoardView& board_;
   MoveAnnouncer& announcer_;
+  StatisticsRecorder& statistics_;
   std::function<void()> menusChanged_;
   std::unique_ptr<settings::SettingsKeeper> keeper_;
   bool remember_ = false;

@@ -30,6 +30,8 @@ class WindowParts {
   virtual bool AnnounceMoves() const = 0;
   // "Hint": rings the square the game suggests to the person to move, for two seconds.
   virtual void ShowHint() = 0;
+  // Game > Statistics…: the box, modal; returns when it is closed.
+  virtual void ShowStatistics() = 0;
 
  protected:
   ~WindowParts() = default;

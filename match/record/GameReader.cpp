@@ -111,17 +111,17 @@ std::optional<std::string> ReadOpening(std::string_view value, GameSettings& s) 
   return std::nullopt;
 }
 
-std::optional<std::string> ReadSide(std::string_view value, Side& side) {
-  if (value == "Player 1" || value == "Player 2") {
-    side = value == "Player 1" ? Side::Player1 : Side::Player2;
+std::optional<std::string> ReadSide(std::string_view value, Player& side) {
+  if (const auto named = SideNamed(value)) {
+    side = *named;
     return std::nullopt;
   }
   return "expected \"Player 1\" or \"Player 2\", not " + Quoted(value);
 }
 
 std::optional<std::string> ReadColour(std::string_view value, Colour& colour) {
-  if (value == "Black" || value == "White") {
-    colour = value == "Black" ? Colour::Black : Colour::White;
+  if (const auto named = ColourNamed(value)) {
+    colour = *named;
     return std::nullopt;
   }
   return "expected \"Black\" or \"White\", not " + Quoted(value);
@@ -129,8 +129,8 @@ std::optional<std::string> ReadColour(std::string_view value, Colour& colour) {
 
 // Player 1 is always a person: the computer plays Player 2 only.
 std::optional<std::string> ReadPlayer1(std::string_view value, Seat& seat) {
-  if (value == SeatName(Seat::Person)) {
-    seat = Seat::Person;
+  if (value == SeatName(Person)) {
+    seat = Person;
     return std::nullopt;
   }
   return "expected \"person\" (Player 1 is always a person), not " + Quoted(value);

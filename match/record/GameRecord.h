@@ -10,24 +10,25 @@
 #include <variant>
 #include <vector>
 
+#include "match/Skill.h"
+#include "rules/Types.h"
+
 namespace record {
 
-// The record speaks its own small vocabulary, so that it reads and writes files without
-// knowing how the game stores a board; the match converts at its edge.
-enum class Colour : uint8_t { Black, White };
-enum class Side : uint8_t { Player1, Player2 };
+// The record speaks the game's vocabulary of values (colours, players, skills, outcomes),
+// never its board's marks, so that it reads and writes files without knowing how the game
+// stores a board; RulesAdapter converts at that edge.
+using engine::Colour;
+using engine::OtherColour;
+using engine::Outcome;
+using engine::Player;
 
-// Who plays one side: a person, or the computer at one of its skills.
-enum class Seat : uint8_t { Person, MasterComputer, Expert, Good, Fair, Poor, Idiot };
+// Who plays one side: the computer at one of its skills, or a person, who has none.
+using engine::Skill;
+using Seat = std::optional<Skill>;
+inline constexpr Seat Person = std::nullopt;
 
 enum class Opening : uint8_t { Modern, Random };
-
-constexpr Colour OtherColour(Colour c) {
-  return c == Colour::Black ? Colour::White : Colour::Black;
-}
-constexpr Side OtherSide(Side s) {
-  return s == Side::Player1 ? Side::Player2 : Side::Player1;
-}
 
 // The four centre discs in reading order: upper left, upper right, lower left, lower right.
 using Centre = std::array<Colour, 4>;
@@ -50,13 +51,13 @@ struct GameSettings {
   // The discs the game started with; always ModernCentre for a modern opening, any two of
   // each colour for a random one.
   Centre centre = ModernCentre;
-  Side firstPlayer = Side::Player1;
+  Player firstPlayer = Player::Player1;
   Colour player1Colour = Colour::White;
-  Seat player1 = Seat::Person;
-  Seat player2 = Seat::Poor;
+  Seat player1 = Person;
+  Seat player2 = Skill::Poor;
 
-  Colour ColourOf(Side side) const {
-    return side == Side::Player1 ? player1Colour : OtherColour(player1Colour);
+  Colour ColourOf(Player side) const {
+    return side == Player::Player1 ? player1Colour : OtherColour(player1Colour);
   }
   bool operator==(const GameSettings&) const = default;
 };
@@ -88,7 +89,6 @@ struct GameRecord {
 };
 
 // How a game stands after its moves.
-enum class Outcome : uint8_t { Unfinished, BlackWins, WhiteWins, Tie };
 struct GameResult {
   Outcome outcome = Outcome::Unfinished;
   int black = 0;  // discs on the board

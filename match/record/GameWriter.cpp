@@ -33,12 +33,12 @@ Checked<std::string> WriteGame(const GameRecord& game) {
   text += "Player 1: " + SeatName(s.player1) + "\n";
   text += "Player 2: " + SeatName(s.player2) + "\n";
   text += "\n";
-  Side side = s.firstPlayer;
+  Player side = s.firstPlayer;
   for (size_t i = 0; i < game.moves.size(); ++i) {
     const Move& move = game.moves[i];
     text += std::to_string(i + 1) + " " + ColourName(s.ColourOf(side)) + " " +
             (move.pass ? std::string("pass") : SquareName(move.row, move.col)) + "\n";
-    side = OtherSide(side);
+    side = engine::Other(side);
   }
   text += "\nResult: " + ResultName(result.Value()) + "\n";
   return text;

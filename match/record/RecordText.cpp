@@ -10,37 +10,66 @@ namespace record {
 namespace {
 
 constexpr std::array<std::pair<Seat, std::string_view>, 7> SeatNames{{
-    {Seat::Person, "person"},
-    {Seat::MasterComputer, "Master Computer"},
-    {Seat::Expert, "Expert Computer"},
-    {Seat::Good, "Good Computer"},
-    {Seat::Fair, "Fair Computer"},
-    {Seat::Poor, "Poor Computer"},
-    {Seat::Idiot, "Idiot Computer"},
+    {Person, "person"},
+    {Skill::Master, "Master Computer"},
+    {Skill::Expert, "Expert Computer"},
+    {Skill::Good, "Good Computer"},
+    {Skill::Fair, "Fair Computer"},
+    {Skill::Poor, "Poor Computer"},
+    {Skill::Idiot, "Idiot Computer"},
 }};
 
-}  // namespace
+constexpr std::array<std::pair<Colour, std::string_view>, 2> ColourNames{{
+    {Colour::Black, "Black"},
+    {Colour::White, "White"},
+}};
 
-std::string ColourName(Colour c) {
-  return c == Colour::Black ? "Black" : "White";
-}
+constexpr std::array<std::pair<Player, std::string_view>, 2> SideNames{{
+    {Player::Player1, "Player 1"},
+    {Player::Player2, "Player 2"},
+}};
 
-std::string SeatName(Seat seat) {
-  for (const auto& [s, name] : SeatNames) {
-    if (s == seat) return std::string(name);
+template <class Value, size_t N>
+std::string NameIn(const std::array<std::pair<Value, std::string_view>, N>& names, Value value) {
+  for (const auto& [v, name] : names) {
+    if (v == value) return std::string(name);
   }
-  return "person";
+  return std::string(names.front().second);
 }
 
-std::optional<Seat> SeatNamed(std::string_view name) {
-  for (const auto& [s, n] : SeatNames) {
-    if (n == name) return s;
+template <class Value, size_t N>
+std::optional<Value> NamedIn(const std::array<std::pair<Value, std::string_view>, N>& names,
+                             std::string_view name) {
+  for (const auto& [v, n] : names) {
+    if (n == name) return v;
   }
   return std::nullopt;
 }
 
-std::string SideName(Side side) {
-  return side == Side::Player1 ? "Player 1" : "Player 2";
+}  // namespace
+
+std::string ColourName(Colour c) {
+  return NameIn(ColourNames, c);
+}
+
+std::optional<Colour> ColourNamed(std::string_view name) {
+  return NamedIn(ColourNames, name);
+}
+
+std::string SeatName(Seat seat) {
+  return NameIn(SeatNames, seat);
+}
+
+std::optional<Seat> SeatNamed(std::string_view name) {
+  return NamedIn(SeatNames, name);
+}
+
+std::string SideName(Player side) {
+  return NameIn(SideNames, side);
+}
+
+std::optional<Player> SideNamed(std::string_view name) {
+  return NamedIn(SideNames, name);
 }
 
 std::string SquareName(int row, int col) {
@@ -68,10 +97,11 @@ std::string ResultName(const GameResult& result) {
   const std::string black = std::to_string(result.black);
   const std::string white = std::to_string(result.white);
   switch (result.outcome) {
-    case Outcome::BlackWins:
-      return "Black wins " + black + "-" + white;
-    case Outcome::WhiteWins:
-      return "White wins " + white + "-" + black;
+    case Outcome::Player1Won:
+    case Outcome::Player2Won:
+      if (result.black > result.white)
+        return ColourName(Colour::Black) + " wins " + black + "-" + white;
+      return ColourName(Colour::White) + " wins " + white + "-" + black;
     case Outcome::Tie:
       return "tie " + black + "-" + white;
     case Outcome::Unfinished:

@@ -19,8 +19,10 @@ std::string ColourName(Colour c);
 // "Good Computer", "Fair Computer", "Poor Computer", "Idiot Computer".
 std::string SeatName(Seat seat);
 std::optional<Seat> SeatNamed(std::string_view name);
+std::optional<Colour> ColourNamed(std::string_view name);
 // "Player 1" or "Player 2".
-std::string SideName(Side side);
+std::string SideName(Player side);
+std::optional<Player> SideNamed(std::string_view name);
 
 // A square as column letter and row number, "A1" top left to "T20"; the same coordinates as
 // tavolen-analyze prints.
@@ -30,7 +32,7 @@ std::string SquareName(int row, int col);
 std::optional<SquareAt> SquareNamed(std::string_view text, int size);
 
 // "Black wins 33-31", "White wins 40-24" (the winner's discs first), "tie 32-32" or
-// "unfinished".
+// "unfinished". A game is won by the colour with more discs, whichever side played it.
 std::string ResultName(const GameResult& result);
 
 }  // namespace record

@@ -47,20 +47,19 @@ std::optional<std::string> Replayer::Apply(const Move& move) {
     board_.Play(move.row, move.col, mover);
     passesInARow_ = 0;
   }
-  toMove_ = OtherSide(toMove_);
+  toMove_ = engine::Other(toMove_);
   return std::nullopt;
 }
 
 GameResult Replayer::Result() const {
   GameResult result{Outcome::Unfinished, board_.Count(Colour::Black), board_.Count(Colour::White)};
   if (!Over()) return result;
-  if (result.black > result.white) {
-    result.outcome = Outcome::BlackWins;
-  } else if (result.white > result.black) {
-    result.outcome = Outcome::WhiteWins;
-  } else {
+  if (result.black == result.white) {
     result.outcome = Outcome::Tie;
+    return result;
   }
+  const Colour winner = result.black > result.white ? Colour::Black : Colour::White;
+  result.outcome = settings_.player1Colour == winner ? Outcome::Player1Won : Outcome::Player2Won;
   return result;
 }
 

@@ -26,7 +26,7 @@ class Replayer {
   // not a legal move for Black" or "Black may not pass: it can play D3".
   std::optional<std::string> Apply(const Move& move);
 
-  Side SideToMove() const { return toMove_; }
+  Player SideToMove() const { return toMove_; }
   Colour ColourToMove() const { return settings_.ColourOf(toMove_); }
   bool Over() const { return passesInARow_ >= 2 || board_.Full(); }
   // The result so far: Unfinished until Over().
@@ -36,7 +36,7 @@ class Replayer {
  private:
   GameSettings settings_;
   RulesBoard board_;
-  Side toMove_;
+  Player toMove_;
   int passesInARow_ = 0;
 };
 

@@ -7,13 +7,7 @@
 
 namespace record {
 
-namespace {
-
-char MarkOf(Colour c) {
-  return c == Colour::Black ? engine::BlackMark : engine::WhiteMark;
-}
-
-}  // namespace
+using engine::MarkOf;
 
 struct RulesBoard::Rules {
   engine::Board board;

@@ -14,6 +14,7 @@
 
 #include "match/Match.h"
 #include "match/RandomSource.h"
+#include "match/Skill.h"
 #include "presenter/GameView.h"
 #include "presenter/Presenter.h"
 
@@ -89,8 +90,9 @@ void PrintState(const engine::Match& match, const engine::Presenter& presenter) 
   const engine::MatchSettings& s = match.Settings();
   std::printf("  settings size=%d modern=%d first=%s disc=%c skill=%d two=%d aids=%d%d%d%d\n",
               s.boardSize, s.modernOpening ? 1 : 0, engine::ToString(s.firstPlayer).c_str(),
-              s.player1Disc, s.skill, s.twoPerson ? 1 : 0, s.showLegalMoves ? 1 : 0,
-              s.markLastMove ? 1 : 0, s.sound ? 1 : 0, s.passAutomatically ? 1 : 0);
+              s.player1Disc, static_cast<int>(s.skill), s.twoPerson ? 1 : 0,
+              s.showLegalMoves ? 1 : 0, s.markLastMove ? 1 : 0, s.sound ? 1 : 0,
+              s.passAutomatically ? 1 : 0);
   std::printf("  timer running=%d ticks=%d thinking=%d colourFree=%d last=%d,%d\n",
               match.ReplyTimerRunning() ? 1 : 0, match.ReplyTicks(),
               match.ComputerThinking() ? 1 : 0, match.ColourChangeable() ? 1 : 0,
@@ -103,9 +105,10 @@ void PrintState(const engine::Match& match, const engine::Presenter& presenter) 
   std::string items;
   for (size_t i = 0; i < engine::MenuIdCount; ++i) {
     const engine::MenuItem& item = menus.Items[i];
-    items += std::string(item.Checked ? "x" : "-") + (item.Enabled ? "e" : "g");
+    items += std::string(" ") + engine::MenuIdName(static_cast<engine::MenuId>(i)) + ":" +
+             (item.Checked ? "x" : "-") + (item.Enabled ? "e" : "g");
   }
-  std::printf("  menus %s %s\n", items.c_str(), menus.Player2Label.c_str());
+  std::printf("  menus%s label:%s\n", items.c_str(), menus.Player2Label.c_str());
   std::string marks;
   for (const engine::Square& square : presenter.LegalMoveMarks()) {
     marks += std::to_string(square.row) + "," + std::to_string(square.col) + " ";
@@ -241,8 +244,8 @@ void Run(uint32_t seed, int actions) {
         }
         case 3: {
           // Master without a search of its own plays as Expert.
-          const auto skill = static_cast<int16_t>(pick() % (engine::MasterSkill + 1));
-          std::printf("skill %d\n", skill);
+          const engine::Skill skill = engine::AllSkills[pick() % engine::AllSkills.size()];
+          std::printf("skill %d\n", static_cast<int>(skill));
           match.SetSkill(skill);
           break;
         }

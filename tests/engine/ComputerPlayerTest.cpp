@@ -37,7 +37,7 @@ class ComputerChoiceTest : public GameFixture {
 };
 
 TEST_F(ComputerChoiceTest, ExpertChoiceDependsOnlyOnTheBoard) {
-  match.SetSkill(0);
+  match.SetSkill(engine::Skill::Expert);
   match.LoadPosition({"........", "........", "...B....", "..WWW...", "..BWB...", "...W....",
                       "........", "........"});
   match.SetFirstPlayer(Player2);
@@ -54,7 +54,7 @@ TEST_F(ComputerChoiceTest, LaterSquareWithinATenthOfTheBestReplacesIt) {
   const int v2 = match.Judge({6, 7}).value;
   ASSERT_TRUE(v1 >= -200 && v1 <= 50) << v1;
   ASSERT_TRUE(v2 >= -200 && v2 <= 89) << v2;
-  match.SetSkill(4);  // noise 0..399
+  match.SetSkill(engine::Skill::Idiot);  // noise 0..399
   struct Case {
     int first, second;
     std::pair<int, int> chosen;
@@ -72,7 +72,7 @@ TEST_F(ComputerChoiceTest, NegativeValuesRaiseTheThresholdAboveThemselves) {
   LoadTwoCornerNeighbours();
   ASSERT_EQ(match.Judge({2, 2}).value, -338);
   ASSERT_EQ(match.Judge({7, 7}).value, -338);
-  match.SetSkill(4);
+  match.SetSkill(engine::Skill::Idiot);
   // -15 leaves -13 (-1.5 rounds down to -2): -14 falls short, -13 reaches it.
   random.script = {DrawFor(323, 400), DrawFor(324, 400)};
   EXPECT_EQ(Choose(), std::make_pair(2, 2));
@@ -85,14 +85,14 @@ TEST_F(ComputerChoiceTest, NoiseSpansZeroToSpreadMinusOneAtEachSkill) {
   // The first square gets no noise (-338, threshold -304); the second the most its skill
   // allows, -338 + spread - 1, which reaches -304 from "Good" on.
   const std::array<std::pair<int, int>, 5> chosen{{{2, 2}, {7, 7}, {7, 7}, {7, 7}, {7, 7}}};
-  for (int16_t skill = 0; skill < 5; ++skill) {
-    match.SetSkill(skill);
+  for (size_t i = 0; i < engine::NoiseSkills.size(); ++i) {
+    match.SetSkill(engine::NoiseSkills[i]);
     random.script = {0.0f, 0.99999994f};
-    EXPECT_EQ(Choose(), chosen[static_cast<size_t>(skill)]) << skill;
+    EXPECT_EQ(Choose(), chosen[i]) << i;
   }
   // At "Good" the second square's -239 is accepted after a first -272 (threshold -244), but
   // not after a first -239 (threshold -215).
-  match.SetSkill(1);
+  match.SetSkill(engine::Skill::Good);
   random.script = {DrawFor(66, 100), 0.99999994f};
   EXPECT_EQ(Choose(), std::make_pair(7, 7));
   random.script = {DrawFor(99, 100), 0.99999994f};

@@ -195,7 +195,7 @@ TEST_P(LoadGame, IsTheGamePlayedByHandAfterTheLoadAndEveryUndoAndRedo) {
   EXPECT_EQ(opened.match.TurnsMade(), hand.match.TurnsMade());
 }
 
-const auto AgainstExpert = [](engine::Match& m) { m.SetSkill(0); };
+const auto AgainstExpert = [](engine::Match& m) { m.SetSkill(engine::Skill::Expert); };
 const auto TwoPeople = [](engine::Match& m) { m.ToggleTwoPersonMode(); };
 
 const std::vector<Case> Games{
@@ -209,13 +209,13 @@ const std::vector<Case> Games{
      Shows::Player1PassLast},
     {"against Expert, the computer opening",
      [](engine::Match& m) {
-       m.SetSkill(0);
+       m.SetSkill(engine::Skill::Expert);
        m.SetFirstPlayer(Player2);
      },
      5, 3},
     {"against Expert, Black for Player 1, on 10 x 10",
      [](engine::Match& m) {
-       m.SetSkill(0);
+       m.SetSkill(engine::Skill::Expert);
        m.SetBoardSize(10);
        m.TogglePlayer1Colour();
      },
@@ -266,7 +266,7 @@ TEST(LoadGameRefusal, ATurnAgainstTheRulesChangesNothing) {
       {"a skill the game does not have",
        [](auto& g) {
          g.twoPerson = false;
-         g.skill = 9;
+         g.skill = static_cast<engine::Skill>(9);
        }},
   };
   for (const Bad& b : cases) {
@@ -299,7 +299,7 @@ TEST(LoadGameRefusal, ATurnAgainstTheRulesChangesNothing) {
 
 TEST(LoadGameReply, TheComputerToMoveAnswersOnTheFifteenthTickAndUndoStopsIt) {
   Table played;
-  played.match.SetSkill(0);
+  played.match.SetSkill(engine::Skill::Expert);
   played.match.PlaySquare(3, 4);
   Table t;
   ASSERT_TRUE(t.match.LoadGame(GameOf(played.match)));

@@ -2,6 +2,7 @@
 // Master in the turn flow: the setting, its search started and cancelled, its reply.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -13,10 +14,10 @@
 namespace enginetest {
 namespace {
 
-using engine::MasterSkill;
 using engine::MenuId;
 using engine::Player1;
 using engine::Player2;
+using engine::Skill;
 using Rows = std::vector<std::string>;
 
 // Black (Player 2 by default) has no square; White has (1, 3).
@@ -30,7 +31,7 @@ class MasterTest : public GameFixture {
  protected:
   MasterTest() {
     match.SetComputerMoveSource(&source);
-    match.SetSkill(MasterSkill);
+    match.SetSkill(Skill::Master);
     view.Clear();
   }
   ScriptedMoveSource source;
@@ -44,19 +45,49 @@ TEST(MasterSetting, IsASkillLikeTheOthersWithNoNoise) {
   view.Attach(&presenter);
   match.StartUp();
   EXPECT_FALSE(match.Settings().Master());  // the default stays Poor
-  for (const int16_t skill : {MasterSkill, int16_t{0}, int16_t{4}, MasterSkill, int16_t{3}}) {
-    SCOPED_TRACE(skill);
-    match.SetSkill(skill);
+  struct Case {
+    Skill skill;
+    MenuId item;
+    int spread;
+  };
+  const std::vector<Case> cases{{Skill::Master, MenuId::SkillMaster, 0},
+                                {Skill::Expert, MenuId::SkillExpert, 0},
+                                {Skill::Idiot, MenuId::SkillIdiot, 400},
+                                {Skill::Master, MenuId::SkillMaster, 0},
+                                {Skill::Poor, MenuId::SkillPoor, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::MenuIdName(c.item));
+    match.SetSkill(c.skill);
     const engine::MatchSettings& s = match.Settings();
-    EXPECT_EQ(s.Master(), skill == MasterSkill);
-    EXPECT_EQ(s.SkillSpread(), skill == MasterSkill ? 0 : skill * 100);
+    EXPECT_EQ(s.Master(), c.skill == Skill::Master);
+    EXPECT_EQ(s.SkillSpread(), c.spread);
     const engine::MenuState menus = presenter.Menus();
-    for (int16_t i = 0; i <= MasterSkill; ++i) {
-      EXPECT_EQ(menus[engine::SkillItem(i)].Checked, i == skill) << i;
+    for (const MenuId item : {MenuId::SkillMaster, MenuId::SkillExpert, MenuId::SkillGood,
+                              MenuId::SkillFair, MenuId::SkillPoor, MenuId::SkillIdiot}) {
+      EXPECT_EQ(menus[item].Checked, item == c.item) << engine::MenuIdName(item);
     }
   }
-  EXPECT_EQ(engine::SkillItem(MasterSkill), MenuId::SkillMaster);
+  EXPECT_EQ(engine::SkillItem(Skill::Master), MenuId::SkillMaster);
   EXPECT_LT(MenuId::SkillMaster, MenuId::SkillExpert);  // above Expert in the menu
+}
+
+TEST(SkillMenu, EachSkillHasItsOwnItemAndEachItemItsSkill) {
+  const std::vector<std::pair<Skill, MenuId>> items{
+      {Skill::Master, MenuId::SkillMaster}, {Skill::Expert, MenuId::SkillExpert},
+      {Skill::Good, MenuId::SkillGood},     {Skill::Fair, MenuId::SkillFair},
+      {Skill::Poor, MenuId::SkillPoor},     {Skill::Idiot, MenuId::SkillIdiot}};
+  for (const auto& [skill, item] : items) {
+    SCOPED_TRACE(engine::MenuIdName(item));
+    EXPECT_EQ(engine::SkillItem(skill), item);
+    EXPECT_EQ(engine::SkillChosenBy(item), skill);
+  }
+  // No other item chooses a skill, the Skill submenu itself included.
+  for (size_t i = 0; i < engine::MenuIdCount; ++i) {
+    const auto id = static_cast<MenuId>(i);
+    const bool skillItem = std::any_of(items.begin(), items.end(),
+                                       [id](const auto& entry) { return entry.second == id; });
+    EXPECT_EQ(engine::SkillChosenBy(id).has_value(), skillItem) << engine::MenuIdName(id);
+  }
 }
 
 TEST_F(MasterTest, ThinksFromTheStartOfItsTurnOnTheBoardAfterTheHumansMove) {
@@ -103,7 +134,7 @@ TEST(MasterSearch, EveryChangeOfGameOrSettingCancelsIt) {
       {"another size", [](engine::Match& g) { g.SetBoardSize(10); }},
       {"another opening", [](engine::Match& g) { g.SetModernOpening(false); }},
       {"two-person mode", [](engine::Match& g) { g.ToggleTwoPersonMode(); }},
-      {"another skill", [](engine::Match& g) { g.SetSkill(0); }},
+      {"another skill", [](engine::Match& g) { g.SetSkill(engine::Skill::Expert); }},
       {"another position", [](engine::Match& g) { g.LoadPosition(BlackFillsAndWins); }},
       {"undo", [](engine::Match& g) { g.UndoMove(); }},
   };
@@ -118,7 +149,7 @@ TEST(MasterSearch, EveryChangeOfGameOrSettingCancelsIt) {
     v.Attach(&p);
     g.StartUp();
     g.SetComputerMoveSource(&src);
-    g.SetSkill(MasterSkill);
+    g.SetSkill(Skill::Master);
     src.ready = false;
     g.PlaySquare(3, 4);
     ASSERT_TRUE(g.ComputerThinking());
@@ -140,7 +171,7 @@ struct Session {
     view.Attach(&presenter);
     match.StartUp();
     match.SetComputerMoveSource(&source);
-    match.SetSkill(master ? MasterSkill : int16_t{0});
+    match.SetSkill(master ? Skill::Master : Skill::Expert);
   }
   std::vector<std::string> TicksSeen(int ticks) {
     view.Clear();
@@ -227,11 +258,11 @@ TEST(MasterSelfPlay, AsksTheSourceForMastersSideAndNeedsOne) {
   view.Attach(&presenter);
   match.StartUp();
   engine::SelfPlay alone(match);
-  EXPECT_THROW(alone.SetSkills(MasterSkill, 0), std::invalid_argument);
+  EXPECT_THROW(alone.SetSkills(Skill::Master, Skill::Expert), std::invalid_argument);
 
   ScriptedMoveSource source;
   engine::SelfPlay play(match, &source);
-  play.SetSkills(MasterSkill, 4);
+  play.SetSkills(Skill::Master, Skill::Idiot);
   play.PlayToEnd();
   EXPECT_TRUE(match.Over());
   EXPECT_GT(source.takes, 1);

@@ -57,8 +57,8 @@ TEST_F(GameFixture, StartUpSetsTheDefaultGame) {
   EXPECT_FALSE(m[MenuId::BlackForPlayer1].Checked);
   EXPECT_TRUE(m[MenuId::BlackForPlayer1].Enabled);
   EXPECT_TRUE(m[MenuId::SkillMenu].Enabled);
-  for (int16_t i = 0; i < engine::SkillCount; ++i)
-    EXPECT_EQ(m[engine::SkillItem(i)].Checked, i == 3);
+  for (const engine::Skill skill : engine::NoiseSkills)
+    EXPECT_EQ(m[engine::SkillItem(skill)].Checked, skill == engine::Skill::Poor);
   EXPECT_EQ(m.Player2Label, "(Computer)");
 
   // The frame is intact all round.
@@ -254,13 +254,13 @@ TEST_F(GameFixture, EitherOpeningCommandRestarts) {
 }
 
 TEST_F(GameFixture, NewGameKeepsWhoseMoveAndSettings) {
-  match.SetSkill(1);
+  match.SetSkill(engine::Skill::Good);
   match.SetFirstPlayer(Player2);
   match.NewGame();
   EXPECT_EQ(match.ToMove(), Player2);
   EXPECT_EQ(match.Settings().SkillSpread(), 100);
-  EXPECT_TRUE(Menus()[engine::SkillItem(1)].Checked);
-  EXPECT_FALSE(Menus()[engine::SkillItem(3)].Checked);
+  EXPECT_TRUE(Menus()[engine::SkillItem(engine::Skill::Good)].Checked);
+  EXPECT_FALSE(Menus()[engine::SkillItem(engine::Skill::Poor)].Checked);
   EXPECT_TRUE(Menus()[MenuId::BlackForPlayer1].Enabled);
 }
 

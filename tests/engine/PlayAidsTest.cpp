@@ -32,7 +32,7 @@ TEST_F(PlayAidsTest, TheHintIsTheExpertsChoiceForThePersonToMove) {
   for (const int16_t size : engine::SupportedSizes) {
     SCOPED_TRACE(size);
     match.SetBoardSize(size);
-    match.SetSkill(4);
+    match.SetSkill(engine::Skill::Idiot);
     int hints = 0;
     while (!match.Over() && match.TurnNumber() < 40) {
       ASSERT_EQ(match.ToMove(), Player1);
@@ -67,7 +67,7 @@ TEST_F(PlayAidsTest, TheSecondPersonsHintIsWhatTheExpertComputerWouldPlay) {
   // The same position handed to the Expert computer.
   match.ToggleTwoPersonMode();
   EXPECT_FALSE(HintEnabled());
-  match.SetSkill(0);
+  match.SetSkill(engine::Skill::Expert);
   Tick(15);
   EXPECT_EQ(match.LastMove(), (Square{hint.row, hint.col}));
 }

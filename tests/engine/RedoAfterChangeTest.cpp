@@ -48,11 +48,11 @@ TEST_F(RedoAfterChange, WhatChangesNoTurnKeepsTheRedo) {
       {"a click on an occupied square", [this] { ClickSquare(4, 4); }, same},
       {"a click off the board", [this] { ClickSquare(0, 12); }, same},
       {"< Pass > with a square to play", [this] { match.Pass(); }, same},
-      {"a repaint of the status panel", [this] { match.StatusShown(); }, same},
+      {"a repaint of the status panel", [this] { match.ArmReplyTimerOnPlayer2sTurn(); }, same},
       {"the timer's ticks on the person's turn", [this] { Tick(30); }, same},
-      {"another skill", [this] { match.SetSkill(1); },
+      {"another skill", [this] { match.SetSkill(engine::Skill::Good); },
        [](MatchSnapshot& s) {
-         s.settings.skill = 1;
+         s.settings.skill = engine::Skill::Good;
          s.menus[MenuId::SkillPoor].Checked = false;
          s.menus[MenuId::SkillGood].Checked = true;
        }},
@@ -65,7 +65,7 @@ TEST_F(RedoAfterChange, WhatChangesNoTurnKeepsTheRedo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (match.Settings().showLegalMoves) match.ToggleShowLegalMoves();
-    match.SetSkill(3);
+    match.SetSkill(engine::Skill::Poor);
     match.NewGame();
     match.SetFirstPlayer(Player1);
     MatchSnapshot played = PlayOneTurnAndUndoIt();

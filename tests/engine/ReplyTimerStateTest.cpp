@@ -149,9 +149,9 @@ TEST_F(ReplyTimerState, ArmingAgainInTheSameTurnKeepsTheCount) {
   PlayFirstLegalSquare();
   Tick(5);
   view.Clear();
-  match.StatusShown();  // a repaint of the status panel
-  ClickSquare(1, 1);    // "Player2's Move"
-  match.Pass();         // "Computer's Move"
+  match.ArmReplyTimerOnPlayer2sTurn();  // a repaint of the status panel
+  ClickSquare(1, 1);                    // "Player2's Move"
+  match.Pass();                         // "Computer's Move"
   EXPECT_EQ(view.Calls({"timer"}), (Rows{"timer:on", "timer:on", "timer:on"}));
   EXPECT_EQ(match.ReplyTicks(), 5);
   EXPECT_EQ(TicksToReply(), 10);

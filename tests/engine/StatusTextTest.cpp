@@ -31,7 +31,7 @@ struct Played {
     random.ContinueWithSeed(5);
     match.SetListener(&listener);
     match.StartUp();
-    match.SetSkill(0);
+    match.SetSkill(engine::Skill::Expert);
   }
   void Tick(int ticks) {
     for (int i = 0; i < ticks && match.ReplyTimerRunning(); ++i) match.ComputerReplyTick();

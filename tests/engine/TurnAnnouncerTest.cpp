@@ -136,7 +136,7 @@ TEST_F(TurnAnnouncerTest, TheResultBoxSaysTheLastMoveTheResultAndTheFinalScore) 
 }
 
 TEST_F(TurnAnnouncerTest, AComputersLastMoveIsInTheResultBox) {
-  match.SetSkill(0);
+  match.SetSkill(engine::Skill::Expert);
   match.LoadPosition({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "WWWWWWWW", "WWWWWWWW",
                       "WWWWWWWW", "WWWWWWW."});
   match.SetFirstPlayer(Player2);

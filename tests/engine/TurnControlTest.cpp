@@ -7,7 +7,7 @@
 #include <set>
 
 #include "GameFixture.h"
-#include "presenter/ResultClips.h"
+#include "match/ResultClips.h"
 
 namespace enginetest {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(TurnTest, HumanMoveThenTheComputerRepliesOnTheFifteenthTick) {
   EXPECT_FALSE(Menus()[MenuId::BlackForPlayer1].Enabled);  // the first release fixes the colour
 
   random.ContinueWithSeed(1);
-  match.SetSkill(0);
+  match.SetSkill(engine::Skill::Expert);
   view.Clear();
   Tick(14);
   EXPECT_EQ(match.ToMove(), Player2);
@@ -192,7 +192,7 @@ TEST_F(TurnTest, ResultsAndWhoOpensTheNextGame) {
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
     if (Menus()[MenuId::TwoPerson].Checked != tc.twoPerson) match.ToggleTwoPersonMode();
-    match.SetSkill(0);
+    match.SetSkill(engine::Skill::Expert);
     match.LoadPosition(tc.position);
     match.SetFirstPlayer(tc.mover);
     random.script.clear();
@@ -237,7 +237,7 @@ TEST_F(TurnTest, TheResultDrawPicksEveryClipAndNoOther) {
   for (const Case& tc : cases) {
     for (const bool won : {true, false}) {
       SCOPED_TRACE(std::to_string(tc.draw) + (won ? " win" : " defeat"));
-      match.SetSkill(0);
+      match.SetSkill(engine::Skill::Expert);
       match.LoadPosition(won ? WhiteFillsAndWins : BlackFillsAndWins);
       match.SetFirstPlayer(won ? Player1 : Player2);
       random.script = {0.0f, tc.draw};  // the computer's noise when it moves, then the clip
@@ -328,7 +328,7 @@ TEST_F(TurnTest, TheResultBoxOpensOverTheTurnLinesAndLeavesTheScoreDifference) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
-    match.SetSkill(0);
+    match.SetSkill(engine::Skill::Expert);
     match.LoadPosition(tc.position);
     match.SetFirstPlayer(tc.mover);
     random.script = {0.0f, 0.0f};  // the computer's noise, if it moves, and the clip
@@ -395,7 +395,7 @@ TEST_F(TurnTest, AfterTheComputersMovePlayer1IsNotTestedForASquare) {
   // Black's only move takes White's only disc.
   match.LoadPosition({"........", "........", "..BW....", "........", "........", "........",
                       "........", "........"});
-  match.SetSkill(0);
+  match.SetSkill(engine::Skill::Expert);
   match.SetFirstPlayer(Player2);
   random.script = {0.0f};
   Tick(15);

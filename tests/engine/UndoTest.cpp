@@ -162,7 +162,7 @@ TEST_F(UndoTest, RepeatedUndoGoesBackToTheStartOnEverySize) {
   for (const int16_t size : engine::SupportedSizes) {
     SCOPED_TRACE(size);
     match.SetBoardSize(size);
-    match.SetSkill(static_cast<int16_t>(size % 5));
+    match.SetSkill(engine::NoiseSkills[static_cast<size_t>(size % 5)]);
     std::vector<MatchSnapshot> recorded;
     for (int move = 0; move < 12 && !match.Over(); ++move) {
       PlayAndLetTheComputerReply(recorded);

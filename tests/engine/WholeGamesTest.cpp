@@ -16,14 +16,14 @@ using engine::Player2;
 
 struct GameCase {
   int16_t size;
-  int skill;  // -1: two-person mode
+  std::optional<engine::Skill> skill;  // none: two-person mode
   uint32_t seed;
 };
 
 std::string Describe(const GameCase& tc) {
   return std::to_string(tc.size) + "x" + std::to_string(tc.size) +
-         (tc.skill < 0 ? " two-person" : " skill " + std::to_string(tc.skill)) + " seed " +
-         std::to_string(tc.seed);
+         (!tc.skill ? " two-person" : " skill " + std::to_string(static_cast<int>(*tc.skill))) +
+         " seed " + std::to_string(tc.seed);
 }
 
 class WholeGameTest : public GameFixture, public ::testing::WithParamInterface<GameCase> {
@@ -93,10 +93,10 @@ TEST_P(WholeGameTest, PlaysToTheEndWithConsistentBooks) {
   SCOPED_TRACE(Describe(tc));
   random.ContinueWithSeed(tc.seed);
   std::mt19937 chooser(tc.seed);
-  if (tc.skill < 0) {
+  if (!tc.skill) {
     match.ToggleTwoPersonMode();
   } else {
-    match.SetSkill(static_cast<int16_t>(tc.skill));
+    match.SetSkill(*tc.skill);
   }
   match.SetBoardSize(tc.size);
   int results = 0;
@@ -105,7 +105,7 @@ TEST_P(WholeGameTest, PlaysToTheEndWithConsistentBooks) {
   int events = 0;
   while (!match.Over()) {
     ASSERT_LT(++events, 4 * tc.size * tc.size) << "the game does not end";
-    const bool computerToMove = match.ToMove() == Player2 && tc.skill >= 0;
+    const bool computerToMove = match.ToMove() == Player2 && tc.skill.has_value();
     if (computerToMove) {
       ASSERT_TRUE(match.ReplyTimerRunning());
       Tick(15);
@@ -127,7 +127,7 @@ TEST(SelfPlay, ExpertAgainstExpertIsTheSameGameEveryTime) {
     engine::Match match(random);                          // nobody listening
     match.StartUp();
     engine::SelfPlay play(match);
-    play.SetSkills(0, 0);
+    play.SetSkills(engine::Skill::Expert, engine::Skill::Expert);
     const int turns = play.PlayToEnd();
     EXPECT_TRUE(match.Over());
     EXPECT_GE(turns, 30);  // a real game, not an early double pass
@@ -143,7 +143,8 @@ TEST(SelfPlay, ExpertAgainstExpertIsTheSameGameEveryTime) {
 std::vector<GameCase> AllGames() {
   std::vector<GameCase> cases;
   for (int16_t size : engine::SupportedSizes) {
-    for (int skill = -1; skill <= 4; ++skill) {
+    for (uint32_t seed : {1u, 2u}) cases.push_back({size, std::nullopt, seed + 10u * size});
+    for (const engine::Skill skill : engine::NoiseSkills) {
       for (uint32_t seed : {1u, 2u}) cases.push_back({size, skill, seed + 10u * size});
     }
   }

@@ -53,6 +53,14 @@ fi
 grep -qx 'GenericName=Reversi' "$desktop" || fail "the desktop entry's GenericName is not Reversi"
 grep -qx 'Categories=Game;BoardGame;' "$desktop" || fail "the desktop entry's categories"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon"
+# Every language the game speaks names and describes it in the menus and software centres.
+languages=(ar de es fr it ja nl pl pt_BR ru zh_CN)
+failures_before_languages=$failures
+for lang in "${languages[@]}"; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$desktop" || fail "the desktop entry has no $key[$lang]"
+  done
+done
 
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 if report=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1); then
@@ -62,6 +70,14 @@ if report=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1); then
 else
   fail "appstreamcli validate: $report"
 fi
+for lang in "${languages[@]}"; do
+  for element in summary p; do
+    grep -q "<$element xml:lang=\"${lang/_/-}\">" "$metainfo" ||
+      fail "the metainfo has no $element in $lang"
+  done
+done
+((failures > failures_before_languages)) ||
+  echo "ok: the desktop entry and the metainfo in ${#languages[@]} languages"
 
 for name in tavolen tavolen-analyze; do
   page=$work/$name.6

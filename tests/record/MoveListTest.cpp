@@ -20,7 +20,7 @@ using record_test::PlayRandomGame;
 // The modern opening with Black to open: its opener holds the falling diagonal.
 GameSettings BlackOpensModern() {
   GameSettings s;
-  s.firstPlayer = Side::Player2;  // Player 2 plays Black, Player 1 keeping White
+  s.firstPlayer = Player::Player2;  // Player 2 plays Black, Player 1 keeping White
   return s;
 }
 

@@ -39,9 +39,11 @@ inline record::GameSettings RandomSettings(int size, std::mt19937& random) {
   using record::Colour;
   record::GameSettings s;
   s.boardSize = size;
-  s.firstPlayer = random() % 2 == 0 ? record::Side::Player1 : record::Side::Player2;
+  s.firstPlayer = random() % 2 == 0 ? engine::Player1 : engine::Player2;
   s.player1Colour = random() % 2 == 0 ? Colour::Black : Colour::White;
-  s.player2 = static_cast<record::Seat>(random() % 7);
+  // A person or one of the six skills, one draw as the seat's seven choices.
+  const auto seat = random() % 7;
+  s.player2 = seat == 0 ? record::Person : record::Seat{engine::AllSkills[seat - 1]};
   if (random() % 2 == 0) {
     static const std::vector<record::Centre> centres{
         {Colour::Black, Colour::Black, Colour::White, Colour::White},

@@ -85,6 +85,78 @@ TEST(SavedGameRoundTrip, GamesOfEverySizeComeBackMoveByMove) {
   EXPECT_GT(unfinished, 0);
 }
 
+TEST(SavedGameRoundTrip, TheResultIsTheSideThatPlayedTheColourWithMoreDiscs) {
+  // Each game twice, Player 1 on either colour: the side that wins changes with the colours.
+  std::mt19937 random(77);
+  int wins[2] = {0, 0};
+  for (int game = 0; game < 12; ++game) {
+    GameSettings settings = RandomSettings(8, random);
+    const PlayedGame played = PlayRandomGame(settings, random);
+    int black = 0;
+    int white = 0;
+    for (const std::string& row : played.positions.back().rows) {
+      black += static_cast<int>(std::count(row.begin(), row.end(), 'B'));
+      white += static_cast<int>(std::count(row.begin(), row.end(), 'W'));
+    }
+    for (const Colour player1 : {Colour::Black, Colour::White}) {
+      // The same moves with the colours' sides swapped: the opener changes side with them.
+      GameRecord record = played.game;
+      if (record.settings.player1Colour != player1) {
+        record.settings.player1Colour = player1;
+        record.settings.firstPlayer = engine::Other(record.settings.firstPlayer);
+      }
+      SCOPED_TRACE(std::to_string(game) + (player1 == Colour::Black ? " Black" : " White"));
+      const Checked<GameResult> result = ResultOf(record);
+      ASSERT_TRUE(result.Ok()) << result.Error().Text();
+      Outcome expected = Outcome::Tie;
+      if (black != white) {
+        const bool player1Ahead = (black > white) == (player1 == Colour::Black);
+        expected = player1Ahead ? Outcome::Player1Won : Outcome::Player2Won;
+        ++wins[player1Ahead ? 0 : 1];
+      }
+      EXPECT_EQ(result.Value(), (GameResult{expected, black, white}));
+    }
+  }
+  // Each side won some of them, so neither answer was given every time.
+  EXPECT_GT(wins[0], 0);
+  EXPECT_GT(wins[1], 0);
+
+  // A game cut short is unfinished, whoever is ahead.
+  GameSettings settings;
+  const PlayedGame cut = PlayRandomGame(settings, random, 10);
+  const Checked<GameResult> result = ResultOf(cut.game);
+  ASSERT_TRUE(result.Ok());
+  EXPECT_EQ(result.Value().outcome, Outcome::Unfinished);
+}
+
+TEST(SavedGameWords, EverySeatColourAndSideHasItsOwnWords) {
+  // The words saved games already hold: a game saved by any earlier version reads the same.
+  const std::vector<std::pair<Seat, std::string>> seats{{Person, "person"},
+                                                        {Skill::Master, "Master Computer"},
+                                                        {Skill::Expert, "Expert Computer"},
+                                                        {Skill::Good, "Good Computer"},
+                                                        {Skill::Fair, "Fair Computer"},
+                                                        {Skill::Poor, "Poor Computer"},
+                                                        {Skill::Idiot, "Idiot Computer"}};
+  for (const auto& [seat, words] : seats) {
+    EXPECT_EQ(SeatName(seat), words);
+    EXPECT_EQ(SeatNamed(words), std::optional<Seat>(seat)) << words;
+  }
+  EXPECT_EQ(SeatNamed("Master"), std::nullopt);
+  for (const auto& [colour, word] :
+       {std::pair{Colour::Black, "Black"}, std::pair{Colour::White, "White"}}) {
+    EXPECT_EQ(ColourName(colour), word);
+    EXPECT_EQ(ColourNamed(word), colour) << word;
+  }
+  EXPECT_EQ(ColourNamed("black"), std::nullopt);
+  for (const auto& [side, words] :
+       {std::pair{Player::Player1, "Player 1"}, std::pair{Player::Player2, "Player 2"}}) {
+    EXPECT_EQ(SideName(side), words);
+    EXPECT_EQ(SideNamed(words), side) << words;
+  }
+  EXPECT_EQ(SideNamed("Player 3"), std::nullopt);
+}
+
 TEST(SavedGameRoundTrip, WritesTheDocumentedText) {
   GameRecord game;  // the game's defaults: Player 1 White and first, modern, Poor
   game.moves = {Move::At(5, 6), Move::At(4, 6), Move::Pass()};
@@ -96,7 +168,7 @@ TEST(SavedGameRoundTrip, WritesTheDocumentedText) {
   game.moves.pop_back();
   game.settings.opening = Opening::Random;
   game.settings.centre = ModernCentre;
-  game.settings.player2 = Seat::MasterComputer;
+  game.settings.player2 = Skill::Master;
   const Checked<std::string> text = WriteGame(game);
   ASSERT_TRUE(text.Ok()) << text.Error().Text();
   EXPECT_EQ(text.Value(),
@@ -134,9 +206,9 @@ TEST(SavedGameRoundTrip, ReadsWhatAPersonMightWriteByHand) {
   ASSERT_TRUE(read.Ok()) << read.Error().Text();
   GameSettings expected;
   expected.boardSize = 10;
-  expected.firstPlayer = Side::Player2;
+  expected.firstPlayer = Player::Player2;
   expected.player1Colour = Colour::Black;
-  expected.player2 = Seat::Expert;
+  expected.player2 = Skill::Expert;
   EXPECT_EQ(read.Value().settings, expected);
   EXPECT_EQ(read.Value().moves, (std::vector<Move>{Move::At(6, 7), Move::At(5, 7)}));
 }

@@ -87,8 +87,8 @@ Rows PlayMasterAgainstIdiot(uint32_t seed, bool masterFirst) {
   random.Seed(seed);
   search::SearchMoveSource master(Nodes(SlowBuild ? 3000 : 20000));
   engine::SelfPlay play(match, &master);
-  play.SetSkills(masterFirst ? engine::MasterSkill : int16_t{4},
-                 masterFirst ? int16_t{4} : engine::MasterSkill);
+  play.SetSkills(masterFirst ? engine::Skill::Master : engine::Skill::Idiot,
+                 masterFirst ? engine::Skill::Idiot : engine::Skill::Master);
   play.PlayToEnd();
   const engine::Player side = masterFirst ? engine::Player1 : engine::Player2;
   EXPECT_TRUE(match.Over());

@@ -118,6 +118,31 @@ QByteArray Utf16(const QByteArray& utf8, bool bigEndian, bool withBom) {
   return bytes;
 }
 
+TEST(SettingsFiles, EverySkillIsReadAndWrittenByItsOwnWord) {
+  // The words files already hold: a file written by any earlier version reads the same.
+  const std::vector<std::pair<Skill, QByteArray>> words{
+      {Skill::Master, "Master"}, {Skill::Expert, "Expert"}, {Skill::Good, "Good"},
+      {Skill::Fair, "Fair"},     {Skill::Poor, "Poor"},     {Skill::Idiot, "Idiot"}};
+  for (const auto& [skill, word] : words) {
+    SCOPED_TRACE(word.toStdString());
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Tavolen.conf"));
+    WriteBytes(path, "[General]\nremember=true\n[game]\nskill=" + word + "\n");
+    const LoadedSettings loaded = SettingsStore(path).Load();
+    EXPECT_EQ(loaded.settings.skill, skill);
+    EXPECT_TRUE(loaded.problems.isEmpty()) << loaded.problems.join("; ").toStdString();
+
+    Settings written;
+    written.remember = true;
+    written.skill = skill;
+    const QString writtenPath = folder.filePath(QStringLiteral("Written.conf"));
+    ASSERT_EQ(SettingsStore(writtenPath).Save(written).status, SaveStatus::Written);
+    EXPECT_EQ(QSettings(writtenPath, QSettings::IniFormat).value("game/skill").toString(),
+              QString::fromLatin1(word));
+  }
+}
+
 TEST(SettingsFiles, EachFileGivesTheGameItsStart) {
   const auto text = [](const QByteArray& bytes) {
     return [bytes](const QString& path) { WriteBytes(path, bytes); };

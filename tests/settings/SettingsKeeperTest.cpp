@@ -47,14 +47,14 @@ class FailingSaves : public ::testing::Test {
 TEST_F(FailingSaves, AFailedSaveIsTriedAgainAtQuit) {
   SettingsKeeper keeper = MakeKeeper();
   keeper.StartFrom(Settings{});
-  keeper.Changed(Remembered(10));  // Ctrl+L on a full disk, say
+  keeper.SaveIfChanged(Remembered(10));  // Ctrl+L on a full disk, say
   EXPECT_TRUE(keeper.SavePending());
   ASSERT_EQ(said_.size(), 1);
   EXPECT_TRUE(said_[0].startsWith("tavolen: the settings could not be saved in " + Path()))
       << said_[0].toStdString();
   // The same settings again is no change: not tried at every refresh of the menus.
   Unblock();
-  keeper.Changed(Remembered(10));
+  keeper.SaveIfChanged(Remembered(10));
   EXPECT_FALSE(QFile::exists(Path()));
   // Space freed, then quit: saved after all.
   keeper.Quitting(Remembered(10));
@@ -66,11 +66,11 @@ TEST_F(FailingSaves, AFailedSaveIsTriedAgainAtQuit) {
 TEST_F(FailingSaves, AFailedSaveIsTriedAgainAtTheNextChange) {
   SettingsKeeper keeper = MakeKeeper();
   keeper.StartFrom(Settings{});
-  keeper.Changed(Remembered(10));
-  keeper.Changed(Remembered(10, true));  // still failing, for the same cause: said once
+  keeper.SaveIfChanged(Remembered(10));
+  keeper.SaveIfChanged(Remembered(10, true));  // still failing, for the same cause: said once
   EXPECT_EQ(said_.size(), 1);
   Unblock();
-  keeper.Changed(Remembered(16, true));
+  keeper.SaveIfChanged(Remembered(16, true));
   EXPECT_FALSE(keeper.SavePending());
   EXPECT_EQ(InFile(), Remembered(16, true));
   // Nothing left to do at quit: the file is not written again (a write is a new file).
@@ -83,13 +83,13 @@ TEST_F(FailingSaves, AFailedSaveIsTriedAgainAtTheNextChange) {
 TEST_F(FailingSaves, FailingAgainAfterASuccessIsSaidAgain) {
   SettingsKeeper keeper = MakeKeeper();
   keeper.StartFrom(Settings{});
-  keeper.Changed(Remembered(10));
+  keeper.SaveIfChanged(Remembered(10));
   Unblock();
-  keeper.Changed(Remembered(16));
+  keeper.SaveIfChanged(Remembered(16));
   ASSERT_EQ(InFile(), Remembered(16));
   ASSERT_TRUE(QDir(Folder()).removeRecursively());
   Block();
-  keeper.Changed(Remembered(20));
+  keeper.SaveIfChanged(Remembered(20));
   EXPECT_TRUE(keeper.SavePending());
   EXPECT_EQ(said_.size(), 2);
 }
@@ -102,10 +102,10 @@ TEST_F(FailingSaves, ChangedBackToWhatTheFileHoldsLeavesNothingToSave) {
   keeper.StartFrom(Remembered(10));
   {
     const settings_test::FileSizeLimit full(40);  // the disk fills as the save is written
-    keeper.Changed(Remembered(16));
+    keeper.SaveIfChanged(Remembered(16));
   }
   EXPECT_TRUE(keeper.SavePending());
-  keeper.Changed(Remembered(10));  // back to the file's own settings
+  keeper.SaveIfChanged(Remembered(10));  // back to the file's own settings
   EXPECT_FALSE(keeper.SavePending());
   keeper.Quitting(Remembered(10));
   EXPECT_EQ(said_.size(), 1);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "presenter/ResultClips.h"
+#include "match/ResultClips.h"
 #include "sound/ClipLibrary.h"
 #include "sound/WaveFile.h"
 

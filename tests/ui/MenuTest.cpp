@@ -46,6 +46,7 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                               {"separatorBeforeSavedGames", "-"},
                                               {"menuSaveGame", "&Save Game…"},
                                               {"menuOpenGame", "&Open Game…"},
+                                              {"menuStatistics", "S&tatistics…"},
                                               {"separatorBeforeOpenings", "-"},
                                               {"menuModernOpening", "&Modern Opening"},
                                               {"menuRandomOpening", "&Random Opening"},

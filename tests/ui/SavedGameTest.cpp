@@ -140,7 +140,7 @@ TEST_F(SavedGames, AGameOfEverySizeComesBackTurnByTurn) {
     h.Trigger("menuTwoPerson");
     record::GameRecord expected = ui::RecordOf(h.Window().match());
     ASSERT_EQ(expected.settings.boardSize, c.size);
-    ASSERT_EQ(expected.settings.player2, record::Seat::Person);
+    ASSERT_EQ(expected.settings.player2, record::Person);
     expected.moves = PlayByClicks(h, expected.settings, c.turns, seed++);
     ASSERT_EQ(AsMoves(h.Window().match().TurnsMade()), expected.moves);
 

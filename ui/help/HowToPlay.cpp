@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -67,8 +68,32 @@ void PlaceByOwner(QWidget& window, const QWidget& owner) {
 
 }  // namespace
 
+QStringList HowToPlayLanguages() {
+  return {QStringLiteral("ar"), QStringLiteral("de"),   QStringLiteral("es"),
+          QStringLiteral("fr"), QStringLiteral("it"),   QStringLiteral("ja"),
+          QStringLiteral("nl"), QStringLiteral("pl"),   QStringLiteral("pt_BR"),
+          QStringLiteral("ru"), QStringLiteral("zh_CN")};
+}
+
+QString HowToPlayPagePath(const QStringList& uiLanguages) {
+  const QStringList written = HowToPlayLanguages();
+  for (QString language : uiLanguages) {
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    // English is the page without a language in its name, and no other may stand for it.
+    if (language == QLatin1String("C") || language.startsWith(QLatin1String("en"))) break;
+    const QString alone = language.section(QLatin1Char('_'), 0, 0);
+    for (const QString& candidate : {language, alone}) {
+      for (const QString& page : written) {
+        if (page.compare(candidate, Qt::CaseInsensitive) == 0)
+          return QStringLiteral(":/tavolen/help/how-to-play.%1.html").arg(page);
+      }
+    }
+  }
+  return QStringLiteral(":/tavolen/help/how-to-play.html");
+}
+
 QString HowToPlayPage() {
-  QFile page(QStringLiteral(":/tavolen/help/how-to-play.html"));
+  QFile page(HowToPlayPagePath(QLocale().uiLanguages()));
   if (!page.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(page.readAll());
 }

@@ -11,7 +11,18 @@ namespace help {
 // The window's title, as the Help menu's item names it.
 inline constexpr const char* HowToPlayTitle = "How to Play";
 
-// The page the window shows, as HTML; it links only to its own sections.
+#include <QStringList>
+
+// The languages How to Play is written in besides English, as the page files name them.
+QStringList HowToPlayLanguages();
+
+// The resource path of the page for the first of `uiLanguages` (as QLocale::uiLanguages
+// gives them, "de-DE" or "pt_BR") that has one: the whole name first, then the language
+// alone, so "pt-BR" finds pt_BR's page and "de-AT" the German one; English when none has.
+QString HowToPlayPagePath(const QStringList& uiLanguages);
+
+// The page the window shows, as HTML, in the language of the default locale (the game sets
+// it to the language it shows its texts in); it links only to its own sections.
 QString HowToPlayPage();
 
 // Opens the How to Play window beside `parent`'s window, or brings the one already open

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "match/Skill.h"
+
 namespace settings {
 
-// The computer's skills. The five judging skills carry the engine's skill index (Expert 0
-// to Idiot 4) and Master the index after them, so a cast gives the index the game takes.
-enum class Skill : uint8_t { Expert = 0, Good, Fair, Poor, Idiot, Master };
+// The computer's skill is the game's own; the file names each one (SettingsFields.cpp).
+using engine::Skill;
 
 // The Window Size menu's choices; FitToWindow is the resizable window.
 enum class WindowSize : uint8_t { Normal, Large, Largest, FitToWindow };

@@ -20,7 +20,7 @@ void SettingsKeeper::StartFrom(const Settings& inFile) {
   pending_ = false;
 }
 
-void SettingsKeeper::Changed(const Settings& s) {
+void SettingsKeeper::SaveIfChanged(const Settings& s) {
   if (s == tried_) return;
   if (s == saved_) {  // changed back to what the file holds: nothing left to save
     tried_ = s;

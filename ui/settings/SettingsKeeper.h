@@ -28,7 +28,7 @@ class SettingsKeeper {
   void StartFrom(const Settings& inFile);
   // A change: saves `s` unless it is what was last saved, or last tried and failed (tried
   // again at the next change instead of at every call).
-  void Changed(const Settings& s);
+  void SaveIfChanged(const Settings& s);
   // Quitting: saves `s` unless the file is known to hold it, so a save that failed before is
   // tried once more.
   void Quitting(const Settings& s);

@@ -277,7 +277,7 @@ TEST_F(StartedGame, TheMenuModelCatchesMarksAndLocks) {
   engine::MenuState shown = ShownAtNormalSize(Seen());
   shown[engine::MenuId::Board16x16].Enabled = true;       // the lock not applied
   shown[engine::MenuId::BlackForPlayer1].Enabled = true;  // the colour not fixed by the click
-  shown[engine::SkillItem(3)].Checked = false;
+  shown[engine::SkillItem(engine::Skill::Poor)].Checked = false;
   shown[engine::MenuId::WindowLarge].Checked = true;  // a second size marked
   shown[engine::MenuId::WindowSizeMenu].Enabled = false;
   shown[engine::MenuId::UndoMove].Enabled = false;  // the person's move not undoable
@@ -310,7 +310,7 @@ TEST_F(StartedGame, TheMenuModelCatchesSettingsTheMatchDoesNotHold) {
        "the board is not the size chosen"},
       {"another first player", [](GameSeen& s) { s.settings.firstPlayer = engine::Player2; },
        "the first player is not the one chosen"},
-      {"another skill", [](GameSeen& s) { s.settings.skill = engine::MasterSkill; },
+      {"another skill", [](GameSeen& s) { s.settings.skill = engine::Skill::Master; },
        "the skill is not the one chosen"},
       {"two-person mode unasked", [](GameSeen& s) { s.settings.twoPerson = true; },
        "two-person mode is not as chosen"},

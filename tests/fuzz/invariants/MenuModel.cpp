@@ -2,6 +2,9 @@
 // What the menus must show, worked out from the commands a user gave and the menus opened.
 #include "MenuModel.h"
 
+#include <array>
+#include <utility>
+
 #include "ReferenceRules.h"
 
 namespace invariants {
@@ -13,6 +16,14 @@ using engine::MenuId;
 bool SettingsOpen(const GameSeen& state) {
   return state.over || state.turnNo == 1;
 }
+
+// The Skill menu's items, Master first, with the noise each one's skill adds.
+constexpr std::array<std::pair<MenuId, int>, 6> SkillItems{{{MenuId::SkillMaster, 0},
+                                                            {MenuId::SkillExpert, 0},
+                                                            {MenuId::SkillGood, 100},
+                                                            {MenuId::SkillFair, 200},
+                                                            {MenuId::SkillPoor, 300},
+                                                            {MenuId::SkillIdiot, 400}}};
 
 }  // namespace
 
@@ -78,14 +89,12 @@ void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const GameSeen& a
       undone_.clear();
       break;
     case MenuId::SkillMaster:
-      skill_ = engine::MasterSkill;
-      break;
     case MenuId::SkillExpert:
     case MenuId::SkillGood:
     case MenuId::SkillFair:
     case MenuId::SkillPoor:
     case MenuId::SkillIdiot:
-      skill_ = static_cast<int>(item) - static_cast<int>(MenuId::SkillExpert);
+      skillItem_ = item;
       break;
     case MenuId::ShowLegalMoves:
       legalMoves_ = !legalMoves_;
@@ -175,7 +184,7 @@ engine::MenuState MenuModel::Expected() const {
   m[MenuId::TwoPerson] = {twoPerson_, true};
   m[MenuId::BlackForPlayer1] = {black_, colourFree_};
   m[MenuId::SkillMenu] = {false, !twoPerson_};
-  for (int16_t i = 0; i <= engine::MasterSkill; ++i) m[engine::SkillItem(i)] = {i == skill_, true};
+  for (const auto& [item, spread] : SkillItems) m[item] = {item == skillItem_, true};
   m[MenuId::ShowLegalMoves] = {legalMoves_, true};
   m[MenuId::MarkLastMove] = {lastMove_, true};
   m[MenuId::Sound] = {sound_, true};
@@ -228,9 +237,12 @@ std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
       state.settings.sound != sound_) {
     d.push_back("the aids are not as chosen");
   }
-  const bool master = skill_ == engine::MasterSkill;
-  if (state.settings.Master() != master ||
-      state.settings.SkillSpread() != (master ? 0 : skill_ * 100)) {
+  const bool master = skillItem_ == MenuId::SkillMaster;
+  int spread = -1;
+  for (const auto& [item, itemSpread] : SkillItems) {
+    if (item == skillItem_) spread = itemSpread;
+  }
+  if (state.settings.Master() != master || state.settings.SkillSpread() != spread) {
     d.push_back("the skill is not the one chosen");
   }
   if (state.settings.twoPerson != twoPerson_) d.push_back("two-person mode is not as chosen");

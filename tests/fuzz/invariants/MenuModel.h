@@ -64,7 +64,7 @@ class MenuModel {
   bool twoPerson_ = false;
   bool black_ = false;
   bool colourFree_ = true;
-  int skill_ = 3;
+  engine::MenuId skillItem_ = engine::MenuId::SkillPoor;  // the Skill item chosen last
   bool sound_ = true;
   bool legalMoves_ = false;
   bool lastMove_ = false;
