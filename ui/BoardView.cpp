@@ -101,15 +101,11 @@ QPointF BoardView::ToBoardUnits(QPointF pixel) const {
 }
 
 QRectF BoardView::ToPixels(const QRectF& units) const {
-  const QRect inside = contentsRect();
-  const double scaleX = inside.width() / static_cast<double>(engine::BoardUnitsWide);
-  const double scaleY = inside.height() / static_cast<double>(engine::BoardUnitsHigh);
-  return {inside.left() + units.left() * scaleX, inside.top() + units.top() * scaleY,
-          units.width() * scaleX, units.height() * scaleY};
+  return Pixels().ToPixels(units);
 }
 
 QPointF BoardView::ToPixels(engine::BoardPoint units) const {
-  return ToPixels(QRectF(units.x, units.y, 0, 0)).topLeft();
+  return Pixels().ToPixels(units);
 }
 
 void BoardView::UpdateSquare(int16_t row, int16_t col) {
@@ -131,7 +127,7 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
   drawFrame(&painter);
   painter.setClipRect(contentsRect());
   DrawDiscs(painter);
-  BoardMarks::Paint(painter, *this, match_, presenter_, hint_.Square());
+  BoardMarks::Paint(painter, Pixels(), match_, presenter_, hint_.Square());
   if (const auto best = reviewBest_ ? reviewBest_() : std::nullopt) {
     const double size = engine::CellSize(match_.BoardSize());
     ReviewMarks::PaintBestMove(

@@ -15,6 +15,7 @@
 #include "rules/BoardUnits.h"
 #include "ui/BoardAnimation.h"
 #include "ui/BoardCursor.h"
+#include "ui/BoardPixels.h"
 #include "ui/CursorRing.h"
 #include "ui/HintMark.h"
 #include "ui/WindowScale.h"
@@ -75,6 +76,8 @@ class BoardView final : public QFrame {
   QRectF ToPixels(const QRectF& units) const;
   // The pixel position of a point in board units (engine::SquareCentre gives a square's).
   QPointF ToPixels(engine::BoardPoint units) const;
+  // The board's units over this view's contents, as they stand now.
+  BoardPixels Pixels() const { return {contentsRect()}; }
 
   const BoardCursor& Cursor() const { return cursor_; }
   // The pixels inside the grid lines around the cursor's square, where its outline goes.

@@ -12,7 +12,6 @@
 #include "ui/FormSurface.h"
 #include "ui/GameWindow.h"
 #include "ui/MoveAnnouncer.h"
-#include "ui/MoveListWindow.h"
 #include "ui/MoveValuesCoach.h"
 #include "ui/ReadableLabel.h"
 #include "ui/StatusPanel.h"
@@ -140,7 +139,7 @@ void GameWindow::BuildControls() {
 }
 
 void GameWindow::LayOutControls() {
-  const WindowScale& s = scale_;
+  const WindowScale& s = sizing_.Scale();
   if (!s.IsFitted()) surface_->setFixedSize(s.Extent(3750, 5520));
   scorePanel_->setGeometry(PanelRect(45, 3660, 3660, 1830));
   std::vector<QLabel*> captions;
@@ -173,16 +172,16 @@ void GameWindow::LayOutControls() {
   board_->setGeometry(s.Rect(45, 30, 3660, 3600));
   board_->SetScale(s);
   // The move list's text grows with the window's.
-  if (moveList_ != nullptr) moveList_->SetScale(s.Factor());
+  moveList_.SetScale(s.Factor());
 }
 
 QPoint GameWindow::PanelPoint(int left, int top) const {
-  const QPoint shift = PanelShiftTwips(panel_);
-  return scale_.Point(left + shift.x(), top + shift.y());
+  const QPoint shift = PanelShiftTwips(sizing_.PanelPlacement());
+  return sizing_.Scale().Point(left + shift.x(), top + shift.y());
 }
 
 QRect GameWindow::PanelRect(int left, int top, int width, int height) const {
-  return {PanelPoint(left, top), scale_.Extent(width, height)};
+  return {PanelPoint(left, top), sizing_.Scale().Extent(width, height)};
 }
 
 ScoreRoom GameWindow::ScoreRoomOf(engine::Player p) const {
@@ -207,7 +206,7 @@ ScoreRoom GameWindow::ScoreRoomOf(engine::Player p) const {
 }
 
 QFont GameWindow::ScoreFont() const {
-  return ClassicFont(ScorePoints, true, scale_);
+  return ClassicFont(ScorePoints, true, sizing_.Scale());
 }
 
 }  // namespace ui

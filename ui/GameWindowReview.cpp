@@ -3,13 +3,14 @@
 #include "ui/BoardView.h"
 #include "ui/GameReviews.h"
 #include "ui/GameWindow.h"
-#include "ui/MoveListWindow.h"
 
 namespace ui {
 
 void GameWindow::SetUpReviews() {
   reviews_ = new GameReviews(match_, this);
   board_->SetReviewBest([this] { return reviews_->BestBeforeNow(); });
+  savedGames_.SetReviews(reviews_);
+  moveList_.SetReviews(reviews_);
   connect(reviews_, &GameReviews::Changed, this, [this] {
     RefreshMoveList();
     board_->update();
@@ -19,7 +20,7 @@ void GameWindow::SetUpReviews() {
 void GameWindow::ReviewGame() {
   if (match_.TurnsMade().empty()) return;  // nothing to review yet
   // The marks and the graph are in the Move List.
-  SetShowMoveList(true);
+  moveList_.SetShowMoveList(true);
   reviews_->ReviewGameOnBoard();
   RefreshMenus();
 }

@@ -84,26 +84,27 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv);
   QApplication::setApplicationName(QStringLiteral("Tavolen"));
   ui::GameWindow window(std::make_unique<sound::SilentCuePlayer>());
-  window.SetWindowSize(size);
-  if (fit) window.SetFitToWindow(true);
+  window.Sizing().SetWindowSize(size);
+  if (fit) window.Sizing().SetFitToWindow(true);
   window.findChild<ui::BoardView*>()->SetAnimateMoves(animate);
   window.show();
-  if (open != nullptr && !window.OpenGameFrom(QString::fromLocal8Bit(open))) return 1;
+  if (open != nullptr && !window.SavedGames().OpenGameFrom(QString::fromLocal8Bit(open))) return 1;
   // The list stands beside the window's frame, which is known once the window is shown.
-  if (moveList) QTimer::singleShot(500, &window, [&window] { window.SetShowMoveList(true); });
+  if (moveList)
+    QTimer::singleShot(500, &window, [&window] { window.MoveListSide().SetShowMoveList(true); });
   if (review || goTo >= 0) {
     QTimer::singleShot(700, &window, [&window, review, goTo] {
       if (review) window.ReviewGame();
-      if (goTo >= 0) window.GoToTurn(static_cast<size_t>(goTo));
+      if (goTo >= 0) window.MoveListSide().GoToTurn(static_cast<size_t>(goTo));
     });
   }
   if (reportFits) {
     // The window manager frames the window as it maps it; the frame counts in what must fit.
     QTimer::singleShot(1500, &window, [&window] {
       std::printf("fits Normal=%s Large=%s Largest=%s\n",
-                  window.SizeFitsScreen(ui::WindowSize::Normal) ? "yes" : "no",
-                  window.SizeFitsScreen(ui::WindowSize::Large) ? "yes" : "no",
-                  window.SizeFitsScreen(ui::WindowSize::Largest) ? "yes" : "no");
+                  window.Sizing().SizeFitsScreen(ui::WindowSize::Normal) ? "yes" : "no",
+                  window.Sizing().SizeFitsScreen(ui::WindowSize::Large) ? "yes" : "no",
+                  window.Sizing().SizeFitsScreen(ui::WindowSize::Largest) ? "yes" : "no");
       std::fflush(stdout);
     });
   }

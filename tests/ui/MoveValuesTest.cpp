@@ -98,7 +98,7 @@ TEST(MoveValues, EveryLegalSquareShowsItsValueOnEverySize) {
                  std::to_string(static_cast<int>(c.windowSize)));
     WindowHarness h;
     h.Show();
-    h.Window().SetWindowSize(c.windowSize);
+    h.Window().Sizing().SetWindowSize(c.windowSize);
     h.Trigger(c.sizeItem);
     h.Trigger("menuRandomOpening");
     Coach(h).SetLimits(QuickLimits());

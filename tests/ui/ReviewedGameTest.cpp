@@ -110,9 +110,9 @@ TEST_F(ReviewedGame, AnOpenedReviewMarksTheMoveListTheGraphAndTheBoard) {
 
   WindowHarness h;
   h.Show();
-  ASSERT_TRUE(h.Window().OpenGameFrom(Path("reviewed.txt")));
+  ASSERT_TRUE(h.Window().SavedGames().OpenGameFrom(Path("reviewed.txt")));
   h.Trigger("menuShowMoveList");
-  ui::MoveListWindow* list = h.Window().MoveList();
+  ui::MoveListWindow* list = h.Window().MoveListSide().MoveList();
   const QString bestName = QString::fromStdString(record::SquareName(best.row, best.col));
   const QStringList lines = list->Lines();
   ASSERT_EQ(lines.size(), 6);
@@ -151,7 +151,8 @@ TEST_F(ReviewedGame, AnOpenedReviewMarksTheMoveListTheGraphAndTheBoard) {
 
   // Saved again, after the undos, the review goes with the turns saved.
   QString problem;
-  ASSERT_TRUE(h.Window().SaveGameTo(Path("again.txt"), problem)) << problem.toStdString();
+  ASSERT_TRUE(h.Window().SavedGames().SaveGameTo(Path("again.txt"), problem))
+      << problem.toStdString();
   const QByteArray again = Read("again.txt");
   EXPECT_TRUE(again.contains("#review version 1\n"));
   EXPECT_TRUE(again.contains("#review 3 White "));
@@ -159,7 +160,7 @@ TEST_F(ReviewedGame, AnOpenedReviewMarksTheMoveListTheGraphAndTheBoard) {
 
   // A game without a review shows none.
   Write("plain.txt", record::WriteGame(game).Value());
-  ASSERT_TRUE(h.Window().OpenGameFrom(Path("plain.txt")));
+  ASSERT_TRUE(h.Window().SavedGames().OpenGameFrom(Path("plain.txt")));
   EXPECT_FALSE(list->Lines()[2].contains(QStringLiteral("blunder")));
   EXPECT_FALSE(graph->isVisible());
   EXPECT_FALSE(h.Window().Reviews()->BestBeforeNow().has_value());
@@ -172,16 +173,16 @@ TEST_F(ReviewedGame, AMoveOtherThanTheOneReviewedHasNoMark) {
         review::WriteReviewedGame(game, WithBlunderAtTurn3(game, best), Quick()).Value());
   WindowHarness h;
   h.Show();
-  ASSERT_TRUE(h.Window().OpenGameFrom(Path("reviewed.txt")));
+  ASSERT_TRUE(h.Window().SavedGames().OpenGameFrom(Path("reviewed.txt")));
   h.Trigger("menuShowMoveList");
-  h.Window().GoToTurn(2);
+  h.Window().MoveListSide().GoToTurn(2);
   // Turn 3 played elsewhere than in the game reviewed: the better move the review found.
   h.ClickSquare(best.row, best.col);
   ASSERT_EQ(h.Match().TurnsMade().size(), 3U);
-  const QStringList lines = h.Window().MoveList()->Lines();
+  const QStringList lines = h.Window().MoveListSide().MoveList()->Lines();
   ASSERT_EQ(lines.size(), 3);
   EXPECT_FALSE(lines[2].contains('(')) << lines[2].toStdString();
-  const auto& bars = h.Window().MoveList()->Graph()->Bars();
+  const auto& bars = h.Window().MoveListSide().MoveList()->Graph()->Bars();
   ASSERT_EQ(bars.size(), 3U);
   EXPECT_TRUE(bars[1].player1Value.has_value());
   EXPECT_FALSE(bars[2].player1Value.has_value());
@@ -197,10 +198,10 @@ TEST_F(ReviewedGame, AgainstTheComputerTheRingIsForThePersonsMove) {
         review::WriteReviewedGame(game, WithBlunderAtTurn3(game, best), Quick()).Value());
   WindowHarness h;
   h.Show();
-  ASSERT_TRUE(h.Window().OpenGameFrom(Path("reviewed.txt")));
+  ASSERT_TRUE(h.Window().SavedGames().OpenGameFrom(Path("reviewed.txt")));
   // Turn 3 is White's, the person's; the nearest position the game stops at is after the
   // computer's answer.
-  h.Window().GoToTurn(3);
+  h.Window().MoveListSide().GoToTurn(3);
   ASSERT_EQ(h.Match().TurnsMade().size(), 4U);
   const auto ringed = h.Window().Reviews()->BestBeforeNow();
   ASSERT_TRUE(ringed.has_value());
@@ -226,7 +227,7 @@ TEST_F(ReviewedGame, ADamagedReviewIsRefusedAsADamagedGameIs) {
       box->accept();
     }
   });
-  EXPECT_FALSE(h.Window().OpenGameFrom(Path("damaged.txt")));
+  EXPECT_FALSE(h.Window().SavedGames().OpenGameFrom(Path("damaged.txt")));
   EXPECT_TRUE(said.contains(QStringLiteral(" is not a game Tavolen can open:\nline ")))
       << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral(": the review: a loss of 12.0 discs is marked")))
@@ -239,24 +240,24 @@ TEST_F(ReviewedGame, ReviewGameMarksTheTurnsAsTheReviewDoes) {
   Write("short.txt", record::WriteGame(game).Value());
   WindowHarness h;
   h.Show();
-  ASSERT_TRUE(h.Window().OpenGameFrom(Path("short.txt")));
+  ASSERT_TRUE(h.Window().SavedGames().OpenGameFrom(Path("short.txt")));
   const window_tests::ObservedMatch before = window_tests::Observe(h);
   h.Trigger("menuReviewGame");  // the box closes itself when the review is done
   EXPECT_EQ(window_tests::Observe(h), before);
-  ASSERT_TRUE(h.Window().ShowMoveList());
+  ASSERT_TRUE(h.Window().MoveListSide().ShowMoveList());
   const review::GameReview expected =
       review::ReviewGame(game, review::DefaultReviewOptions(game.settings.boardSize));
-  const QStringList lines = h.Window().MoveList()->Lines();
+  const QStringList lines = h.Window().MoveListSide().MoveList()->Lines();
   ASSERT_EQ(lines.size(), 8);
   for (size_t i = 0; i < 8; ++i) {
     const review::TurnReview& t = expected.turns[i];
     EXPECT_EQ(lines[static_cast<int>(i)].endsWith(QStringLiteral(")")),
               t.mark != review::Mark::None)
         << lines[static_cast<int>(i)].toStdString();
-    EXPECT_EQ(h.Window().MoveList()->Graph()->Bars()[i].mark, t.mark);
+    EXPECT_EQ(h.Window().MoveListSide().MoveList()->Graph()->Bars()[i].mark, t.mark);
   }
   QString problem;
-  ASSERT_TRUE(h.Window().SaveGameTo(Path("reviewed.txt"), problem));
+  ASSERT_TRUE(h.Window().SavedGames().SaveGameTo(Path("reviewed.txt"), problem));
   EXPECT_EQ(Read("reviewed.txt").toStdString(),
             review::WriteReviewedGame(game, expected,
                                       review::DefaultReviewOptions(game.settings.boardSize))
@@ -272,9 +273,9 @@ TEST_F(ReviewedGame, ACancelledReviewLeavesTheGameAndItsReviewAsTheyWere) {
   Write("long.txt", reviewed);
   WindowHarness h;
   h.Show();
-  ASSERT_TRUE(h.Window().OpenGameFrom(Path("long.txt")));
+  ASSERT_TRUE(h.Window().SavedGames().OpenGameFrom(Path("long.txt")));
   h.Trigger("menuShowMoveList");
-  const QStringList linesBefore = h.Window().MoveList()->Lines();
+  const QStringList linesBefore = h.Window().MoveListSide().MoveList()->Lines();
   ASSERT_TRUE(linesBefore[2].endsWith(
       QStringLiteral("(blunder, best %1)")
           .arg(QString::fromStdString(record::SquareName(best.row, best.col)))));
@@ -282,10 +283,10 @@ TEST_F(ReviewedGame, ACancelledReviewLeavesTheGameAndItsReviewAsTheyWere) {
   CancelOnceProgressShows();
   h.Trigger("menuReviewGame");
   EXPECT_EQ(window_tests::Observe(h), before);
-  EXPECT_EQ(h.Window().MoveList()->Lines(), linesBefore);
-  EXPECT_TRUE(h.Window().MoveList()->Graph()->isVisible());
+  EXPECT_EQ(h.Window().MoveListSide().MoveList()->Lines(), linesBefore);
+  EXPECT_TRUE(h.Window().MoveListSide().MoveList()->Graph()->isVisible());
   QString problem;
-  ASSERT_TRUE(h.Window().SaveGameTo(Path("saved.txt"), problem));
+  ASSERT_TRUE(h.Window().SavedGames().SaveGameTo(Path("saved.txt"), problem));
   // The same turns and the same block (the comment before it names the strength of this
   // window's reviews, which the file does not keep).
   const std::string saved = Read("saved.txt").toStdString();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GameWindow's saved games: the game written to a file, a file checked whole and taken up.
+// The window's saved games: the game written to a file, a file checked whole and taken up.
+#include "ui/SavedGameCommands.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,7 +18,6 @@
 #include "match/record/SavedGameFormat.h"
 #include "review/ReviewText.h"
 #include "ui/GameReviews.h"
-#include "ui/GameWindow.h"
 #include "ui/SavedGames.h"
 #include "ui/settings/WholeFile.h"
 
@@ -76,10 +77,16 @@ QString SuffixOf(const QString& filter) {
 
 }  // namespace
 
-bool GameWindow::SaveGameTo(const QString& path, QString& problem, SavedGameForm form) const {
+SavedGameCommands::SavedGameCommands(engine::Match& match, QWidget& window,
+                                     std::function<void()> gameTaken)
+    : match_(match), window_(window), gameTaken_(std::move(gameTaken)) {}
+
+bool SavedGameCommands::SaveGameTo(const QString& path, QString& problem,
+                                   SavedGameForm form) const {
   const record::GameRecord game = RecordOf(match_);
-  record::Checked<std::string> text =
-      form == SavedGameForm::MoveList ? record::WriteMoveList(game) : reviews_->SavedText(game);
+  record::Checked<std::string> text = form == SavedGameForm::MoveList ? record::WriteMoveList(game)
+                                      : reviews_ != nullptr           ? reviews_->SavedText(game)
+                                                                      : record::WriteGame(game);
   if (!text) {
     problem = QString::fromStdString(text.Error().Text());
     return false;
@@ -89,13 +96,13 @@ bool GameWindow::SaveGameTo(const QString& path, QString& problem, SavedGameForm
   return settings::WriteWholeFile(path, bytes, problem);
 }
 
-bool GameWindow::OpenGameFrom(const QString& path) {
+bool SavedGameCommands::OpenGameFrom(const QString& path) {
   // The whole file is read and every turn checked against the rules before the game on
   // the board is touched.
   QString unreadable;
   const std::optional<QByteArray> start = FileStart(path, unreadable);
   if (!start) {
-    WarnPlainly(this, QStringLiteral("Open Game"),
+    WarnPlainly(&window_, QStringLiteral("Open Game"),
                 QStringLiteral("%1 could not be opened:\n%2").arg(path, unreadable));
     return false;
   }
@@ -130,24 +137,23 @@ bool GameWindow::OpenGameFrom(const QString& path) {
             : QStringLiteral("%1 is not a %2 Tavolen can open:\n%3")
                   .arg(path, moveList ? QStringLiteral("move list") : QStringLiteral("game"),
                        reason);
-    WarnPlainly(this, QStringLiteral("Open Game"), text);
+    WarnPlainly(&window_, QStringLiteral("Open Game"), text);
     return false;
   }
   if (!PlayRecord(game.Value())) return false;
-  reviews_->Keep(game.Value(), std::move(review));
+  if (reviews_ != nullptr) reviews_->Keep(game.Value(), std::move(review));
   return true;
 }
 
-bool GameWindow::PlayRecord(const record::GameRecord& game) {
+bool SavedGameCommands::PlayRecord(const record::GameRecord& game) {
   // The match takes the turns as its history, as if they had been played here, so that undo,
   // redo and the Move List go back and forth in them as in any game.
   const bool taken = match_.LoadGame(GameToLoadOf(game));
-  statistics_.MomentShown(match_);
-  RefreshMenus();
+  gameTaken_();
   return taken;
 }
 
-QString GameWindow::SavedGamesFolder() const {
+QString SavedGameCommands::SavedGamesFolder() const {
   if (!savedGamesFolder_.isEmpty() && QFileInfo(savedGamesFolder_).isDir()) {
     return savedGamesFolder_;
   }
@@ -156,10 +162,10 @@ QString GameWindow::SavedGamesFolder() const {
   return QDir::homePath();
 }
 
-void GameWindow::ChooseFileAndSave() {
+void SavedGameCommands::ChooseFileAndSave() {
   // The move-list form is offered for the boards it knows.
   const bool eightByEight = RecordOf(match_).settings.boardSize == 8;
-  QFileDialog dialog(this, QStringLiteral("Save Game"), SavedGamesFolder());
+  QFileDialog dialog(&window_, QStringLiteral("Save Game"), SavedGamesFolder());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog adds the suffix to a name typed without one before it asks whether to
@@ -170,8 +176,8 @@ void GameWindow::ChooseFileAndSave() {
                                      : QStringList{GameFilter, AllFilesFilter});
   dialog.selectNameFilter(GameFilter);
   dialog.setDefaultSuffix(SuffixOf(GameFilter));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog,
-          [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().constFirst();
   savedGamesFolder_ = QFileInfo(path).absolutePath();
@@ -180,16 +186,16 @@ void GameWindow::ChooseFileAndSave() {
                                  ? SavedGameForm::MoveList
                                  : SavedGameForm::GameFile;
   if (!SaveGameTo(path, problem, form)) {
-    WarnPlainly(this, QStringLiteral("Save Game"),
+    WarnPlainly(&window_, QStringLiteral("Save Game"),
                 QStringLiteral("The game could not be saved:\n%1").arg(problem));
   }
 }
 
-void GameWindow::ChooseFileAndOpen() {
+void SavedGameCommands::ChooseFileAndOpen() {
   const QString filters =
       QStringList{GameFilter, MoveListFilter, AllFilesFilter}.join(QStringLiteral(";;"));
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Open Game"), SavedGamesFolder(), filters);
+  const QString path = QFileDialog::getOpenFileName(&window_, QStringLiteral("Open Game"),
+                                                    SavedGamesFolder(), filters);
   if (path.isEmpty()) return;
   savedGamesFolder_ = QFileInfo(path).absolutePath();
   OpenGameFrom(path);
