@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <system_error>
 
+#include "search/MasterLimits.h"
+
 namespace analyze {
 
 namespace {
@@ -34,6 +36,8 @@ std::optional<uint64_t> PositiveCount(const std::string& text) {
 std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args) {
   AnalyzeOptions options;
   bool budget = false;
+  bool gameTiming = false;
+  bool formatGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> value;
@@ -50,6 +54,8 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
       options.help = true;
     } else if (name == "--exact" && !value) {
       options.limits.exact = true;
+    } else if (name == "--game-timing" && !value) {
+      gameTiming = true;
     } else if (name == "--time") {
       const auto text = takeValue();
       const auto seconds = text ? PositiveSeconds(*text) : std::nullopt;
@@ -62,24 +68,57 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
       if (!nodes) return std::nullopt;
       options.limits.nodes = *nodes;
       budget = true;
+    } else if (name == "--review") {
+      const auto file = takeValue();
+      if (!file || file->empty() || options.reviewFile) return std::nullopt;
+      options.reviewFile = *file;
+    } else if (name == "--format") {
+      const auto format = takeValue();
+      if (!format || (*format != "json" && *format != "text") || formatGiven) return std::nullopt;
+      options.json = *format == "json";
+      formatGiven = true;
     } else {
       return std::nullopt;
     }
   }
-  if (!budget && !options.limits.exact) options.limits.seconds = DefaultSeconds;
+  if (formatGiven && !options.reviewFile) return std::nullopt;
+  if (gameTiming) {
+    // The game's clock is the whole budget: no other one beside it.
+    if (budget || options.limits.exact) return std::nullopt;
+    options.limits = search::GameMasterLimits();
+  }
+  options.budgetGiven = budget || options.limits.exact || gameTiming;
+  if (!budget && !options.limits.exact && !gameTiming) options.limits.seconds = DefaultSeconds;
+  // Master as the game plays it, whatever the budget.
+  options.limits.selectiveEndgame = true;
   return options;
 }
 
 std::string Usage() {
-  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--help]\n"
+  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--game-timing] [--help]\n"
+         "       tavolen-analyze --review FILE [--format text|json] [--time SECONDS] [--nodes N]\n"
+         "                       [--exact] [--game-timing]\n"
          "Reads Reversi positions from standard input, one a line: the board row by row from\n"
          "the top left (64, 100, 256 or 400 of X black, O white, - empty), a space, and the\n"
          "side to move, X or O. Prints for each: the best move, the score, the depth, the\n"
-         "nodes searched and the time.\n"
+         "nodes searched and the time. A score that is not exact is the evaluation\n"
+         "(hundredths of a disc on 8 x 8), or for a win the search has proven but not\n"
+         "solved \"+N or more\" (it wins by at least N discs), for a loss \"-N or less\".\n"
          "  --time SECONDS  think at most this long a position (1.5 without any option)\n"
          "  --nodes N       visit at most N positions (the same answer on every run)\n"
          "  --exact         solve to the end of the game: the score is the final disc\n"
          "                  difference with best play (empty squares to the winner)\n"
+         "  --game-timing   think as Master does in the game: at most 2.9 seconds, ending\n"
+         "                  from 1.4 seconds on once the best move has stood\n"
+         "  --review FILE   review the game in FILE (a saved game or an 8x8 move list): one\n"
+         "                  line a turn: its number, colour and move, the move's value, the\n"
+         "                  best move and its value, the discs lost and the mark (mistake\n"
+         "                  from 4 discs lost, blunder from 10); values in discs for the\n"
+         "                  side that moved. Without a budget each position is searched\n"
+         "                  to the review's own depth and solved near the end; with one,\n"
+         "                  the budget is a position's. A file refused says why on standard\n"
+         "                  error, with the exit status 1 (3 when it cannot be read)\n"
+         "  --format json   the review as one JSON object instead of lines\n"
          "  --help          show this text\n"
          "A line that is not a position gets an error line on standard output and the next\n"
          "line is read; the exit status is then 1. Input that cannot be read is said on\n"

@@ -13,6 +13,11 @@ namespace analyze {
 struct AnalyzeOptions {
   search::Limits limits;
   bool help = false;
+  // --review FILE: the game in FILE reviewed turn by turn instead of positions read.
+  std::optional<std::string> reviewFile;
+  bool json = false;  // --format json (with --review)
+  // Whether --time, --nodes or --exact was given: a review otherwise keeps its own strength.
+  bool budgetGiven = false;
 };
 
 // Without --time, --nodes or --exact each position gets this many seconds.

@@ -9,13 +9,26 @@
 #include "AnalyzeOptions.h"
 #include "BoundedLine.h"
 #include "NotationLine.h"
+#include "ReviewCommand.h"
 #include "search/FindMove.h"
 
 namespace {
 
+// A proven win or loss that is not solved reads as the discs it is sure of.
+std::string ScoreText(const search::SearchResult& r) {
+  char score[48];
+  if (!r.exact && r.score >= search::ProvenWin) {
+    std::snprintf(score, sizeof score, "%+d or more", r.score - search::ProvenWin);
+  } else if (!r.exact && r.score <= -search::ProvenWin) {
+    std::snprintf(score, sizeof score, "%+d or less", r.score + search::ProvenWin);
+  } else {
+    std::snprintf(score, sizeof score, "%+d", r.score);
+  }
+  return score;
+}
+
 std::string ResultLine(const search::SearchResult& r) {
-  char score[32];
-  std::snprintf(score, sizeof score, "%+d", r.score);
+  const std::string score = ScoreText(r);
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", r.seconds);
   std::string line = analyze::SquareName(r.move) + " " + score + (r.exact ? " exact" : " eval") +
@@ -41,6 +54,7 @@ int main(int argc, char** argv) {
     std::cout << analyze::Usage();
     return 0;
   }
+  if (options->reviewFile) return analyze::RunReview(*options, std::cout, std::cerr);
   // Lines are read a character at a time from the stream's buffer: unsynchronised with C's
   // stdio, which nothing here uses, that buffer is a plain block read.
   std::ios::sync_with_stdio(false);

@@ -65,12 +65,12 @@ int main(int argc, char* argv[]) {
   auto store = std::make_unique<settings::SettingsStore>(QStringLiteral("Tavolen"),
                                                          QStringLiteral("tavolen"));
   store->RemoveInterruptedSaves();
-  window.UseSettingsStore(std::move(store));
+  window.Remembered().UseSettingsStore(std::move(store));
   // The game under way at quit is kept in the data folder
   // (~/.local/share/Tavolen/game-in-progress.txt) while the settings are remembered.
   const settings::GameInProgressFile kept(settings::GameInProgressFile::StandardPath());
   kept.RemoveInterruptedSaves();
-  window.UseKeptGameFile(kept.Path());
+  window.Kept().UseFile(kept.Path());
   // The statistics beside it (~/.local/share/Tavolen/statistics.txt), written while the
   // settings are remembered.
   const QString statistics = settings::StatisticsFile::StandardPath();
@@ -87,6 +87,6 @@ int main(int argc, char* argv[]) {
   window.show();
   // Asked once the event loop runs, over the window shown.
   QTimer::singleShot(
-      0, &window, [&window] { window.ResumeKeptGame([&window] { return AskToResume(&window); }); });
+      0, &window, [&window] { window.Kept().Resume([&window] { return AskToResume(&window); }); });
   return QApplication::exec();
 }

@@ -239,7 +239,7 @@ class Match {
   // It has run: what it did goes into the history at once, as undo's one step.
   void EndPersonsAction();
   void Record(const Position& before, MoveMade move);
-  void Restore(const MatchMoment& moment);
+  void Restore(const MatchMoment& moment, HistoryStep step);
   void ForgetRedo();
 
   // The computer's players (MasterThinking.cpp).

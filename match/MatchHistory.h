@@ -2,13 +2,10 @@
 // A match's history: every position of the game with the move made from it, undo and redo.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "MatchListener.h"
 #include "rules/Position.h"
 #include "rules/Types.h"
 
@@ -33,8 +30,6 @@ struct TurnContext {
   // click of a game, so they go with the position.
   char player1Disc = EmptyMark;
   bool colourChangeable = true;
-  // What the window showed, kept for it unread.
-  ShownContext shown;
 
   bool operator==(const TurnContext&) const = default;
 };

@@ -2,12 +2,9 @@
 // What a match tells whoever shows it: each thing that happened, in the order it happened.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 #include "MatchSettings.h"
-#include "presenter/MenuItems.h"
 #include "rules/Squares.h"
 #include "rules/Types.h"
 
@@ -57,14 +54,8 @@ struct EndOfGame {
   bool secondPerson = false;
 };
 
-// What the window showed when a person moved, beyond the match itself: the match keeps it in
-// its history for undo, unread, and hands it back when the moment returns.
-struct ShownContext {
-  std::string feedbackText;
-  std::array<bool, LockedInGameMenu.size()> gameMenuEnabled{};
-  std::array<bool, LockedInOptionsMenu.size()> optionsMenuEnabled{};
-  bool operator==(const ShownContext&) const = default;
-};
+// Which way through the history a moment was brought back.
+enum class HistoryStep : uint8_t { Undo, Redo };
 
 // Implemented by the presenter; the match calls it synchronously, on its own thread, and
 // the listener reads the match's const queries to show what changed. Every call has an
@@ -98,13 +89,18 @@ class MatchListener {
   virtual void CommandsChanged() {}
   // The computer's reply timer starts or stops.
   virtual void ReplyTimerChanged(bool /*running*/) {}
-  // The window's part of a moment, taken as a person moves and given back by undo or redo
-  // before the match reports the moment's board, scores and status.
-  virtual ShownContext CaptureShown() const { return {}; }
-  virtual void ShownRestored(const ShownContext& /*shown*/) {}
-  // The window's part of the moment `notice` would leave once shown, found without showing
-  // it, for a history taken whole rather than played (Match::LoadGame).
-  virtual ShownContext ShownAfter(Notice /*notice*/) const { return CaptureShown(); }
+  // A person's click or pass begins; if it is booked, undoing it brings back the match as it
+  // stands now.
+  virtual void PersonsActionBegins() {}
+  // The action that began was booked in the history as the latest undo step (a refused click
+  // or pass is not).
+  virtual void PersonsActionBooked() {}
+  // Undo or redo has taken the history a step; the match has its moment's position and
+  // settings back and reports the board, the scores and the status next.
+  virtual void MomentRestoring(HistoryStep /*step*/) {}
+  // A game was taken whole as the history (Match::LoadGame); its settings, board and status
+  // are reported next.
+  virtual void GameLoaded() {}
   // The moment brought back by undo or redo has been reported whole.
   virtual void MomentRestored() {}
 };

@@ -23,8 +23,6 @@ struct Flow {
   bool timerRunning = false;
   bool colourChangeable = true;
   bool over = false;
-  // What the strip was last told.
-  Notice shown = Notice::Cleared;
 };
 
 }  // namespace
@@ -53,7 +51,6 @@ bool Match::LoadGame(const GameToLoad& game) {
     if (game.twoPerson || flow.over || !flow.timerRunning) return;
     if (playerOf(position.Mover()) != Player1) return;
     flow.timerRunning = false;
-    flow.shown = Notice::Player1ToMove;
   };
   statusShown();
   for (size_t i = 0; i < game.turns.size(); ++i) {
@@ -77,8 +74,7 @@ bool Match::LoadGame(const GameToLoad& game) {
     }
     if (persons) {
       settle();
-      const TurnContext context{flow.timerRunning, false, player1, flow.colourChangeable,
-                                listener_->ShownAfter(flow.shown)};
+      const TurnContext context{flow.timerRunning, false, player1, flow.colourChangeable};
       entries.push_back({position, std::move(made), MoveBy::Person, context});
       flow.colourChangeable = false;  // the click locks the colours
     } else {
@@ -87,21 +83,11 @@ bool Match::LoadGame(const GameToLoad& game) {
       entries.push_back({position, std::move(made), MoveBy::Game, std::nullopt});
     }
     position = next;
-    if (!turn.pass) {
-      flow.shown = Notice::Cleared;
-    } else if (persons) {
-      flow.shown = Notice::PersonPassed;
-    } else if (automaticPass) {
-      flow.shown = mover == Player1 ? Notice::Player1Passes : Notice::Player2Passes;
-    } else {
-      flow.shown = Notice::ComputerPassed;
-    }
     statusShown();
     if (Ended(position)) {
       // As CheckGameOver leaves it once the result box is closed.
       flow.over = true;
       flow.timerRunning = false;
-      flow.shown = Notice::GameOver;
     }
   }
   settle();
@@ -135,7 +121,7 @@ bool Match::LoadGame(const GameToLoad& game) {
   colourChangeable_ = flow.colourChangeable;
   reply_.ticks = 0;
 
-  listener_->ShownRestored(listener_->ShownAfter(flow.shown));
+  listener_->GameLoaded();
   for (const Setting setting : {Setting::BoardSize, Setting::Opening, Setting::FirstPlayer,
                                 Setting::Colour, Setting::Skill, Setting::TwoPerson}) {
     ReportSettingChanged(setting);

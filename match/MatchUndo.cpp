@@ -5,11 +5,11 @@
 namespace engine {
 
 void Match::UndoMove() {
-  if (const auto moment = history_.Undo(Moment())) Restore(*moment);
+  if (const auto moment = history_.Undo(Moment())) Restore(*moment, HistoryStep::Undo);
 }
 
 void Match::RedoMove() {
-  if (const auto moment = history_.Redo(Moment())) Restore(*moment);
+  if (const auto moment = history_.Redo(Moment())) Restore(*moment, HistoryStep::Redo);
 }
 
 void Match::ForgetRedo() {
@@ -17,13 +17,13 @@ void Match::ForgetRedo() {
 }
 
 TurnContext Match::Context() const {
-  return {reply_.running, over_, settings_.player1Disc, colourChangeable_,
-          listener_->CaptureShown()};
+  return {reply_.running, over_, settings_.player1Disc, colourChangeable_};
 }
 
 void Match::BeginPersonsAction() {
   personsContext_ = Context();
   personsAction_.clear();
+  listener_->PersonsActionBegins();
 }
 
 void Match::Record(const Position& before, MoveMade move) {
@@ -45,11 +45,12 @@ void Match::EndPersonsAction() {
   if (personsAction_.empty()) return;  // refused: nothing to take back
   for (MatchEntry& entry : personsAction_) history_.Record(std::move(entry));
   personsAction_.clear();
+  listener_->PersonsActionBooked();
   history_.ForgetRedo();
   listener_->CommandsChanged();
 }
 
-void Match::Restore(const MatchMoment& moment) {
+void Match::Restore(const MatchMoment& moment, HistoryStep step) {
   // Master may be thinking about the position the undo or redo takes away.
   StopThinking();
   // The computer's reply to the move taken back must not come. In two-person mode the timer
@@ -61,7 +62,7 @@ void Match::Restore(const MatchMoment& moment) {
   SetPosition(moment.position);
   over_ = c.over;
   colourChangeable_ = c.colourChangeable;
-  listener_->ShownRestored(c.shown);
+  listener_->MomentRestoring(step);
   listener_->ScoreChanged(Player1);
   listener_->ScoreChanged(Player2);
   listener_->BoardChanged();

@@ -5,7 +5,8 @@
 namespace engine {
 
 const char* MenuIdName(MenuId id) {
-  // One a line, so that an item added is a line added.
+  // One a line, so that an item added is a line added (clang-format would pack them).
+  // clang-format off
   static constexpr std::array<const char*, MenuIdCount> Names{
       "GameMenu",
       "NewGame",
@@ -14,6 +15,7 @@ const char* MenuIdName(MenuId id) {
       "Hint",
       "SaveGame",
       "OpenGame",
+      "ReviewGame",
       "Statistics",
       "ModernOpening",
       "RandomOpening",
@@ -36,6 +38,7 @@ const char* MenuIdName(MenuId id) {
       "SkillIdiot",
       "ShowLegalMoves",
       "MarkLastMove",
+      "ShowMoveValues",
       "PassAutomatically",
       "Sound",
       "AnimateMoves",
@@ -52,6 +55,7 @@ const char* MenuIdName(MenuId id) {
       "HelpMenu",
       "HowToPlay",
   };
+  // clang-format on
   return Names[static_cast<size_t>(id)];
 }
 

@@ -26,6 +26,7 @@ enum class MenuId : uint8_t {
   Hint,
   SaveGame,
   OpenGame,
+  ReviewGame,
   // The record of finished games; a window's own box.
   Statistics,
   ModernOpening,
@@ -49,6 +50,8 @@ enum class MenuId : uint8_t {
   SkillIdiot,
   ShowLegalMoves,
   MarkLastMove,
+  // Master's value on every legal square while a person is to move; the window's own switch.
+  ShowMoveValues,
   PassAutomatically,
   Sound,
   AnimateMoves,

@@ -2,6 +2,7 @@
 // The presenter: the match's events worded and shown, and the menus' state.
 #include "Presenter.h"
 
+#include "HistoryNotices.h"
 #include "StatusText.h"
 #include "TextCatalog.h"
 #include "match/ResultClips.h"
@@ -182,7 +183,28 @@ ShownContext Presenter::ShownAfter(Notice notice) const {
   return shown;
 }
 
-void Presenter::ShownRestored(const ShownContext& shown) {
+void Presenter::MomentRestoring(HistoryStep step) {
+  const ShownContext present = CaptureShown();
+  const size_t undoDepth = match_.UndoDepth();
+  const size_t redoDepth = match_.RedoDepth();
+  ShowAgain(step == HistoryStep::Undo ? moments_.Undone(present, undoDepth, redoDepth)
+                                      : moments_.Redone(present, undoDepth, redoDepth));
+}
+
+void Presenter::GameLoaded() {
+  // Each person's action of the game begins on what its play would have left, under the
+  // settings lock as it stands now.
+  std::vector<ShownContext> beforeEachAction;
+  const std::vector<MatchEntry>& entries = match_.History();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].by == MoveBy::Person)
+      beforeEachAction.push_back(ShownAfter(NoticeAfter(match_, i)));
+  }
+  moments_.Loaded(std::move(beforeEachAction));
+  ShowAgain(ShownAfter(NoticeOfLoadedGame(match_)));
+}
+
+void Presenter::ShowAgain(const ShownContext& shown) {
   feedbackText_ = shown.feedbackText;
   // Only the enabled state is the lock's; the opening's and first player's check marks are
   // the player's settings.

@@ -8,6 +8,7 @@
 
 #include "GameView.h"
 #include "MenuItems.h"
+#include "ShownMoments.h"
 #include "match/Match.h"
 #include "match/MatchListener.h"
 
@@ -67,9 +68,10 @@ class Presenter final : public MatchListener {
   void ColourLockChanged() override { view_.RefreshMenus(); }
   void CommandsChanged() override { UpdateCommandStates(); }
   void ReplyTimerChanged(bool running) override { view_.SetTimerEnabled(running); }
-  ShownContext CaptureShown() const override;
-  ShownContext ShownAfter(Notice notice) const override;
-  void ShownRestored(const ShownContext& shown) override;
+  void PersonsActionBegins() override { moments_.ActionBegins(CaptureShown()); }
+  void PersonsActionBooked() override { moments_.ActionBooked(match_.UndoDepth()); }
+  void MomentRestoring(HistoryStep step) override;
+  void GameLoaded() override;
   void MomentRestored() override;
 
  private:
@@ -86,6 +88,10 @@ class Presenter final : public MatchListener {
   // Greys or enables "Undo Move", "Redo Move" and "Hint" as the match now stands, and tells
   // the view when any of them changed.
   void UpdateCommandStates();
+  // The strip's text and the settings lock's greying as they stand, and shown again.
+  ShownContext CaptureShown() const;
+  ShownContext ShownAfter(Notice notice) const;
+  void ShowAgain(const ShownContext& shown);
 
   Match& match_;
   GameView& view_;
@@ -95,6 +101,8 @@ class Presenter final : public MatchListener {
   MenuState kept_;
   // While the result box is open: the lines the status panel showed before the end.
   std::optional<std::vector<std::string>> linesUnderResult_;
+  // What undo and redo show again beside the moments the match brings back.
+  ShownMoments moments_;
 };
 
 }  // namespace engine

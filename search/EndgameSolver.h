@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "BitBoard.h"
+#include "LastFlips.h"
 #include "MidgameSearch.h"
 #include "MoveList.h"
+#include "PatternWeights.h"
 #include "SearchBudget.h"
 #include "StableDiscs.h"
 #include "TranspositionTable.h"
@@ -31,6 +34,13 @@ namespace search {
 // `ParityEmpties` down the squares in regions with an odd number of empties go first, and
 // the last `SmallEmpties` squares are solved by unrolled code over a plain list of empties,
 // without move generation, the table or the stability bound.
+//
+// Selective (SetSelectivity, 8 x 8 with the learned weights' fitted margins): from
+// `SelectiveEmpties` up, before its moves a node is predicted by a shallow middle-game
+// search, and cut when the prediction lies beyond the window by more than the level's
+// spread of fitted deviations (ProbCut, as the middle game does, against the score at the
+// end). Such a search finds the best move long before the exact score; its scores are
+// likely, not proven, and live in the table under a key of their own level.
 template <int N>
 class EndgameSolver {
  public:
@@ -46,12 +56,30 @@ class EndgameSolver {
   // From this many empties up the moves are ordered by a shallow search of `midgame`.
   static constexpr int ShallowEmpties = 14;
 
+  // Selective levels, loosest first: how many fitted deviations beyond the window a
+  // prediction must lie for its node to be cut. Level 0 is the exact solve.
+  static constexpr std::array<double, 4> Spreads = {0.0, 1.1, 1.5, 2.2};
+  static constexpr int SelectiveLevels = static_cast<int>(Spreads.size()) - 1;
+  static constexpr int SelectiveEmpties = 10;
+
   EndgameSolver(SearchBudget& budget, TranspositionTable& table,
                 MidgameSearch<N>* midgame = nullptr)
       : budget_(budget), table_(table), midgame_(midgame) {}
 
+  // From now on, searches at `level` (0: exact; up to SelectiveLevels) with the ProbCut
+  // fits of `weights`. Without weights or a middle-game search every level is exact.
+  void SetSelectivity(const PatternWeights* weights, int level) {
+    weights_ = weights;
+    level_ = weights && midgame_ ? std::clamp(level, 0, SelectiveLevels) : 0;
+    tag_ = KeyTag ^ (static_cast<uint64_t>(level_) * 0x9E3779B97F4A7C15ull);
+  }
+  int Level() const { return level_; }
+  // The key of `b`'s entries at the present level.
+  uint64_t Key(const Board& b) const { return Zobrist<N>::Key(b) ^ tag_; }
+
   // The exact score, or a value to be ignored once the budget has stopped the search.
   // Fail-soft: a result at or below alpha is an upper bound, at or above beta a lower one.
+  // At a selective level, the likely score, with likely bounds.
   int Solve(const Board& b, int alpha, int beta) {
     if (budget_.Spend()) return 0;
     if (alpha < -Squares) alpha = -Squares;
@@ -65,7 +93,7 @@ class EndgameSolver {
 
     // Near the leaves the table costs more in cache misses than it saves.
     const bool useTable = empties >= TableEmpties;
-    const uint64_t key = useTable ? Zobrist<N>::Key(b) ^ KeyTag : 0;
+    const uint64_t key = useTable ? Key(b) : 0;
     int hashMove = -1;
     if (const TableEntry* e = useTable ? table_.Find(key) : nullptr) {
       if (e->lower >= beta) return e->lower;
@@ -80,6 +108,11 @@ class EndgameSolver {
     if (!moves.Any()) {
       if (!b.OpponentMoves().Any()) return b.FinalScore();
       return -Solve(b.Passed(), -beta, -alpha);
+    }
+
+    if (level_ > 0 && empties >= SelectiveEmpties) {
+      if (const int cut = ProbCut(b, empties, alpha, beta); cut != NoBound) return cut;
+      if (budget_.Stopped()) return 0;
     }
 
     MoveList<N> list;
@@ -124,11 +157,42 @@ class EndgameSolver {
 
   // The table's best move for `b` from an earlier Solve, or -1.
   int StoredMove(const Board& b) const {
-    const TableEntry* e = table_.Find(Zobrist<N>::Key(b) ^ KeyTag);
+    const TableEntry* e = table_.Find(Key(b));
     return e ? e->move : -1;
   }
 
  private:
+  // The bound that a shallow search predicts beyond the window, or NoBound. Scores of the
+  // middle game are hundredths of a disc. The shallow search is the one the middle game
+  // fits against ProxyDepth plies (or one less, of the node's parity), a few plies deep; its
+  // deviation from the end of the game grows, as a random walk's, with the square root of
+  // the plies between.
+  int ProbCut(const Board& b, int empties, int alpha, int beta) {
+    const int deep = ProxyDepth - ((empties ^ ProxyDepth) & 1);
+    const ProbCutFit& fit = weights_->ProbCut(StageOf(empties), deep);
+    if (fit.sigma <= 0 || fit.slope1024 <= 0) return NoBound;
+    const int shallow = MidgameSearch<N>::ShallowDepth(deep);
+    const double grown = std::sqrt(static_cast<double>(empties - shallow) / (deep - shallow));
+    const auto margin =
+        static_cast<int64_t>(Spreads[static_cast<size_t>(level_)] * grown * fit.sigma);
+    constexpr int64_t Disc = 100;
+    if (beta < Squares) {
+      const int64_t high = DivideUp((beta * Disc + margin - fit.offset) * 1024, fit.slope1024);
+      const auto h = static_cast<int32_t>(high);
+      if (midgame_->Search(b, shallow, h - 1, h) >= h) return beta;
+      if (budget_.Stopped()) return NoBound;
+    }
+    if (alpha > -Squares) {
+      const int64_t low = DivideDown((alpha * Disc - margin - fit.offset) * 1024, fit.slope1024);
+      const auto l = static_cast<int32_t>(low);
+      if (midgame_->Search(b, shallow, l, l + 1) <= l) return alpha;
+    }
+    return NoBound;
+  }
+  static constexpr int ProxyDepth = 8;
+  static int64_t DivideUp(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
+  static int64_t DivideDown(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
   static constexpr int Squares = N * N;
   static constexpr int NoBound = Squares + 1000;
 
@@ -163,7 +227,7 @@ class EndgameSolver {
       if (empties > ParityEmpties) {
         const Board child = b.Play(sq, b.Flips(sq));
         if (etc) {
-          if (const TableEntry* e = table_.Find(Zobrist<N>::Key(child) ^ KeyTag)) {
+          if (const TableEntry* e = table_.Find(Key(child))) {
             if (-e->upper >= beta) return -e->upper;
           }
         }
@@ -261,6 +325,9 @@ class EndgameSolver {
     int best = -Squares - 1;
     for (int i = 0; i < K; ++i) {
       const int sq = empties[i];
+      if constexpr (N == 8) {
+        if (!lastflips::Touches(b.Theirs().Word(0), sq)) continue;
+      }
       const Bits flips = b.Flips(sq);
       if (!flips.Any()) continue;
       if (budget_.Spend()) return 0;
@@ -291,14 +358,23 @@ class EndgameSolver {
   int LastSquare(const Board& b, int sq) {
     budget_.Spend();
     const int diff = b.Mine().Count() - b.Theirs().Count();
-    if (const int turned = b.FlipCount(sq)) return diff + 2 * turned + 1;
-    if (const int turned = b.Passed().FlipCount(sq)) return diff - 2 * turned - 1;
+    if constexpr (N == 8) {
+      // Every other square is taken: the counts need no board of their own.
+      if (const int turned = lastflips::Count(b.Mine().Word(0), sq)) return diff + 2 * turned + 1;
+      if (const int turned = lastflips::Count(b.Theirs().Word(0), sq)) return diff - 2 * turned - 1;
+    } else {
+      if (const int turned = b.FlipCount(sq)) return diff + 2 * turned + 1;
+      if (const int turned = b.Passed().FlipCount(sq)) return diff - 2 * turned - 1;
+    }
     return diff > 0 ? diff + 1 : diff < 0 ? diff - 1 : 0;
   }
 
   SearchBudget& budget_;
   TranspositionTable& table_;
   MidgameSearch<N>* midgame_;
+  const PatternWeights* weights_ = nullptr;
+  int level_ = 0;
+  uint64_t tag_ = KeyTag;
 };
 
 }  // namespace search

@@ -29,7 +29,7 @@ class MidgameSearch {
  public:
   using Board = BitBoard<N>;
   using Bits = SquareBits<N>;
-  static constexpr int32_t Win = 1'000'000;
+  static constexpr int32_t Win = ProvenWin;
   static constexpr int32_t Infinity = 2'000'000;
   // Below this many plies left, moves are ordered by square alone: counting the replies
   // to every move would cost more than the cut-offs it buys.
@@ -154,6 +154,9 @@ class MidgameSearch {
   // quarter of it, of the same parity, since Reversi's values swing with the side that
   // moved last.
   static int ShallowDepth(int depth) { return depth / 4 * 2 + (depth & 1); }
+
+  // The weights whose fitted margins this search prunes by, or null when it is full width.
+  const PatternWeights* ProbCutWeights() const { return probCut_ ? weights_ : nullptr; }
 
   int StoredMove(const Board& b) const {
     const TableEntry* e = table_.Find(Zobrist<N>::Key(b));

@@ -43,14 +43,19 @@ using MoveValuesProgress = std::function<void(const MoveValues&)>;
 // One search, one transposition table shared by every root move, deepened a ply at a time
 // within `limits` (the same budgets as FindMove; `exact` solves every move to the end).
 // Unlike FindMove, no move is cut off by a null window: each has its own score at the
-// depth reached, equal to searching that move alone at that depth.
+// depth reached, equal to searching that move alone at that depth. That equality is exact
+// for a full-width search (`probCut` off); with ProbCut each value is a selective search's,
+// whose cuts depend on the table it meets.
+//
+// `cancel`, `table` and `stopAt` work as FindMove's. Runs on the calling thread and keeps no
+// state between calls.
 MoveValues ValueEveryMove(const Position& position, const Limits& limits,
                           const std::atomic<bool>* cancel = nullptr,
-                          const MoveValuesProgress& progress = {},
-                          const StopTime* stopAt = nullptr);
+                          const MoveValuesProgress& progress = {}, const StopTime* stopAt = nullptr,
+                          TranspositionTable* table = nullptr);
 MoveValues ValueEveryMove(const engine::Position& position, const Limits& limits,
                           const std::atomic<bool>* cancel = nullptr,
-                          const MoveValuesProgress& progress = {},
-                          const StopTime* stopAt = nullptr);
+                          const MoveValuesProgress& progress = {}, const StopTime* stopAt = nullptr,
+                          TranspositionTable* table = nullptr);
 
 }  // namespace search

@@ -48,12 +48,23 @@ struct Limits {
   // Selective search in the middle game where the weights carry fitted margins (ProbCut);
   // off, the middle-game search is full width. The exact solver never cuts.
   bool probCut = true;
+  // Master's endgame (8 x 8 with ProbCut, within a budget): from 24 empties down, after the
+  // deepening, selective searches to the end of the game, each surer than the last, then the
+  // exact solve. Off, the deepening in front of the solver stays a few plies deep, as the
+  // fixed-budget players (and their figures) have it.
+  bool selectiveEndgame = false;
 };
+
+// A score that is not exact but lies beyond this is a proven win, ProvenWin plus the disc
+// difference the winning line reaches at least, or a proven loss (its negative, minus the
+// discs at most lost). No evaluation comes near it.
+inline constexpr int32_t ProvenWin = 1'000'000;
 
 // The answer. `score` is from the side to move's point of view: when `exact`, the final
 // disc difference with best play by both (empty squares counted for the winner); otherwise
 // the evaluation, in the evaluation's own units: hundredths of a disc for the learned one,
-// and for the hand-weighted one a corner is worth about 300.
+// and for the hand-weighted one a corner is worth about 300; or a proven win or loss
+// (ProvenWin).
 struct SearchResult {
   Square move;  // the best move, or a pass (row 0) when the side cannot move
   int32_t score = 0;

@@ -28,6 +28,15 @@ namespace search {
 // middle-game search, one ply more each round, the best move of each round tried first in
 // the next. With few enough empties (SolveFrom) the deepening stops after a tenth of the
 // budget and the solver gets the rest; if it does not finish, the deepening's move stands.
+//
+// Master's endgame (Limits::selectiveEndgame, where the middle game prunes by fitted
+// margins), from EndgameFrom empties down within a budget: the deepening starts no round
+// once it has used EndgameDeepeningShare of the budget (a round costs a few times all the
+// rounds before it, so it ends well within a fifth), as deep as the middle game would go
+// in that time; then selective
+// searches to the end of the game, loosest first (EndgameSolver's levels), each one's move
+// standing once it completes and tried first in the next; then the exact solve. The
+// endgame never settles early: every level is worth its time.
 template <int N>
 class Searcher {
  public:
@@ -35,6 +44,13 @@ class Searcher {
 
   // Empty squares from which the solver is tried within an ordinary budget.
   static constexpr int SolveFrom = N == 8 ? 20 : N == 10 ? 18 : N == 16 ? 16 : 14;
+
+  // Empty squares from which Master's endgame takes over from the middle game.
+  static constexpr int EndgameFrom = 24;
+  static constexpr double EndgameDeepeningShare = 0.05;
+  // The deepening before Master's endgame stops this many plies short of the end: nearer,
+  // its pruning is all but off and a round costs more than the selective searches.
+  static constexpr int EndgameDeepeningShort = 6;
 
   static constexpr int SettledRounds = 3;
   static constexpr int SettledDepth = 6;
@@ -86,7 +102,12 @@ class Searcher {
 
   SearchResult Analyse(const Board& root) {
     const int empties = root.EmptyCount();
-    const bool solve = limits_.exact || empties <= SolveFrom;
+    const PatternWeights* endgameWeights =
+        limits_.selectiveEndgame && !limits_.exact && budget_.HasLimit() && empties <= EndgameFrom
+            ? midgame_.ProbCutWeights()
+            : nullptr;
+    const bool endgame = endgameWeights != nullptr;
+    const bool solve = limits_.exact || empties <= SolveFrom || endgame;
     std::vector<int> order = RootOrder(root);
     SearchResult r;
     r.move = ToSquare(order.front());
@@ -94,12 +115,18 @@ class Searcher {
 
     if (!(limits_.exact && !budget_.HasLimit())) {
       // Before the solver, the deepening is a fallback and a source of move order: a few
-      // plies are enough, and the solver is cheaper than a deep search to the end.
+      // plies are enough, and the solver is cheaper than a deep search to the end. Before
+      // Master's endgame it is the fallback for the whole move, and goes as deep as its
+      // share allows.
       const int lastDepth =
-          std::min(limits_.maxDepth, solve ? std::clamp(empties - 8, 1, 8) : empties);
+          std::min(limits_.maxDepth, endgame ? std::max(empties - EndgameDeepeningShort, 1)
+                                     : solve ? std::clamp(empties - 8, 1, 8)
+                                             : empties);
+      const double deepeningShare = endgame ? EndgameDeepeningShare : 0.1;
       int sameBest = 0;  // rounds in a row that ended on the same move
       for (int depth = 1; depth <= lastDepth; ++depth) {
-        if (solve && depth > 1 && (!budget_.HasLimit() || budget_.UsedShare() >= 0.1)) break;
+        if (solve && depth > 1 && (!budget_.HasLimit() || budget_.UsedShare() >= deepeningShare))
+          break;
         const RootOutcome out = MidRoot(root, depth, order);
         if (out.move >= 0) {
           sameBest = out.move == order.front() ? sameBest + 1 : 1;
@@ -125,11 +152,25 @@ class Searcher {
       if (exact)
         r.score = r.score > 0 ? r.score - Win::value : r.score < 0 ? r.score + Win::value : 0;
     }
+    int level = 0;  // the surest selective level that completed
+    if (endgame && !exact) {
+      for (int l = 1; l <= EndgameSolver<N>::SelectiveLevels && !budget_.Stopped(); ++l) {
+        solver_.SetSelectivity(endgameWeights, l);
+        const RootOutcome out =
+            SolveRoot(root, solver_.Order(root, r.move.IsPass() ? -1 : SquareIndex(r.move)));
+        if (!out.complete) break;
+        level = l;
+        r.move = ToSquare(out.move);
+        r.score = out.score * DiscUnits;
+        r.depth = empties;
+      }
+      solver_.SetSelectivity(endgameWeights, 0);
+    }
     bool solved = false;
     if (solve && !exact && !budget_.Stopped()) {
       // The deepening's move first, the others as the solver orders them.
       const RootOutcome out =
-          SolveRoot(root, solver_.Order(root, r.depth > 0 ? order.front() : -1));
+          SolveRoot(root, solver_.Order(root, r.depth > 0 ? SquareIndex(r.move) : -1));
       if (out.complete) {
         r.move = ToSquare(out.move);
         r.score = out.score;
@@ -138,7 +179,9 @@ class Searcher {
       }
     }
     r.exact = exact;
-    r.principalVariation = Variation(root, solved);
+    if (!solved && level > 0) solver_.SetSelectivity(endgameWeights, level);
+    r.principalVariation = Variation(root, solved || level > 0);
+    solver_.SetSelectivity(endgameWeights, 0);
     return r;
   }
 
@@ -202,8 +245,7 @@ class Searcher {
         if (score >= Squares) break;
       }
     }
-    table_.Store(Zobrist<N>::Key(root) ^ EndgameSolver<N>::KeyTag, root.EmptyCount(), out.score,
-                 out.score, out.move);
+    table_.Store(solver_.Key(root), root.EmptyCount(), out.score, out.score, out.move);
     out.complete = true;
     return out;
   }
@@ -240,6 +282,9 @@ class Searcher {
   }
 
   static Square ToSquare(int sq) { return Square{sq / N + 1, sq % N + 1}; }
+  static int SquareIndex(const Square& s) { return (s.row - 1) * N + s.col - 1; }
+  // The learned evaluation's units: a selective endgame score in discs, given as it would.
+  static constexpr int32_t DiscUnits = 100;
 
   Limits limits_;
   SearchBudget budget_;

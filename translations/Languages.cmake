@@ -6,7 +6,9 @@ set(TAVOLEN_TS_FILES "")
 foreach(language IN LISTS TAVOLEN_LANGUAGES)
   list(APPEND TAVOLEN_TS_FILES ${PROJECT_SOURCE_DIR}/translations/tavolen_${language}.ts)
 endforeach()
-file(GLOB_RECURSE TAVOLEN_TRANSLATED_SOURCES CONFIGURE_DEPENDS
+# Read when CMake runs (a new source file needs a fresh configure for the lupdate target;
+# tools/check-translations reads the folders afresh every time).
+file(GLOB_RECURSE TAVOLEN_TRANSLATED_SOURCES
   ${PROJECT_SOURCE_DIR}/presenter/*.cpp ${PROJECT_SOURCE_DIR}/presenter/*.h
   ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.h
   ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h)

@@ -566,6 +566,14 @@ Click the board to pass</source>
         <source>How to &amp;Play</source>
         <translation>&amp;طريقة اللعب</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>&amp;مراجعة اللعبة</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>إظهار &amp;قيم النقلات</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>
@@ -586,6 +594,73 @@ Click the board to pass</source>
     <message>
         <source>Moves</source>
         <translation>النقلات</translation>
+    </message>
+    <message>
+        <source> (%1, best %2)</source>
+        <extracomment>A reviewed turn&apos;s mark (a mistake, a blunder) after its line: %1 the mark, %2 the square the review found better.</extracomment>
+        <translation> (%1، الأفضل %2)</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>خطأ فادح</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Value %1, best %2 %3, %4 discs lost</source>
+        <extracomment>A reviewed turn&apos;s tip: %1 the move&apos;s value, %2 the best square, %3 its value, %4 the discs the move gave away.</extracomment>
+        <translation>القيمة %1، أفضل نقلة %2 %3، خسارة %4 قرص</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewDialog</name>
+    <message>
+        <source>Review Game</source>
+        <extracomment>The title of the box that shows the review running; the Game menu&apos;s Review Game.</extracomment>
+        <translation>مراجعة اللعبة</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>تقدّم المراجعة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Reviewed %1 of %2 turns</source>
+        <extracomment>%1 turns of the game reviewed so far, of %2.</extracomment>
+        <translation>رُوجعت %1 من %2 نقلة</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewGraph</name>
+    <message>
+        <source>Game graph</source>
+        <translation>رسم اللعبة</translation>
+    </message>
+    <message>
+        <source>After turn %1: </source>
+        <extracomment>Told to a screen reader of the bar of one turn; %1 is the turn&apos;s number.</extracomment>
+        <translation>بعد النقلة %1: </translation>
+    </message>
+    <message>
+        <source>Player 1 %1 discs</source>
+        <translation>اللاعب 1 %1 قرص</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>لم تُراجع</translation>
+    </message>
+    <message>
+        <source>, blunder</source>
+        <translation>، خطأ فادح</translation>
+    </message>
+    <message>
+        <source>, mistake</source>
+        <translation>، خطأ</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,14 @@ Klicke aufs Brett, um zu passen</translation>
         <source>How to &amp;Play</source>
         <translation>&amp;Spielanleitung</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>Partie &amp;analysieren</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Zug&amp;werte zeigen</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>
@@ -582,6 +590,73 @@ Klicke aufs Brett, um zu passen</translation>
     <message>
         <source>Moves</source>
         <translation>Züge</translation>
+    </message>
+    <message>
+        <source> (%1, best %2)</source>
+        <extracomment>A reviewed turn&apos;s mark (a mistake, a blunder) after its line: %1 the mark, %2 the square the review found better.</extracomment>
+        <translation> (%1, besser %2)</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>grober Fehler</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Value %1, best %2 %3, %4 discs lost</source>
+        <extracomment>A reviewed turn&apos;s tip: %1 the move&apos;s value, %2 the best square, %3 its value, %4 the discs the move gave away.</extracomment>
+        <translation>Wert %1, bester Zug %2 %3, %4 Steine verschenkt</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewDialog</name>
+    <message>
+        <source>Review Game</source>
+        <extracomment>The title of the box that shows the review running; the Game menu&apos;s Review Game.</extracomment>
+        <translation>Partie analysieren</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>Fortschritt der Analyse</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Reviewed %1 of %2 turns</source>
+        <extracomment>%1 turns of the game reviewed so far, of %2.</extracomment>
+        <translation>%1 von %2 Zügen analysiert</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewGraph</name>
+    <message>
+        <source>Game graph</source>
+        <translation>Partieverlauf</translation>
+    </message>
+    <message>
+        <source>After turn %1: </source>
+        <extracomment>Told to a screen reader of the bar of one turn; %1 is the turn&apos;s number.</extracomment>
+        <translation>Nach Zug %1: </translation>
+    </message>
+    <message>
+        <source>Player 1 %1 discs</source>
+        <translation>Spieler 1 %1 Steine</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>nicht analysiert</translation>
+    </message>
+    <message>
+        <source>, blunder</source>
+        <translation>, grober Fehler</translation>
+    </message>
+    <message>
+        <source>, mistake</source>
+        <translation>, Fehler</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,14 @@ Haz clic en el tablero para pasar</translation>
         <source>How to &amp;Play</source>
         <translation>&amp;Cómo jugar</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>Anali&amp;zar partida</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Mostrar &amp;valor de las jugadas</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>
@@ -582,6 +590,73 @@ Haz clic en el tablero para pasar</translation>
     <message>
         <source>Moves</source>
         <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source> (%1, best %2)</source>
+        <extracomment>A reviewed turn&apos;s mark (a mistake, a blunder) after its line: %1 the mark, %2 the square the review found better.</extracomment>
+        <translation> (%1, mejor %2)</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>error grave</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Value %1, best %2 %3, %4 discs lost</source>
+        <extracomment>A reviewed turn&apos;s tip: %1 the move&apos;s value, %2 the best square, %3 its value, %4 the discs the move gave away.</extracomment>
+        <translation>Valor %1, mejor jugada %2 %3, %4 fichas perdidas</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewDialog</name>
+    <message>
+        <source>Review Game</source>
+        <extracomment>The title of the box that shows the review running; the Game menu&apos;s Review Game.</extracomment>
+        <translation>Analizar partida</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>Progreso del análisis</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Reviewed %1 of %2 turns</source>
+        <extracomment>%1 turns of the game reviewed so far, of %2.</extracomment>
+        <translation>Analizadas %1 de %2 jugadas</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewGraph</name>
+    <message>
+        <source>Game graph</source>
+        <translation>Gráfico de la partida</translation>
+    </message>
+    <message>
+        <source>After turn %1: </source>
+        <extracomment>Told to a screen reader of the bar of one turn; %1 is the turn&apos;s number.</extracomment>
+        <translation>Tras la jugada %1: </translation>
+    </message>
+    <message>
+        <source>Player 1 %1 discs</source>
+        <translation>Jugador 1 %1 fichas</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>sin analizar</translation>
+    </message>
+    <message>
+        <source>, blunder</source>
+        <translation>, error grave</translation>
+    </message>
+    <message>
+        <source>, mistake</source>
+        <translation>, error</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,14 @@ Cliquez sur le plateau pour passer</translation>
         <source>How to &amp;Play</source>
         <translation>&amp;Comment jouer</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>A&amp;nalyser la partie</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Afficher la &amp;valeur des coups</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>
@@ -582,6 +590,73 @@ Cliquez sur le plateau pour passer</translation>
     <message>
         <source>Moves</source>
         <translation>Coups</translation>
+    </message>
+    <message>
+        <source> (%1, best %2)</source>
+        <extracomment>A reviewed turn&apos;s mark (a mistake, a blunder) after its line: %1 the mark, %2 the square the review found better.</extracomment>
+        <translation> (%1, meilleur %2)</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>gaffe</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>Value %1, best %2 %3, %4 discs lost</source>
+        <extracomment>A reviewed turn&apos;s tip: %1 the move&apos;s value, %2 the best square, %3 its value, %4 the discs the move gave away.</extracomment>
+        <translation>Valeur %1, meilleur coup %2 %3, %4 pions perdus</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewDialog</name>
+    <message>
+        <source>Review Game</source>
+        <extracomment>The title of the box that shows the review running; the Game menu&apos;s Review Game.</extracomment>
+        <translation>Analyser la partie</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>Progression de l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Reviewed %1 of %2 turns</source>
+        <extracomment>%1 turns of the game reviewed so far, of %2.</extracomment>
+        <translation>%1 coups analysés sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewGraph</name>
+    <message>
+        <source>Game graph</source>
+        <translation>Graphique de la partie</translation>
+    </message>
+    <message>
+        <source>After turn %1: </source>
+        <extracomment>Told to a screen reader of the bar of one turn; %1 is the turn&apos;s number.</extracomment>
+        <translation>Après le coup %1 : </translation>
+    </message>
+    <message>
+        <source>Player 1 %1 discs</source>
+        <translation>Joueur 1 %1 pions</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>non analysé</translation>
+    </message>
+    <message>
+        <source>, blunder</source>
+        <translation>, gaffe</translation>
+    </message>
+    <message>
+        <source>, mistake</source>
+        <translation>, erreur</translation>
     </message>
 </context>
 <context>

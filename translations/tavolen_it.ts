@@ -562,6 +562,14 @@ Fai clic sulla scacchiera per passare</translation>
         <source>How to &amp;Play</source>
         <translation>&amp;Come si gioca</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>Anali&amp;zza partita</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Mostra il &amp;valore delle mosse</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>
@@ -582,6 +590,73 @@ Fai clic sulla scacchiera per passare</translation>
     <message>
         <source>Moves</source>
         <translation>Mosse</translation>
+    </message>
+    <message>
+        <source> (%1, best %2)</source>
+        <extracomment>A reviewed turn&apos;s mark (a mistake, a blunder) after its line: %1 the mark, %2 the square the review found better.</extracomment>
+        <translation> (%1, meglio %2)</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>grave errore</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>Value %1, best %2 %3, %4 discs lost</source>
+        <extracomment>A reviewed turn&apos;s tip: %1 the move&apos;s value, %2 the best square, %3 its value, %4 the discs the move gave away.</extracomment>
+        <translation>Valore %1, mossa migliore %2 %3, %4 pedine perse</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewDialog</name>
+    <message>
+        <source>Review Game</source>
+        <extracomment>The title of the box that shows the review running; the Game menu&apos;s Review Game.</extracomment>
+        <translation>Analizza partita</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>Avanzamento dell&apos;analisi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Reviewed %1 of %2 turns</source>
+        <extracomment>%1 turns of the game reviewed so far, of %2.</extracomment>
+        <translation>Analizzate %1 mosse su %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewGraph</name>
+    <message>
+        <source>Game graph</source>
+        <translation>Grafico della partita</translation>
+    </message>
+    <message>
+        <source>After turn %1: </source>
+        <extracomment>Told to a screen reader of the bar of one turn; %1 is the turn&apos;s number.</extracomment>
+        <translation>Dopo la mossa %1: </translation>
+    </message>
+    <message>
+        <source>Player 1 %1 discs</source>
+        <translation>Giocatore 1 %1 pedine</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>non analizzata</translation>
+    </message>
+    <message>
+        <source>, blunder</source>
+        <translation>, grave errore</translation>
+    </message>
+    <message>
+        <source>, mistake</source>
+        <translation>, errore</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,14 @@ Click the board to pass</source>
         <source>How to &amp;Play</source>
         <translation>遊び方(&amp;P)</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>対局を検討(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>手の評価を表示(&amp;V)</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>
@@ -581,6 +589,73 @@ Click the board to pass</source>
     <message>
         <source>Moves</source>
         <translation>手</translation>
+    </message>
+    <message>
+        <source> (%1, best %2)</source>
+        <extracomment>A reviewed turn&apos;s mark (a mistake, a blunder) after its line: %1 the mark, %2 the square the review found better.</extracomment>
+        <translation> （%1、最善 %2）</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>大悪手</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>悪手</translation>
+    </message>
+    <message>
+        <source>Value %1, best %2 %3, %4 discs lost</source>
+        <extracomment>A reviewed turn&apos;s tip: %1 the move&apos;s value, %2 the best square, %3 its value, %4 the discs the move gave away.</extracomment>
+        <translation>評価 %1、最善手 %2 %3、損失 %4 石</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewDialog</name>
+    <message>
+        <source>Review Game</source>
+        <extracomment>The title of the box that shows the review running; the Game menu&apos;s Review Game.</extracomment>
+        <translation>対局を検討</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>検討の進み具合</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Reviewed %1 of %2 turns</source>
+        <extracomment>%1 turns of the game reviewed so far, of %2.</extracomment>
+        <translation>%2 手中 %1 手を検討しました</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewGraph</name>
+    <message>
+        <source>Game graph</source>
+        <translation>対局のグラフ</translation>
+    </message>
+    <message>
+        <source>After turn %1: </source>
+        <extracomment>Told to a screen reader of the bar of one turn; %1 is the turn&apos;s number.</extracomment>
+        <translation>第 %1 手の後：</translation>
+    </message>
+    <message>
+        <source>Player 1 %1 discs</source>
+        <translation>プレイヤー1 %1 石</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>未検討</translation>
+    </message>
+    <message>
+        <source>, blunder</source>
+        <translation>、大悪手</translation>
+    </message>
+    <message>
+        <source>, mistake</source>
+        <translation>、悪手</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,14 @@ Klik op het bord om te passen</translation>
         <source>How to &amp;Play</source>
         <translation>&amp;Spelregels</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>Partij &amp;analyseren</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Zet&amp;waarden tonen</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>
@@ -582,6 +590,73 @@ Klik op het bord om te passen</translation>
     <message>
         <source>Moves</source>
         <translation>Zetten</translation>
+    </message>
+    <message>
+        <source> (%1, best %2)</source>
+        <extracomment>A reviewed turn&apos;s mark (a mistake, a blunder) after its line: %1 the mark, %2 the square the review found better.</extracomment>
+        <translation> (%1, beter %2)</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>blunder</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>Value %1, best %2 %3, %4 discs lost</source>
+        <extracomment>A reviewed turn&apos;s tip: %1 the move&apos;s value, %2 the best square, %3 its value, %4 the discs the move gave away.</extracomment>
+        <translation>Waarde %1, beste zet %2 %3, %4 schijven verloren</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewDialog</name>
+    <message>
+        <source>Review Game</source>
+        <extracomment>The title of the box that shows the review running; the Game menu&apos;s Review Game.</extracomment>
+        <translation>Partij analyseren</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>Voortgang van de analyse</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Reviewed %1 of %2 turns</source>
+        <extracomment>%1 turns of the game reviewed so far, of %2.</extracomment>
+        <translation>%1 van %2 zetten geanalyseerd</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewGraph</name>
+    <message>
+        <source>Game graph</source>
+        <translation>Verloop van de partij</translation>
+    </message>
+    <message>
+        <source>After turn %1: </source>
+        <extracomment>Told to a screen reader of the bar of one turn; %1 is the turn&apos;s number.</extracomment>
+        <translation>Na zet %1: </translation>
+    </message>
+    <message>
+        <source>Player 1 %1 discs</source>
+        <translation>Speler 1 %1 schijven</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>niet geanalyseerd</translation>
+    </message>
+    <message>
+        <source>, blunder</source>
+        <translation>, blunder</translation>
+    </message>
+    <message>
+        <source>, mistake</source>
+        <translation>, fout</translation>
     </message>
 </context>
 <context>

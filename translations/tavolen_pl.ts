@@ -563,6 +563,14 @@ Kliknij planszę, aby spasować</translation>
         <source>How to &amp;Play</source>
         <translation>&amp;Jak grać</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>&amp;Analizuj grę</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Pokazuj &amp;wartości ruchów</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>
@@ -583,6 +591,73 @@ Kliknij planszę, aby spasować</translation>
     <message>
         <source>Moves</source>
         <translation>Ruchy</translation>
+    </message>
+    <message>
+        <source> (%1, best %2)</source>
+        <extracomment>A reviewed turn&apos;s mark (a mistake, a blunder) after its line: %1 the mark, %2 the square the review found better.</extracomment>
+        <translation> (%1, lepszy %2)</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>poważny błąd</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>Value %1, best %2 %3, %4 discs lost</source>
+        <extracomment>A reviewed turn&apos;s tip: %1 the move&apos;s value, %2 the best square, %3 its value, %4 the discs the move gave away.</extracomment>
+        <translation>Wartość %1, najlepszy ruch %2 %3, stracone pionki: %4</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewDialog</name>
+    <message>
+        <source>Review Game</source>
+        <extracomment>The title of the box that shows the review running; the Game menu&apos;s Review Game.</extracomment>
+        <translation>Analizuj grę</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>Postęp analizy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Reviewed %1 of %2 turns</source>
+        <extracomment>%1 turns of the game reviewed so far, of %2.</extracomment>
+        <translation>Przeanalizowano %1 z %2 ruchów</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewGraph</name>
+    <message>
+        <source>Game graph</source>
+        <translation>Wykres gry</translation>
+    </message>
+    <message>
+        <source>After turn %1: </source>
+        <extracomment>Told to a screen reader of the bar of one turn; %1 is the turn&apos;s number.</extracomment>
+        <translation>Po ruchu %1: </translation>
+    </message>
+    <message>
+        <source>Player 1 %1 discs</source>
+        <translation>Gracz 1: %1 pionków</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>nie przeanalizowano</translation>
+    </message>
+    <message>
+        <source>, blunder</source>
+        <translation>, poważny błąd</translation>
+    </message>
+    <message>
+        <source>, mistake</source>
+        <translation>, błąd</translation>
     </message>
 </context>
 <context>

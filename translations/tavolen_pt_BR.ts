@@ -562,6 +562,14 @@ Clique no tabuleiro para passar</translation>
         <source>How to &amp;Play</source>
         <translation>&amp;Como jogar</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>Anali&amp;sar jogo</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Mostrar &amp;valor das jogadas</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>
@@ -582,6 +590,73 @@ Clique no tabuleiro para passar</translation>
     <message>
         <source>Moves</source>
         <translation>Jogadas</translation>
+    </message>
+    <message>
+        <source> (%1, best %2)</source>
+        <extracomment>A reviewed turn&apos;s mark (a mistake, a blunder) after its line: %1 the mark, %2 the square the review found better.</extracomment>
+        <translation> (%1, melhor %2)</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>erro grave</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>erro</translation>
+    </message>
+    <message>
+        <source>Value %1, best %2 %3, %4 discs lost</source>
+        <extracomment>A reviewed turn&apos;s tip: %1 the move&apos;s value, %2 the best square, %3 its value, %4 the discs the move gave away.</extracomment>
+        <translation>Valor %1, melhor jogada %2 %3, %4 peças perdidas</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewDialog</name>
+    <message>
+        <source>Review Game</source>
+        <extracomment>The title of the box that shows the review running; the Game menu&apos;s Review Game.</extracomment>
+        <translation>Analisar jogo</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>Progresso da análise</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Reviewed %1 of %2 turns</source>
+        <extracomment>%1 turns of the game reviewed so far, of %2.</extracomment>
+        <translation>%1 de %2 jogadas analisadas</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewGraph</name>
+    <message>
+        <source>Game graph</source>
+        <translation>Gráfico do jogo</translation>
+    </message>
+    <message>
+        <source>After turn %1: </source>
+        <extracomment>Told to a screen reader of the bar of one turn; %1 is the turn&apos;s number.</extracomment>
+        <translation>Depois da jogada %1: </translation>
+    </message>
+    <message>
+        <source>Player 1 %1 discs</source>
+        <translation>Jogador 1 %1 peças</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>não analisada</translation>
+    </message>
+    <message>
+        <source>, blunder</source>
+        <translation>, erro grave</translation>
+    </message>
+    <message>
+        <source>, mistake</source>
+        <translation>, erro</translation>
     </message>
 </context>
 <context>

@@ -563,6 +563,14 @@ Click the board to pass</source>
         <source>How to &amp;Play</source>
         <translation>&amp;Как играть</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>&amp;Разбор партии</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Показывать о&amp;ценку ходов</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>
@@ -583,6 +591,73 @@ Click the board to pass</source>
     <message>
         <source>Moves</source>
         <translation>Ходы</translation>
+    </message>
+    <message>
+        <source> (%1, best %2)</source>
+        <extracomment>A reviewed turn&apos;s mark (a mistake, a blunder) after its line: %1 the mark, %2 the square the review found better.</extracomment>
+        <translation> (%1, лучше %2)</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>грубая ошибка</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>Value %1, best %2 %3, %4 discs lost</source>
+        <extracomment>A reviewed turn&apos;s tip: %1 the move&apos;s value, %2 the best square, %3 its value, %4 the discs the move gave away.</extracomment>
+        <translation>Оценка %1, лучший ход %2 %3, потеряно фишек: %4</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewDialog</name>
+    <message>
+        <source>Review Game</source>
+        <extracomment>The title of the box that shows the review running; the Game menu&apos;s Review Game.</extracomment>
+        <translation>Разбор партии</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>Ход разбора</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Reviewed %1 of %2 turns</source>
+        <extracomment>%1 turns of the game reviewed so far, of %2.</extracomment>
+        <translation>Разобрано ходов: %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewGraph</name>
+    <message>
+        <source>Game graph</source>
+        <translation>График партии</translation>
+    </message>
+    <message>
+        <source>After turn %1: </source>
+        <extracomment>Told to a screen reader of the bar of one turn; %1 is the turn&apos;s number.</extracomment>
+        <translation>После хода %1: </translation>
+    </message>
+    <message>
+        <source>Player 1 %1 discs</source>
+        <translation>Игрок 1: %1 фишки</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>не разобран</translation>
+    </message>
+    <message>
+        <source>, blunder</source>
+        <translation>, грубая ошибка</translation>
+    </message>
+    <message>
+        <source>, mistake</source>
+        <translation>, ошибка</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,14 @@ Click the board to pass</source>
         <source>How to &amp;Play</source>
         <translation>玩法(&amp;P)</translation>
     </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>复盘(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>显示着法评分(&amp;V)</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>
@@ -581,6 +589,73 @@ Click the board to pass</source>
     <message>
         <source>Moves</source>
         <translation>着法</translation>
+    </message>
+    <message>
+        <source> (%1, best %2)</source>
+        <extracomment>A reviewed turn&apos;s mark (a mistake, a blunder) after its line: %1 the mark, %2 the square the review found better.</extracomment>
+        <translation>（%1，最佳 %2）</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>败着</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>失误</translation>
+    </message>
+    <message>
+        <source>Value %1, best %2 %3, %4 discs lost</source>
+        <extracomment>A reviewed turn&apos;s tip: %1 the move&apos;s value, %2 the best square, %3 its value, %4 the discs the move gave away.</extracomment>
+        <translation>评分 %1，最佳着法 %2 %3，损失 %4 子</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewDialog</name>
+    <message>
+        <source>Review Game</source>
+        <extracomment>The title of the box that shows the review running; the Game menu&apos;s Review Game.</extracomment>
+        <translation>复盘</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>复盘进度</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reviewed %1 of %2 turns</source>
+        <extracomment>%1 turns of the game reviewed so far, of %2.</extracomment>
+        <translation>已复盘 %1 / %2 手</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewGraph</name>
+    <message>
+        <source>Game graph</source>
+        <translation>对局曲线</translation>
+    </message>
+    <message>
+        <source>After turn %1: </source>
+        <extracomment>Told to a screen reader of the bar of one turn; %1 is the turn&apos;s number.</extracomment>
+        <translation>第 %1 手之后：</translation>
+    </message>
+    <message>
+        <source>Player 1 %1 discs</source>
+        <translation>玩家1 %1 子</translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation>未复盘</translation>
+    </message>
+    <message>
+        <source>, blunder</source>
+        <translation>，败着</translation>
+    </message>
+    <message>
+        <source>, mistake</source>
+        <translation>，失误</translation>
     </message>
 </context>
 <context>

@@ -7,14 +7,10 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <deque>
-
-#include "ui/AccessibleBoard.h"
-#include "ui/BoardView.h"
-#include "ui/ReadableLabel.h"
-#include "ui/StatusPanel.h"
 
 namespace ui {
 
@@ -206,52 +202,24 @@ class StatusBarText final : public ShownText {
   std::deque<QAccessible::Id> announcements_;
 };
 
-QString StatusText(const QWidget& panel) {
-  return static_cast<const StatusPanel&>(panel).Lines().join(QLatin1Char('\n'));
-}
-
-QRect StatusCharacter(const QWidget& panel, int offset) {
-  return static_cast<const StatusPanel&>(panel).CharacterRect(offset);
-}
-
-QString LabelText(const QWidget& label) {
-  return static_cast<const ReadableLabel&>(label).text();
-}
-
-QRect LabelCharacter(const QWidget& label, int offset) {
-  return static_cast<const ReadableLabel&>(label).CharacterRect(offset);
-}
-
-QAccessibleInterface* MakeInterface(const QString& key, QObject* object) {
-  if (key == QLatin1String("ui::BoardView")) {
-    return new AccessibleBoard(static_cast<BoardView*>(object));
-  }
-  if (key == QLatin1String("ui::StatusPanel")) {
-    return new StatusBarText(static_cast<QWidget*>(object), &StatusText, &StatusCharacter);
-  }
-  if (key == QLatin1String("ui::ReadableLabel")) {
-    return new ShownText(static_cast<QWidget*>(object), QAccessible::StaticText, &LabelText,
-                         &LabelCharacter);
-  }
-  return nullptr;
-}
-
 ShownText* ShownTextOf(QObject* object) {
   return dynamic_cast<ShownText*>(QAccessible::queryAccessibleInterface(object));
 }
 
-AccessibleBoard* TableOf(BoardView* board) {
-  return dynamic_cast<AccessibleBoard*>(QAccessible::queryAccessibleInterface(board));
+AccessibleBoardEvents* TableOf(QWidget* board) {
+  return dynamic_cast<AccessibleBoardEvents*>(QAccessible::queryAccessibleInterface(board));
 }
 
 }  // namespace
 
-void InstallAccessibleInterfaces() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&MakeInterface);
-    return true;
-  }();
-  (void)installed;
+QAccessibleInterface* ReadableTextInterface(QWidget* widget, ShownTextReader read,
+                                            ShownTextLocator locate) {
+  return new ShownText(widget, QAccessible::StaticText, read, locate);
+}
+
+QAccessibleInterface* StatusBarInterface(QWidget* panel, ShownTextReader read,
+                                         ShownTextLocator locate) {
+  return new StatusBarText(panel, read, locate);
 }
 
 QString SquareName(int row, int col) {
@@ -277,14 +245,14 @@ void AnnounceIfChanged(QObject* object) {
   AnnounceValue(object, text->Shown());
 }
 
-void AnnounceBoardCursor(BoardView* board) {
+void AnnounceBoardCursor(QWidget* board) {
   if (!QAccessible::isActive()) return;
-  if (AccessibleBoard* table = TableOf(board)) table->CursorChanged();
+  if (AccessibleBoardEvents* table = TableOf(board)) table->CursorChanged();
 }
 
-void AnnounceBoardChange(BoardView* board) {
+void AnnounceBoardChange(QWidget* board) {
   if (!QAccessible::isActive()) return;
-  if (AccessibleBoard* table = TableOf(board)) table->QueueComparison();
+  if (AccessibleBoardEvents* table = TableOf(board)) table->QueueComparison();
 }
 
 void AnnounceThroughStatus(QWidget* panel, const QString& text) {

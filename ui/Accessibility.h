@@ -4,24 +4,38 @@
 
 #include <QString>
 
+class QAccessibleInterface;
 class QObject;
+class QRect;
 class QWidget;
 
 namespace ui {
 
-class BoardView;
+// What the board's table (AccessibleBoard) does on the board's changes, for the
+// announcements below, which find it through QAccessible.
+class AccessibleBoardEvents {
+ public:
+  // The cursor showed or moved: its cell takes the focus.
+  virtual void CursorChanged() = 0;
+  // Once the present event is handled, compares every cell made so far with its name now.
+  virtual void QueueComparison() = 0;
 
-// Makes the board, the status panel and every ReadableLabel answer QAccessible queries:
-// - each label as read-only text (QAccessibleTextInterface) under its accessible name, the
-//   text being what it shows now, also given as its Value; each character has the place on
-//   the screen where it is drawn, so that a reader's review of the window finds the text;
-// - the status panel the same way, as the window's status bar, its lines its text; its one
-//   child is the latest announcement (AnnounceThroughStatus), an invisible notification;
-// - the board as a table of its squares (QAccessibleTableInterface), one cell a square,
-//   row-major, each named BoardView::SquareDescription; the cursor's square is the table's
-//   focused child and the board's Value is its description (empty while it is hidden).
-// Safe to call more than once; QAccessible keeps the factory for the rest of the run.
-void InstallAccessibleInterfaces();
+ protected:
+  ~AccessibleBoardEvents() = default;
+};
+
+// A control read as text, for the factory of the window's interfaces (AccessibleInterfaces.h):
+// its accessible name says what it is, its text (and Value) is what it shows now, read
+// through `read` each time so that nothing cached can fall behind the game; `locate` gives
+// each character's place in the widget, where it is drawn. ReadableTextInterface makes one of
+// a label (StaticText); StatusBarInterface one of the status panel, read as the window's
+// status bar, its one child the latest AnnounceThroughStatus.
+using ShownTextReader = QString (*)(const QWidget&);
+using ShownTextLocator = QRect (*)(const QWidget&, int offset);
+QAccessibleInterface* ReadableTextInterface(QWidget* widget, ShownTextReader read,
+                                            ShownTextLocator locate);
+QAccessibleInterface* StatusBarInterface(QWidget* panel, ShownTextReader read,
+                                         ShownTextLocator locate);
 
 // A square's name as tavolen-analyze writes it: its column's letter, A on the left, then its
 // row's number, 1 at the top ("D3" is row 3, column 4).
@@ -38,13 +52,13 @@ void AnnounceValue(QObject* object, const QString& value);
 void AnnounceIfChanged(QObject* object);
 
 // The board's cursor moved or showed: its square takes the focus.
-void AnnounceBoardCursor(BoardView* board);
+void AnnounceBoardCursor(QWidget* board);
 
 // Squares of the board may have changed (a disc, a legal-move mark, the board's size): once
 // the present event is handled, every cell a screen reader has asked for is compared with
 // what it was last told, and each cell whose name changed says so. Many calls in one event
 // make one comparison.
-void AnnounceBoardChange(BoardView* board);
+void AnnounceBoardChange(QWidget* board);
 
 // Has a screen reader speak `text` once, wherever the focus is: the status panel `panel`
 // shows a new notification holding it, which readers speak as it shows (Orca reads a

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <map>
 
+#include "ui/Accessibility.h"
+
 namespace ui {
 
 class BoardView;
@@ -15,7 +17,9 @@ class BoardView;
 // column 0 on the left. Its cells are made the first time they are asked for and kept, each
 // under its own QAccessible id, until the board's size changes or the board goes; the table
 // is owned by QAccessible's cache and dies with the board.
-class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableInterface {
+class AccessibleBoard final : public QAccessibleWidget,
+                              public QAccessibleTableInterface,
+                              public AccessibleBoardEvents {
  public:
   explicit AccessibleBoard(BoardView* board);
   ~AccessibleBoard() override;
@@ -56,11 +60,11 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
 
   // The cursor showed or moved: its cell takes the focus (when the board has the keyboard, as
   // it has whenever a key moved the cursor).
-  void CursorChanged();
+  void CursorChanged() override;
   // Once the present event is handled, compares every cell made so far with the name it
   // last gave and says each change; after a change of the board's size, drops them all and
   // says that the table was laid anew. Calls before that comparison add nothing.
-  void QueueComparison();
+  void QueueComparison() override;
 
  private:
   BoardView* Board() const;

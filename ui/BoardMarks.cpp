@@ -7,7 +7,6 @@
 #include "match/Match.h"
 #include "presenter/Presenter.h"
 #include "rules/BoardUnits.h"
-#include "ui/BoardView.h"
 
 namespace ui {
 
@@ -19,7 +18,7 @@ struct SquarePixels {
   double width = 0;
 };
 
-SquarePixels PixelsOf(const BoardView& view, const engine::Match& match, engine::Square square) {
+SquarePixels PixelsOf(const BoardPixels& view, const engine::Match& match, engine::Square square) {
   const float size = engine::CellSize(match.BoardSize());
   const QRectF units((square.col - 1) * size, (square.row - 1) * size, size, size);
   return {view.ToPixels(engine::SquareCentre(square.row, square.col, match.BoardSize())),
@@ -38,7 +37,7 @@ void Dot(QPainter& painter, const SquarePixels& square, double fraction, const Q
 
 }  // namespace
 
-void BoardMarks::Paint(QPainter& painter, const BoardView& view, const engine::Match& match,
+void BoardMarks::Paint(QPainter& painter, const BoardPixels& view, const engine::Match& match,
                        const engine::Presenter& presenter, std::optional<engine::Square> hint) {
   painter.setRenderHint(QPainter::Antialiasing, true);
   const std::vector<engine::Square> legal = presenter.LegalMoveMarks();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "rules/Board.h"
+#include "ui/BoardPixels.h"
 
 namespace engine {
 class Match;
@@ -15,9 +16,7 @@ class Presenter;
 
 namespace ui {
 
-class BoardView;
-
-// Paints what the game says to mark, in the board view's own geometry; keeps nothing.
+// Paints what the game says to mark, in the board view's pixels (`pixels`); keeps nothing.
 class BoardMarks {
  public:
   // The last-move marker: one red, seen on a black disc and on a white one.
@@ -27,7 +26,7 @@ class BoardMarks {
 
   // A dot of the mover's colour on every square the game lists in LegalMoveMarks(), a red
   // marker on the disc of LastMoveMark(), and a ring round `hint` when there is one.
-  static void Paint(QPainter& painter, const BoardView& view, const engine::Match& match,
+  static void Paint(QPainter& painter, const BoardPixels& pixels, const engine::Match& match,
                     const engine::Presenter& presenter, std::optional<engine::Square> hint);
 };
 

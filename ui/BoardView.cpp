@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -15,7 +16,10 @@
 #include "presenter/Presenter.h"
 #include "ui/Accessibility.h"
 #include "ui/BoardMarks.h"
+#include "ui/MoveValuesCoach.h"
+#include "ui/MoveValuesMarks.h"
 #include "ui/Pictures.h"
+#include "ui/ReviewMarks.h"
 
 namespace ui {
 
@@ -76,6 +80,13 @@ void BoardView::SetScale(WindowScale scale) {
   update();
 }
 
+void BoardView::SetMoveValues(const MoveValuesCoach* coach) {
+  moveValues_ = coach;
+  // Small squares show a value where the mouse points.
+  setMouseTracking(coach != nullptr);
+  update();
+}
+
 void BoardView::Refresh() {
   animation_.NoteRedraw();
   FollowBoardSize();
@@ -90,15 +101,11 @@ QPointF BoardView::ToBoardUnits(QPointF pixel) const {
 }
 
 QRectF BoardView::ToPixels(const QRectF& units) const {
-  const QRect inside = contentsRect();
-  const double scaleX = inside.width() / static_cast<double>(engine::BoardUnitsWide);
-  const double scaleY = inside.height() / static_cast<double>(engine::BoardUnitsHigh);
-  return {inside.left() + units.left() * scaleX, inside.top() + units.top() * scaleY,
-          units.width() * scaleX, units.height() * scaleY};
+  return Pixels().ToPixels(units);
 }
 
 QPointF BoardView::ToPixels(engine::BoardPoint units) const {
-  return ToPixels(QRectF(units.x, units.y, 0, 0)).topLeft();
+  return Pixels().ToPixels(units);
 }
 
 void BoardView::UpdateSquare(int16_t row, int16_t col) {
@@ -120,7 +127,20 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
   drawFrame(&painter);
   painter.setClipRect(contentsRect());
   DrawDiscs(painter);
-  BoardMarks::Paint(painter, *this, match_, presenter_, hint_.Square());
+  BoardMarks::Paint(painter, Pixels(), match_, presenter_, hint_.Square());
+  if (const auto best = reviewBest_ ? reviewBest_() : std::nullopt) {
+    const double size = engine::CellSize(match_.BoardSize());
+    ReviewMarks::PaintBestMove(
+        painter, ToPixels(QRectF((best->col - 1) * size, (best->row - 1) * size, size, size)));
+  }
+  if (moveValues_ != nullptr) {
+    const bool onCursor = cursor_.Visible() && cursor_.BoardSize() == match_.BoardSize();
+    MoveValuesMarks::Paint(
+        painter, *this, *moveValues_, pointed_,
+        onCursor ? std::optional<engine::Square>(engine::Square{
+                       static_cast<int16_t>(cursor_.Row()), static_cast<int16_t>(cursor_.Col())})
+                 : std::nullopt);
+  }
   if (cursor_.Visible() && cursor_.BoardSize() == match_.BoardSize()) DrawCursor(painter);
 }
 
@@ -249,6 +269,10 @@ QString BoardView::SquareDescription(int row, int col) const {
       return s.row == row && s.col == col;
     });
     if (marked) disc += QStringLiteral(", legal");
+    if (moveValues_ != nullptr) {
+      const QString value = MoveValuesMarks::Spoken(*moveValues_, row, col);
+      if (!value.isEmpty()) disc += QStringLiteral(", ") + value;
+    }
   }
   return SquareName(row, col) + QStringLiteral(", ") + disc;
 }
@@ -310,6 +334,44 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
   animation_.Finish();
   // Taken here so that a press on the board never counts as a click on the window behind.
   event->accept();
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+  QFrame::mouseMoveEvent(event);
+  const QPointF units = ToBoardUnits(event->position());
+  const engine::Square square = engine::SquareAt(static_cast<float>(units.x()),
+                                                 static_cast<float>(units.y()), match_.BoardSize());
+  const int size = match_.BoardSize();
+  const bool on = square.row >= 1 && square.col >= 1 && square.row <= size && square.col <= size;
+  const std::optional<engine::Square> pointed = on ? std::optional(square) : std::nullopt;
+  if (pointed == pointed_) return;
+  pointed_ = pointed;
+  if (moveValues_ != nullptr && !moveValues_->Values().moves.empty()) update();
+}
+
+void BoardView::leaveEvent(QEvent* event) {
+  QFrame::leaveEvent(event);
+  if (!pointed_) return;
+  pointed_.reset();
+  if (moveValues_ != nullptr) update();
+}
+
+bool BoardView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && moveValues_ != nullptr) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPointF units = ToBoardUnits(help->pos());
+    const engine::Square square = engine::SquareAt(
+        static_cast<float>(units.x()), static_cast<float>(units.y()), match_.BoardSize());
+    const QString tip = MoveValuesMarks::Tip(*moveValues_, square.row, square.col);
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this, SquarePixels(square.row, square.col));
+    }
+    return true;
+  }
+  return QFrame::event(event);
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {

@@ -8,11 +8,14 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "rules/Board.h"
 #include "rules/BoardUnits.h"
 #include "ui/BoardAnimation.h"
 #include "ui/BoardCursor.h"
+#include "ui/BoardPixels.h"
 #include "ui/CursorRing.h"
 #include "ui/HintMark.h"
 #include "ui/WindowScale.h"
@@ -23,6 +26,8 @@ class Presenter;
 }  // namespace engine
 
 namespace ui {
+
+class MoveValuesCoach;
 
 // Keeps no picture of its own: every paint redraws the background, the grid and the discs
 // from the game's cells. Drawing and mouse positions share the game's board units, in which
@@ -42,6 +47,13 @@ class BoardView final : public QFrame {
   void ShowHint(engine::Square square) { hint_.Show(square); }
   void ClearHint() { hint_.Clear(); }
   std::optional<engine::Square> HintSquare() const { return hint_.Square(); }
+  // "Show Move Values": the coach whose values are drawn on their squares, told with each
+  // square's description and tipped over it (borrowed; none by default).
+  void SetMoveValues(const MoveValuesCoach* coach);
+  // The square a review found best for the turn shown, ringed while `best` names one.
+  void SetReviewBest(std::function<std::optional<engine::Square>()> best) {
+    reviewBest_ = std::move(best);
+  }
   // Draws the texture and the lines at `scale`; the board's units stay what they are.
   void SetScale(WindowScale scale);
 
@@ -64,6 +76,8 @@ class BoardView final : public QFrame {
   QRectF ToPixels(const QRectF& units) const;
   // The pixel position of a point in board units (engine::SquareCentre gives a square's).
   QPointF ToPixels(engine::BoardPoint units) const;
+  // The board's units over this view's contents, as they stand now.
+  BoardPixels Pixels() const { return {contentsRect()}; }
 
   const BoardCursor& Cursor() const { return cursor_; }
   // The pixels inside the grid lines around the cursor's square, where its outline goes.
@@ -73,7 +87,8 @@ class BoardView final : public QFrame {
   // The game's board size now (the cursor follows it at the next key or refresh).
   int BoardSize() const;
   // A square for a screen reader: its name and what is on it, "D3, white" (or "black",
-  // "empty"), with ", legal" after "empty" while the legal-move dots show it.
+  // "empty"), with ", legal" after "empty" while the legal-move dots show it, and the
+  // square's value while the coach has one ("D3, empty, legal, value +4").
   QString SquareDescription(int row, int col) const;
   // The cursor's square described so; empty while the cursor is hidden.
   QString CursorDescription() const;
@@ -83,6 +98,9 @@ class BoardView final : public QFrame {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The background and the stone texture, over the whole widget, frame included.
@@ -108,7 +126,10 @@ class BoardView final : public QFrame {
   QPixmap texture_;
   BoardCursor cursor_;
   HintMark hint_;
+  std::function<std::optional<engine::Square>()> reviewBest_;
   BoardAnimation animation_;
+  const MoveValuesCoach* moveValues_ = nullptr;
+  std::optional<engine::Square> pointed_;  // the square under the mouse, while tracked
 };
 
 }  // namespace ui

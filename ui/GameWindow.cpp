@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -15,18 +16,21 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
-#include <algorithm>
+#include <cstdio>
 
 #include "search/MasterHint.h"
 #include "ui/Accessibility.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/BoardView.h"
 #include "ui/FitToWindow.h"
 #include "ui/FormSurface.h"
+#include "ui/GameReviews.h"
 #include "ui/MoveAnnouncer.h"
+#include "ui/MoveValuesCoach.h"
 #include "ui/Pictures.h"
 #include "ui/ResultBox.h"
+#include "ui/StatisticsDialog.h"
 #include "ui/StatusPanel.h"
-#include "ui/TextFit.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowSizeShortcuts.h"
@@ -39,7 +43,23 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
       cues_(std::move(cues)),
       beep_(beep ? std::move(beep) : BeepFunction(&QApplication::beep)),
       match_(random_),
-      presenter_(match_, *this) {
+      presenter_(match_, *this),
+      sizing_(
+          *this, [this] { LayOutControls(); }, [this] { RefreshMenus(); }),
+      savedGames_(match_, *this,
+                  [this] {
+                    statistics_.MomentShown(match_);
+                    RefreshMenus();
+                  }),
+      keptGame_(match_, savedGames_,
+                [this] { return remembered_ != nullptr && remembered_->RememberSettings(); }),
+      moveList_(
+          match_, *this, [this] { RefreshMenus(); },
+          [this] {
+            statistics_.MomentShown(match_);
+            RefreshMenus();
+          },
+          [this] { return sizing_.Scale().Factor(); }) {
   // A fixed window: no maximize button and no sizing border.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -49,12 +69,16 @@ GameWindow::GameWindow(std::unique_ptr<sound::CuePlayer> cues, BeepFunction beep
 
   InstallAccessibleInterfaces();
   BuildControls();
+  SetUpReviews();
+  remembered_ =
+      std::make_unique<SettingsBinding>(match_, *this, sizing_, *board_, *announcer_, statistics_,
+                                        *moveValues_, [this] { RefreshMenus(); });
   menus_ = std::make_unique<GameMenus>(*menuBar(), GameMenuTable(),
                                        [this](const MenuRow& row) { RunMenuCommand(row); });
   connect(surface_, &FormSurface::Clicked, this, [this] { presenter_.RedrawAll(); });
-  AddWindowSizeShortcuts(*this);
+  AddWindowSizeShortcuts(*this, sizing_);
 
-  ApplyFixedSize();
+  sizing_.ApplyFixedSize();
   move(twips::Point(3795, 1800));
 
   match_.SetComputerMoveSource(&moveSource_);
@@ -110,6 +134,7 @@ void GameWindow::DrawDisc(char /*colour*/, int16_t row, int16_t col) {
 void GameWindow::RepaintBoard() {
   board_->ClearHint();
   board_->Refresh();
+  if (moveValues_) moveValues_->Follow();
   announcer_->GameChanged();  // a new game, an undo: where it now stands
 }
 
@@ -123,20 +148,35 @@ bool GameWindow::AnimateMoves() const {
 }
 
 void GameWindow::SetAnnounceMoves(bool announce) {
-  SetAnnounceMovesChoice(announce);
+  announcer_->SetChoice(announce);
+  RefreshMenus();
 }
 
 bool GameWindow::AnnounceMoves() const {
   return announcer_->On();
 }
 
-std::optional<bool> GameWindow::AnnounceMovesChoice() const {
-  return announcer_->Choice();
+void GameWindow::UseStatisticsFile(const QString& path) {
+  const QString line = statistics_.UseFile(std::make_unique<settings::StatisticsFile>(path));
+  if (!line.isEmpty()) std::fprintf(stderr, "tavolen: %s\n", line.toLocal8Bit().constData());
 }
 
-void GameWindow::SetAnnounceMovesChoice(std::optional<bool> choice) {
-  announcer_->SetChoice(choice);
+void GameWindow::ShowStatistics() {
+  ui::ShowStatistics(statistics_, this);
+}
+
+void GameWindow::KeepForNextStart() {
+  remembered_->Quitting();
+  keptGame_.Keep();
+}
+
+void GameWindow::SetShowMoveValues(bool show) {
+  moveValues_->SetOn(show);
   RefreshMenus();
+}
+
+bool GameWindow::ShowMoveValues() const {
+  return moveValues_->On();
 }
 
 void GameWindow::ShowHint() {
@@ -144,10 +184,18 @@ void GameWindow::ShowHint() {
   if (hint.found) board_->ShowHint({hint.row, hint.col});
 }
 
+void GameWindow::RefreshMoveList() {
+  moveList_.Refresh();
+  // The review's best-move ring follows the turn shown.
+  if (reviews_ != nullptr && reviews_->Any()) board_->update();
+}
+
 void GameWindow::RepaintStatus() {
   statusPanel_->update();
   announcer_->GameChanged();
-  RefreshMoveList();  // every turn, undo and new game changes the status
+  // Every turn, undo and new game changes the status: another position to value, or none.
+  if (moveValues_) moveValues_->Follow();
+  RefreshMoveList();
 }
 
 void GameWindow::ShowScore(engine::Player p, const std::string& caption) {
@@ -160,8 +208,10 @@ void GameWindow::RefreshMenus() {
   const engine::MenuState state = presenter_.Menus();
   menus_->Refresh(state, *this);
   RefreshMoveList();
+  // A setting may end the person's turn (Player 2 = Human) or the values' switch.
+  if (moveValues_) moveValues_->Follow();
   // Every change of a setting, the game's or the window's, ends in a refresh of the menus.
-  SaveSettingsIfChanged();
+  remembered_->SaveIfChanged();
   const QString player2 = QString::fromStdString(state.Player2Label);
   if (player2 != player2Caption_->text()) {
     player2Caption_->setText(player2);
@@ -196,118 +246,32 @@ void GameWindow::ShowResult(const std::string& text, const std::string& title) {
                 announcer_->ResultAnnouncement(result));
 }
 
-void GameWindow::SetWindowSize(WindowSize wanted) {
-  const WindowSize size = LargestSizeThatFits(wanted);
-  if (size == scale_.Which() && !fit_) return;
-  if (fit_) LeaveFitToWindow();
-  scale_ = WindowScale(size);
-  panel_ = PanelPlace::Below;
-  LayOutControls();
-  ApplyFixedSize();
-  KeepOnScreen();
-  RefreshMenus();  // the Window Size marks follow the size, whichever way it was changed
-}
-
-void GameWindow::ApplyFixedSize() {
-  const QSize client = scale_.Extent(3750, 5520);
-  FitMenuBar(client.width());
-  fixedSize_ = QSize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
-  setFixedSize(fixedSize_);
-}
-
-void GameWindow::KeepOnScreen() {
-  QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  // A maximized window is the window manager's to place; a move would restore it.
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-  // The frame, caption included, is what must fit; move() places the frame's corner.
-  const QRect frame = frameGeometry();
-  const QPoint place = PlaceOnScreen(frame, screen->availableGeometry());
-  if (place != frame.topLeft()) move(place);
-}
-
-void GameWindow::FollowFrame() {
-  frame_ = FrameMarginsOf(*this);
-  // A size chosen before the frame was known (remembered, or from the command line of a
-  // tool) may not fit once the caption and borders are added.
-  if (!fit_) SetWindowSize(scale_.Which());
-  KeepOnScreen();
-}
-
 void GameWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  // The window system adds the caption and borders as it maps the window; the frame is
-  // measured once that has happened.
-  if (!event->spontaneous()) {
-    QMetaObject::invokeMethod(this, &GameWindow::FollowFrame, Qt::QueuedConnection);
-  }
+  sizing_.Shown(*event);
 }
 
 void GameWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  NoteNormalPlace();  // the place a maximized window goes back to
-  // A window manager frames the window some time after it is shown, and the window moves
-  // inside its new frame then; only a change of the frame is followed, never a move the
-  // player made.
-  if (isVisible() && FrameMarginsOf(*this) != frame_) {
-    QMetaObject::invokeMethod(this, &GameWindow::FollowFrame, Qt::QueuedConnection);
-  }
+  if (remembered_) remembered_->NoteNormalPlace();  // the place a maximized window goes back to
+  sizing_.Moved();
 }
 
 void GameWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && !fit_) HoldFixedSizeLater();
+  if (event->type() == QEvent::WindowStateChange) sizing_.StateChanged();
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  NoteNormalPlace();  // the size a maximized window goes back to
-  if (fit_) {
-    FitToSurface();  // the main window's layout has already given the surface its size
-    return;
-  }
-  if (event->size() != fixedSize_) HoldFixedSizeLater();
+  if (remembered_) remembered_->NoteNormalPlace();  // the size a maximized window goes back to
+  sizing_.Resized(*event);
 }
 
-void GameWindow::HoldFixedSizeLater() {
-  // Changing the state from inside the window system's own state change is not always
-  // honoured; doing it once the event has been handled is.
-  if (holdPending_) return;
-  holdPending_ = true;
-  QMetaObject::invokeMethod(this, &GameWindow::HoldFixedSize, Qt::QueuedConnection);
-}
-
-void GameWindow::HoldFixedSize() {
-  holdPending_ = false;
-  if (fit_) return;
-  // The window has one size: a maximized or full-screen window would only sit in a corner of
-  // a larger, empty frame, so either goes back to normal.
-  const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
-  if (windowState() & enlarged) setWindowState(windowState() & ~enlarged);
-  if (!(windowState() & Qt::WindowMinimized)) resize(fixedSize_);
-}
-
-void GameWindow::FitMenuBar(int width) {
-  QMenuBar* bar = menuBar();
-  // In English the bar is the desktop's at every width, as it always was: a fitted window
-  // narrower than its menus shows the rest behind the bar's button.
-  const bool translated = QCoreApplication::translate("ui::Menu", "&Game") != "&Game";
-  if (!translated && !menuBarShrunk_) return;
-  if (!menuBarFont_) menuBarFont_ = bar->font();
-  // Laid out at the window's width, as the window's layout will lay it out.
-  const auto fits = [bar, width](const QFont& font) {
-    bar->setFont(font);
-    bar->resize(width, bar->heightForWidth(width));
-    const QRect inside = bar->rect();
-    const QList<QAction*> actions = bar->actions();
-    return std::all_of(actions.begin(), actions.end(), [bar, &inside](QAction* action) {
-      const QRect place = bar->actionGeometry(action);
-      return !action->isVisible() || (!place.isEmpty() && inside.contains(place));
-    });
-  };
-  const QFont fitted = ShrunkToFit(*menuBarFont_, fits);
-  bar->setFont(fitted);
-  menuBarShrunk_ = fitted != *menuBarFont_;
+void GameWindow::closeEvent(QCloseEvent* event) {
+  // The place is kept while the window still has it.
+  KeepForNextStart();
+  QMainWindow::closeEvent(event);
 }
 
 }  // namespace ui

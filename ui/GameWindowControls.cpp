@@ -7,12 +7,13 @@
 #include <array>
 #include <vector>
 
+#include "ui/Accessibility.h"
 #include "ui/BoardView.h"
 #include "ui/ClassicFont.h"
 #include "ui/FormSurface.h"
 #include "ui/GameWindow.h"
 #include "ui/MoveAnnouncer.h"
-#include "ui/MoveListWindow.h"
+#include "ui/MoveValuesCoach.h"
 #include "ui/ReadableLabel.h"
 #include "ui/StatusPanel.h"
 #include "ui/TextFit.h"
@@ -130,12 +131,21 @@ void GameWindow::BuildControls() {
   board_->setAccessibleName(QStringLiteral("Board"));
   board_->setAccessibleDescription(
       QStringLiteral("Arrow keys, Home and End choose a square; Enter or Space plays it"));
+  moveValues_ = std::make_unique<MoveValuesCoach>(
+      match_,
+      [this](bool settled) {
+        board_->update();
+        // Refinements are read from the cells when asked; a reader is told of new values.
+        if (settled) AnnounceBoardChange(board_);
+      },
+      nullptr);
+  board_->SetMoveValues(moveValues_.get());
 
   LayOutControls();
 }
 
 void GameWindow::LayOutControls() {
-  const WindowScale& s = scale_;
+  const WindowScale& s = sizing_.Scale();
   if (!s.IsFitted()) surface_->setFixedSize(s.Extent(3750, 5520));
   scorePanel_->setGeometry(PanelRect(45, 3660, 3660, 1830));
   std::vector<QLabel*> captions;
@@ -169,16 +179,16 @@ void GameWindow::LayOutControls() {
   board_->setGeometry(s.Rect(45, 30, 3660, 3600));
   board_->SetScale(s);
   // The move list's text grows with the window's.
-  if (moveList_ != nullptr) moveList_->SetScale(s.Factor());
+  moveList_.SetScale(s.Factor());
 }
 
 QPoint GameWindow::PanelPoint(int left, int top) const {
-  const QPoint shift = PanelShiftTwips(panel_);
-  return scale_.Point(left + shift.x(), top + shift.y());
+  const QPoint shift = PanelShiftTwips(sizing_.PanelPlacement());
+  return sizing_.Scale().Point(left + shift.x(), top + shift.y());
 }
 
 QRect GameWindow::PanelRect(int left, int top, int width, int height) const {
-  return {PanelPoint(left, top), scale_.Extent(width, height)};
+  return {PanelPoint(left, top), sizing_.Scale().Extent(width, height)};
 }
 
 ScoreRoom GameWindow::ScoreRoomOf(engine::Player p) const {
@@ -218,7 +228,7 @@ void GameWindow::FitCaptions() {
   for (const auto& [name, side] : order) {
     QLabel* caption = label(name);
     const CaptionPlace& place = PlaceOf(name);
-    const QFont base = ClassicFont(place.points, place.bold, scale_);
+    const QFont base = ClassicFont(place.points, place.bold, sizing_.Scale());
     const int right = (side == 0 ? insideRight
                                  : std::min(TextInk(*label("player2Heading")).left(),
                                             TextInk(*label("player2Caption")).left()) -
@@ -237,7 +247,7 @@ void GameWindow::FitCaptions() {
 }
 
 void GameWindow::FitStripText() {
-  const QFont base = ClassicFont(8.25, true, scale_);
+  const QFont base = ClassicFont(8.25, true, sizing_.Scale());
   const QRect room = feedbackStrip_->contentsRect();
   const QString text = feedbackStrip_->text();
   const QFont fitted = ShrunkToFit(base, [&](const QFont& font) {
@@ -248,7 +258,7 @@ void GameWindow::FitStripText() {
 }
 
 QFont GameWindow::ScoreFont() const {
-  return ClassicFont(ScorePoints, true, scale_);
+  return ClassicFont(ScorePoints, true, sizing_.Scale());
 }
 
 }  // namespace ui

@@ -6,7 +6,11 @@
 
 #include "match/Match.h"
 #include "presenter/Presenter.h"
-#include "ui/GameWindow.h"
+#include "ui/MoveListWiring.h"
+#include "ui/SavedGameCommands.h"
+#include "ui/SettingsBinding.h"
+#include "ui/WindowParts.h"
+#include "ui/WindowSizing.h"
 #include "ui/about/AboutBox.h"
 #include "ui/help/HowToPlay.h"
 
@@ -44,6 +48,14 @@ MenuRow WithShortcut(MenuRow row, const char* keys) {
   return row;
 }
 
+// The window a menu's command runs in; none for a widget that is no game window.
+WindowParts* WindowOf(QWidget& w) {
+  return dynamic_cast<WindowParts*>(&w);
+}
+const WindowParts* WindowOf(const QWidget& w) {
+  return dynamic_cast<const WindowParts*>(&w);
+}
+
 // An item of the Window Size menu: choosing it sets that size, and its mark is on exactly
 // when the window has that size and is not fitted, so the four marks behave as radio items.
 // A size whose window would not lie wholly on the screen at the present desktop scale is
@@ -52,28 +64,80 @@ template <WindowSize size>
 MenuRow WindowSizeItem(MenuId id, const char* caption, const char* name) {
   MenuRow row =
       Check(id, MenuId::WindowSizeMenu, caption, name, [](Match&, Presenter&, QWidget& w) {
-        if (auto* window = qobject_cast<GameWindow*>(&w)) window->SetWindowSize(size);
+        if (auto* window = WindowOf(w)) window->Sizing().SetWindowSize(size);
       });
   row.checkedIn = [](const QWidget& w) {
-    const auto* window = qobject_cast<const GameWindow*>(&w);
-    return window != nullptr && !window->FitToWindow() && window->CurrentWindowSize() == size;
+    const auto* window = WindowOf(w);
+    return window != nullptr && !window->Sizing().FitToWindow() &&
+           window->Sizing().CurrentWindowSize() == size;
   };
   row.enabledIn = [](const QWidget& w) {
-    const auto* window = qobject_cast<const GameWindow*>(&w);
-    return window == nullptr || window->SizeFitsScreen(size);
+    const auto* window = WindowOf(w);
+    return window == nullptr || window->Sizing().SizeFitsScreen(size);
   };
   return row;
 }
 
+// The switches the window holds itself, each in the part of it that owns it.
+enum class Switch : uint8_t {
+  AnimateMoves,
+  ShowMoveList,
+  AnnounceMoves,
+  FitToWindow,
+  Remember,
+  ShowMoveValues
+};
+
+bool SwitchOn(const WindowParts& window, Switch which) {
+  switch (which) {
+    case Switch::AnimateMoves:
+      return window.AnimateMoves();
+    case Switch::ShowMoveList:
+      return window.MoveListSide().ShowMoveList();
+    case Switch::AnnounceMoves:
+      return window.AnnounceMoves();
+    case Switch::FitToWindow:
+      return window.Sizing().FitToWindow();
+    case Switch::Remember:
+      return window.Remembered().RememberSettings();
+    case Switch::ShowMoveValues:
+      return window.ShowMoveValues();
+  }
+  return false;
+}
+
+void SetSwitch(WindowParts& window, Switch which, bool on) {
+  switch (which) {
+    case Switch::AnimateMoves:
+      window.SetAnimateMoves(on);
+      return;
+    case Switch::ShowMoveList:
+      window.MoveListSide().SetShowMoveList(on);
+      return;
+    case Switch::AnnounceMoves:
+      window.SetAnnounceMoves(on);
+      return;
+    case Switch::FitToWindow:
+      window.Sizing().SetFitToWindow(on);
+      return;
+    case Switch::Remember:
+      window.Remembered().SetRememberSettings(on);
+      return;
+    case Switch::ShowMoveValues:
+      window.SetShowMoveValues(on);
+      return;
+  }
+}
+
 // A switch the window holds itself: choosing the item flips it, and its mark reads it.
-template <bool (GameWindow::*get)() const, void (GameWindow::*set)(bool)>
+template <Switch which>
 MenuRow WindowSwitch(MenuId id, MenuId parent, const char* caption, const char* name) {
   MenuRow row = Check(id, parent, caption, name, [](Match&, Presenter&, QWidget& w) {
-    if (auto* window = qobject_cast<GameWindow*>(&w)) (window->*set)(!(window->*get)());
+    if (auto* window = WindowOf(w)) SetSwitch(*window, which, !SwitchOn(*window, which));
   });
   row.checkedIn = [](const QWidget& w) {
-    const auto* window = qobject_cast<const GameWindow*>(&w);
-    return window != nullptr && (window->*get)();
+    const auto* window = WindowOf(w);
+    return window != nullptr && SwitchOn(*window, which);
   };
   return row;
 }
@@ -105,30 +169,31 @@ const std::vector<MenuRow>& GameMenuTable() {
       WithShortcut(
           Item(MenuId::Hint, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "&Hint"), "menuHint",
                [](Match&, Presenter&, QWidget& w) {
-                 if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowHint();
+                 if (auto* window = WindowOf(w)) window->ShowHint();
                }),
           "Ctrl+H"),
       Separator(MenuId::Hint, MenuId::GameMenu, "separatorBeforeSavedGames"),
       WithShortcut(Item(MenuId::SaveGame, MenuId::GameMenu,
                         QT_TRANSLATE_NOOP("ui::Menu", "&Save Game…"), "menuSaveGame",
                         [](Match&, Presenter&, QWidget& w) {
-                          if (auto* window = qobject_cast<GameWindow*>(&w)) {
-                            window->ChooseFileAndSave();
-                          }
+                          if (auto* window = WindowOf(w)) window->SavedGames().ChooseFileAndSave();
                         }),
                    "Ctrl+S"),
       WithShortcut(Item(MenuId::OpenGame, MenuId::GameMenu,
                         QT_TRANSLATE_NOOP("ui::Menu", "&Open Game…"), "menuOpenGame",
                         [](Match&, Presenter&, QWidget& w) {
-                          if (auto* window = qobject_cast<GameWindow*>(&w)) {
-                            window->ChooseFileAndOpen();
-                          }
+                          if (auto* window = WindowOf(w)) window->SavedGames().ChooseFileAndOpen();
                         }),
                    "Ctrl+O"),
+      Item(MenuId::ReviewGame, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "Re&view Game"),
+           "menuReviewGame",
+           [](Match&, Presenter&, QWidget& w) {
+             if (auto* window = WindowOf(w)) window->ReviewGame();
+           }),
       Item(MenuId::Statistics, MenuId::GameMenu, QT_TRANSLATE_NOOP("ui::Menu", "S&tatistics…"),
            "menuStatistics",
            [](Match&, Presenter&, QWidget& w) {
-             if (auto* window = qobject_cast<GameWindow*>(&w)) window->ShowStatistics();
+             if (auto* window = WindowOf(w)) window->ShowStatistics();
            }),
       Separator(MenuId::NewGame, MenuId::GameMenu, "separatorBeforeOpenings"),
       Check(MenuId::ModernOpening, MenuId::GameMenu,
@@ -202,6 +267,10 @@ const std::vector<MenuRow>& GameMenuTable() {
                          QT_TRANSLATE_NOOP("ui::Menu", "Mark Last &Move"), "menuMarkLastMove",
                          [](Match& m, Presenter&, QWidget&) { m.ToggleMarkLastMove(); }),
                    "Ctrl+M"),
+      // Master's value of each legal square, from a search of the window's own.
+      WindowSwitch<Switch::ShowMoveValues>(MenuId::ShowMoveValues, MenuId::OptionsMenu,
+                                           QT_TRANSLATE_NOOP("ui::Menu", "Show Move &Values"),
+                                           "menuShowMoveValues"),
       Check(MenuId::PassAutomatically, MenuId::OptionsMenu,
             QT_TRANSLATE_NOOP("ui::Menu", "&Pass Automatically"), "menuPassAutomatically",
             [](Match& m, Presenter&, QWidget&) { m.TogglePassAutomatically(); }),
@@ -209,16 +278,16 @@ const std::vector<MenuRow>& GameMenuTable() {
             //: Sound on or off (the clicks and the result's tune).
             QT_TRANSLATE_NOOP("ui::Menu", "&Sound"), "menuSound",
             [](Match& m, Presenter&, QWidget&) { m.ToggleSound(); }),
-      WindowSwitch<&GameWindow::AnimateMoves, &GameWindow::SetAnimateMoves>(
-          MenuId::AnimateMoves, MenuId::OptionsMenu,
-          QT_TRANSLATE_NOOP("ui::Menu", "&Animate Moves"), "menuAnimateMoves"),
-      WindowSwitch<&GameWindow::ShowMoveList, &GameWindow::SetShowMoveList>(
-          MenuId::ShowMoveList, MenuId::OptionsMenu,
-          QT_TRANSLATE_NOOP("ui::Menu", "Show Move Lis&t"), "menuShowMoveList"),
+      WindowSwitch<Switch::AnimateMoves>(MenuId::AnimateMoves, MenuId::OptionsMenu,
+                                         QT_TRANSLATE_NOOP("ui::Menu", "&Animate Moves"),
+                                         "menuAnimateMoves"),
+      WindowSwitch<Switch::ShowMoveList>(MenuId::ShowMoveList, MenuId::OptionsMenu,
+                                         QT_TRANSLATE_NOOP("ui::Menu", "Show Move Lis&t"),
+                                         "menuShowMoveList"),
       // For a screen reader; on by default only while one listens (ui/MoveAnnouncer.h).
-      WindowSwitch<&GameWindow::AnnounceMoves, &GameWindow::SetAnnounceMoves>(
-          MenuId::AnnounceMoves, MenuId::OptionsMenu,
-          QT_TRANSLATE_NOOP("ui::Menu", "Annou&nce Moves"), "menuAnnounceMoves"),
+      WindowSwitch<Switch::AnnounceMoves>(MenuId::AnnounceMoves, MenuId::OptionsMenu,
+                                          QT_TRANSLATE_NOOP("ui::Menu", "Annou&nce Moves"),
+                                          "menuAnnounceMoves"),
       // Ctrl+0 always means Normal, so Normal shows it; Ctrl++ and Ctrl+- step from the size
       // there is, and belong to no one item (ui/WindowSizeShortcuts.h).
       // Opening it refreshes the greying of the sizes, for the screen the window is on now.
@@ -237,13 +306,13 @@ const std::vector<MenuRow>& GameMenuTable() {
                                           //: A window size, the largest of the three.
                                           QT_TRANSLATE_NOOP("ui::Menu", "Lar&gest"),
                                           "menuWindowLargest"),
-      WindowSwitch<&GameWindow::FitToWindow, &GameWindow::SetFitToWindow>(
-          MenuId::FitToWindow, MenuId::WindowSizeMenu,
-          QT_TRANSLATE_NOOP("ui::Menu", "&Fit to Window"), "menuFitToWindow"),
+      WindowSwitch<Switch::FitToWindow>(MenuId::FitToWindow, MenuId::WindowSizeMenu,
+                                        QT_TRANSLATE_NOOP("ui::Menu", "&Fit to Window"),
+                                        "menuFitToWindow"),
       Separator(MenuId::WindowSizeMenu, MenuId::OptionsMenu, "separatorBeforeRemember"),
-      WindowSwitch<&GameWindow::RememberSettings, &GameWindow::SetRememberSettings>(
-          MenuId::RememberSettings, MenuId::OptionsMenu,
-          QT_TRANSLATE_NOOP("ui::Menu", "&Remember Settings"), "menuRememberSettings"),
+      WindowSwitch<Switch::Remember>(MenuId::RememberSettings, MenuId::OptionsMenu,
+                                     QT_TRANSLATE_NOOP("ui::Menu", "&Remember Settings"),
+                                     "menuRememberSettings"),
 
       BarItem(MenuId::About,
               //: An item on the menu bar itself: opens the About box.

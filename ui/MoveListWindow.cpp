@@ -10,6 +10,10 @@
 #include <cmath>
 
 #include "match/record/RecordText.h"
+#include "review/ReviewText.h"
+#include "ui/GameReviews.h"
+#include "ui/ReviewGraph.h"
+#include "ui/SavedGames.h"
 
 namespace ui {
 
@@ -26,6 +30,26 @@ QString LineOf(size_t index, const engine::TurnMade& turn) {
                                   : QString::fromStdString(record::SquareName(turn.row, turn.col));
   //: A line of the move list: %1 the turn's number, %2 the colour, %3 its square or "pass".
   return MoveListWindow::tr("%1. %2 %3").arg(index + 1).arg(colour, where);
+}
+
+// What the review adds to a turn's line: its mark and the better move.
+QString ReviewSuffix(const review::TurnReview& t) {
+  if (t.mark == review::Mark::None) return {};
+  //: A reviewed turn's mark (a mistake, a blunder) after its line: %1 the mark, %2 the
+  //: square the review found better.
+  return MoveListWindow::tr(" (%1, best %2)")
+      .arg(t.mark == review::Mark::Blunder ? MoveListWindow::tr("blunder")
+                                           : MoveListWindow::tr("mistake"),
+           QString::fromStdString(record::SquareName(t.best.row, t.best.col)));
+}
+
+QString ReviewTip(const review::TurnReview& t) {
+  //: A reviewed turn's tip: %1 the move's value, %2 the best square, %3 its value, %4 the
+  //: discs the move gave away.
+  return MoveListWindow::tr("Value %1, best %2 %3, %4 discs lost")
+      .arg(QString::asprintf("%+.1f", t.playedValue),
+           QString::fromStdString(record::SquareName(t.best.row, t.best.col)),
+           QString::asprintf("%+.1f", t.bestValue), QString::asprintf("%.1f", t.loss));
 }
 
 bool StartsWith(const std::vector<engine::TurnMade>& whole,
@@ -46,6 +70,9 @@ MoveListWindow::MoveListWindow(const engine::Match& match, GoTo goTo, QWidget* p
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);
+  graph_ = new ReviewGraph([this](size_t turns) { ChooseLine(static_cast<int>(turns) - 1); }, this);
+  graph_->hide();
+  layout->addWidget(graph_);
   normalFont_ = list_->font();
   resize(NormalWidth, NormalHeight);
   connect(list_, &QListWidget::itemClicked, this,
@@ -58,8 +85,16 @@ void MoveListWindow::Refresh() {
   // With nothing to redo, nothing lies past the present; a new game or a move made after an
   // undo replaces what was listed.
   if (match_.RedoDepth() == 0 || !StartsWith(shown_, present)) shown_ = present;
+  // The review's judgement of each line's turn, where it has one.
+  std::vector<const review::TurnReview*> reviewed(shown_.size(), nullptr);
+  if (reviews_ != nullptr) {
+    const record::GameSettings settings = RecordOf(match_).settings;
+    for (size_t i = 0; i < shown_.size(); ++i) reviewed[i] = reviews_->TurnOf(settings, shown_, i);
+  }
   QStringList lines;
-  for (size_t i = 0; i < shown_.size(); ++i) lines << LineOf(i, shown_[i]);
+  for (size_t i = 0; i < shown_.size(); ++i) {
+    lines << LineOf(i, shown_[i]) + (reviewed[i] ? ReviewSuffix(*reviewed[i]) : QString());
+  }
   if (Lines() != lines) {
     list_->clear();
     list_->addItems(lines);
@@ -72,7 +107,19 @@ void MoveListWindow::Refresh() {
     const bool redoable = static_cast<size_t>(i) >= present.size();
     item->setForeground(redoable ? undone : played);
     item->setData(Qt::AccessibleDescriptionRole, redoable ? QStringLiteral("undone") : QString());
+    const review::TurnReview* t = reviewed[static_cast<size_t>(i)];
+    item->setToolTip(t ? ReviewTip(*t) : QString());
+    const review::Mark mark = t ? t->mark : review::Mark::None;
+    if (mark == review::Mark::None) {
+      item->setBackground(QBrush());
+    } else {
+      QColor tint =
+          mark == review::Mark::Blunder ? ReviewGraph::BlunderColour : ReviewGraph::MistakeColour;
+      tint.setAlpha(70);
+      item->setBackground(tint);
+    }
   }
+  RefreshGraph(reviewed, present.size());
   if (present.empty()) {
     list_->setCurrentRow(-1);
     list_->clearSelection();
@@ -80,6 +127,35 @@ void MoveListWindow::Refresh() {
     list_->setCurrentRow(static_cast<int>(present.size()) - 1);
     list_->scrollToItem(list_->currentItem());
   }
+}
+
+void MoveListWindow::SetReviews(const GameReviews* reviews) {
+  reviews_ = reviews;
+  Refresh();
+}
+
+void MoveListWindow::RefreshGraph(const std::vector<const review::TurnReview*>& reviewed,
+                                  size_t present) {
+  const bool any = std::any_of(reviewed.begin(), reviewed.end(), [](auto* t) { return t; });
+  const bool shown = any || (reviews_ != nullptr && reviews_->Running());
+  if (shown == graph_->isHidden()) {
+    // A reviewed line says its mark and the better move: the window widens for them.
+    graph_->setVisible(shown);
+    resize(static_cast<int>(std::lround((shown ? ReviewedWidth : NormalWidth) * scale_)), height());
+  }
+  if (!shown) return;
+  std::vector<ReviewGraph::Bar> bars(shown_.size());
+  std::optional<double> value;  // a pass keeps the value before it
+  for (size_t i = 0; i < shown_.size(); ++i) {
+    if (const review::TurnReview* t = reviewed[i]) {
+      value = t->moverSide == record::Player::Player1 ? t->playedValue : -t->playedValue;
+      bars[i].mark = t->mark;
+    } else if (!shown_[i].pass) {
+      value.reset();
+    }
+    bars[i].player1Value = value;
+  }
+  graph_->SetBars(std::move(bars), static_cast<int>(present) - 1);
 }
 
 QStringList MoveListWindow::Lines() const {
@@ -108,8 +184,9 @@ void MoveListWindow::SetScale(double factor) {
     font.setPointSizeF(normalFont_.pointSizeF() * factor);
   }
   list_->setFont(font);
-  resize(static_cast<int>(std::lround(NormalWidth * factor)),
-         static_cast<int>(std::lround(NormalHeight * factor)));
+  resize(
+      static_cast<int>(std::lround((!graph_->isHidden() ? ReviewedWidth : NormalWidth) * factor)),
+      static_cast<int>(std::lround(NormalHeight * factor)));
 }
 
 void MoveListWindow::ChooseLine(int line) {

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "match/Match.h"
+#include "review/Review.h"
 
 class QListWidget;
 
 namespace ui {
+
+class GameReviews;
+class ReviewGraph;
 
 // Lists every turn of the game beside the main window, one line a turn ("12. Black F5",
 // "13. White pass"), with the turn that led to the position on the board selected. After an
@@ -30,6 +34,12 @@ class MoveListWindow final : public QWidget {
   // Reads the game's turns again.
   void Refresh();
 
+  // The game's review, when there is one: a reviewed turn's line then says its mark and the
+  // best move ("49. White B2 (blunder, best A1)"), its tooltip the values, and the game's
+  // graph shows under the list. Without one the window is as it always was.
+  void SetReviews(const GameReviews* reviews);
+  ReviewGraph* Graph() const { return graph_; }
+
   // The lines shown, and which is selected (-1: none, at the start of the game).
   QStringList Lines() const;
   int SelectedLine() const;
@@ -46,6 +56,8 @@ class MoveListWindow final : public QWidget {
   // The window's size, and the list's font, at the Normal window size.
   static constexpr int NormalWidth = 180;
   static constexpr int NormalHeight = 320;
+  // The width while the game's review shows, at the Normal window size.
+  static constexpr int ReviewedWidth = 260;
 
  signals:
   void Closed();
@@ -54,9 +66,12 @@ class MoveListWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void RefreshGraph(const std::vector<const review::TurnReview*>& reviewed, size_t present);
   const engine::Match& match_;
   GoTo goTo_;
   QListWidget* list_ = nullptr;
+  ReviewGraph* graph_ = nullptr;
+  const GameReviews* reviews_ = nullptr;
   QFont normalFont_;
   double scale_ = 1.0;
   // The longest run of turns seen whose start is the game on the board: the turns undone

@@ -4,6 +4,7 @@
 
 #include "match/ComputerMoveSource.h"
 #include "search/AsyncSearch.h"
+#include "search/MasterLimits.h"
 #include "search/SearchTypes.h"
 
 namespace ui {
@@ -13,10 +14,10 @@ namespace ui {
 // (its best move unchanged over its last rounds) is done by then; one that is not thinks on
 // until the budget ends it 2.9 s after its start, so with the timer's 100 ms steps the
 // answer comes at most about 3 s after the turn began, on every board size.
-inline constexpr double MasterThinkingSeconds = 2.9;
+inline constexpr double MasterThinkingSeconds = search::GameThinkingSeconds;
 // A search whose best move has stood through its last rounds ends here, so that the
 // fifteenth tick (1.5 s) finds the answer ready.
-inline constexpr double MasterSettledSeconds = 1.4;
+inline constexpr double MasterSettledSeconds = search::GameSettledSeconds;
 // The game's pause before any computer's move: fifteen ticks of 100 ms.
 inline constexpr double TurnPauseSeconds = 1.5;
 
@@ -28,12 +29,7 @@ class ThreadedMoveSource final : public engine::ComputerMoveSource {
  public:
   explicit ThreadedMoveSource(const search::Limits& limits = DefaultLimits());
 
-  static search::Limits DefaultLimits() {
-    search::Limits limits;
-    limits.seconds = MasterThinkingSeconds;
-    limits.settledSeconds = MasterSettledSeconds;
-    return limits;
-  }
+  static search::Limits DefaultLimits() { return search::GameMasterLimits(); }
 
   // The budget of the searches started from now on.
   void SetLimits(const search::Limits& limits) { limits_ = limits; }

@@ -4,8 +4,9 @@
 
 #include <QKeySequence>
 #include <QShortcut>
+#include <QWidget>
 
-#include "ui/GameWindow.h"
+#include "ui/WindowSizing.h"
 
 namespace ui {
 
@@ -20,26 +21,26 @@ WindowSize Smaller(WindowSize size) {
 }
 
 // Shortcuts, not actions: each steps from whatever size there is, so no one item owns it.
-void AddKeys(GameWindow& window, const char* name, const QList<QKeySequence>& keys,
-             WindowSize (*next)(WindowSize)) {
+void AddKeys(QWidget& window, WindowSizing& sizing, const char* name,
+             const QList<QKeySequence>& keys, WindowSize (*next)(WindowSize)) {
   for (const QKeySequence& key : keys) {
     auto* shortcut = new QShortcut(key, &window);
     shortcut->setObjectName(QString::fromLatin1(name));
-    QObject::connect(shortcut, &QShortcut::activated, &window, [&window, next] {
+    QObject::connect(shortcut, &QShortcut::activated, &window, [&sizing, next] {
       // A size that would not fit the screen is greyed in the menu and skipped here: the
       // key then does nothing, rather than make the window smaller than it asked.
-      const WindowSize size = next(window.CurrentWindowSize());
-      if (window.SizeFitsScreen(size) || size == WindowSize::Normal) window.SetWindowSize(size);
+      const WindowSize size = next(sizing.CurrentWindowSize());
+      if (sizing.SizeFitsScreen(size) || size == WindowSize::Normal) sizing.SetWindowSize(size);
     });
   }
 }
 
 }  // namespace
 
-void AddWindowSizeShortcuts(GameWindow& window) {
-  AddKeys(window, "windowSizeUp",
+void AddWindowSizeShortcuts(QWidget& window, WindowSizing& sizing) {
+  AddKeys(window, sizing, "windowSizeUp",
           {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &Bigger);
-  AddKeys(window, "windowSizeDown", {QKeySequence(QKeySequence::ZoomOut)}, &Smaller);
+  AddKeys(window, sizing, "windowSizeDown", {QKeySequence(QKeySequence::ZoomOut)}, &Smaller);
 }
 
 }  // namespace ui

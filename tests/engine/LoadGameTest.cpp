@@ -78,6 +78,13 @@ bool Player1PassIn(const engine::Match& match) {
   return false;
 }
 
+// Whether the last turn was Player 1's pass, with the computer's reply to it still to come.
+bool Player1PassAwaitingReply(const engine::Match& match) {
+  const std::vector<engine::TurnMade> turns = match.TurnsMade();
+  return !match.Over() && !turns.empty() && turns.back().pass &&
+         turns.back().disc == match.Disc(Player1);
+}
+
 // Whether the end of the game handed the move to its loser, away from the side after the
 // last turn.
 bool MoveHandedOverAtTheEnd(const engine::Match& match) {
@@ -85,7 +92,13 @@ bool MoveHandedOverAtTheEnd(const engine::Match& match) {
   return match.Over() && match.Now().Mover() != engine::OpponentOf(turns.back().disc);
 }
 
-enum class Shows : uint8_t { Nothing, AutomaticPass, Player1Pass, HandOverAtTheEnd };
+enum class Shows : uint8_t {
+  Nothing,
+  AutomaticPass,
+  Player1Pass,
+  Player1PassLast,
+  HandOverAtTheEnd
+};
 
 struct Case {
   const char* name;
@@ -135,6 +148,9 @@ TEST_P(LoadGame, IsTheGamePlayedByHandAfterTheLoadAndEveryUndoAndRedo) {
       break;
     case Shows::Player1Pass:
       ASSERT_TRUE(Player1PassIn(hand.match));
+      break;
+    case Shows::Player1PassLast:
+      ASSERT_TRUE(Player1PassAwaitingReply(hand.match));
       break;
     case Shows::HandOverAtTheEnd:
       ASSERT_TRUE(MoveHandedOverAtTheEnd(hand.match));
@@ -189,6 +205,8 @@ const std::vector<Case> Games{
     {"against Expert, the computer passed for at once", AgainstExpert, 1000, 9,
      Shows::AutomaticPass},
     {"against Expert, Player 1 passing", AgainstExpert, 1000, 5, Shows::Player1Pass},
+    {"against Expert, Player 1's pass the last turn, its reply to come", AgainstExpert, 30, 5,
+     Shows::Player1PassLast},
     {"against Expert, the computer opening",
      [](engine::Match& m) {
        m.SetSkill(engine::Skill::Expert);

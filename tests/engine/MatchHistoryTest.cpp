@@ -18,6 +18,16 @@ using engine::Position;
 using engine::Square;
 using engine::TurnContext;
 
+// A context told apart from every other of these tests by its fields: `n` (0..3) in the
+// timer's and the colour lock's flags, and the present (`now`) by its colour.
+TurnContext Naming(size_t n, bool now = false) {
+  TurnContext context;
+  context.replyTimerRunning = (n & 1U) != 0;
+  context.colourChangeable = (n & 2U) != 0;
+  context.player1Disc = now ? 'W' : 'B';
+  return context;
+}
+
 // A game from the 8x8 start: each step a square (or a pass, row 0) and who made it. Returns
 // the positions met, the first included, and books each move in `history` as the game
 // would, a person's move with a context that names it.
@@ -38,9 +48,7 @@ std::vector<Position> PlayInto(MatchHistory& history, const std::vector<Step>& s
         steps[i].square.row == 0 ? before.Pass() : before.Play(steps[i].square, &made);
     MatchEntry entry{before, made, steps[i].by, std::nullopt};
     if (steps[i].by == MoveBy::Person) {
-      TurnContext context;
-      context.shown.feedbackText = "before step " + std::to_string(i);
-      entry.context = context;
+      entry.context = Naming(i);
     }
     history.Record(entry);
     positions.push_back(after);
@@ -48,10 +56,8 @@ std::vector<Position> PlayInto(MatchHistory& history, const std::vector<Step>& s
   return positions;
 }
 
-MatchMoment Present(const std::vector<Position>& positions, const char* text) {
-  TurnContext context;
-  context.shown.feedbackText = text;
-  return {positions.back(), context, 0, {}};
+MatchMoment Present(const std::vector<Position>& positions) {
+  return {positions.back(), Naming(0, true), 0, {}};
 }
 
 TEST(MatchHistoryTest, UndoTakesOffToTheLatestPersonsMoveAndRedoPutsItBack) {
@@ -78,11 +84,11 @@ TEST(MatchHistoryTest, UndoTakesOffToTheLatestPersonsMoveAndRedoPutsItBack) {
     history.Clear(1);
     const std::vector<Position> positions = PlayInto(history, c.steps);
     const std::vector<MatchEntry> recorded = history.Entries();
-    const auto undone = history.Undo(Present(positions, "now"));
+    const auto undone = history.Undo(Present(positions));
     ASSERT_TRUE(undone.has_value());
     EXPECT_EQ(history.Entries().size(), c.left);
     EXPECT_EQ(undone->position, positions[c.left]);
-    EXPECT_EQ(undone->context.shown.feedbackText, "before step " + std::to_string(c.left));
+    EXPECT_EQ(undone->context, Naming(c.left));
     EXPECT_EQ(undone->turnNo, c.turn);
     EXPECT_EQ(undone->lastMove, c.lastMove);
     EXPECT_EQ(history.RedoDepth(), 1u);
@@ -91,7 +97,7 @@ TEST(MatchHistoryTest, UndoTakesOffToTheLatestPersonsMoveAndRedoPutsItBack) {
     ASSERT_TRUE(redone.has_value());
     EXPECT_EQ(history.Entries(), recorded);
     EXPECT_EQ(redone->position, positions.back());
-    EXPECT_EQ(redone->context.shown.feedbackText, "now");
+    EXPECT_EQ(redone->context, Naming(0, true));
     EXPECT_EQ(redone->turnNo, static_cast<int16_t>(1 + c.steps.size()));
     EXPECT_EQ(redone->lastMove, c.steps.back().square);
     EXPECT_EQ(history.RedoDepth(), 0u);
@@ -103,8 +109,8 @@ TEST(MatchHistoryTest, WithoutAPersonsMoveOrAnUndoNothingChanges) {
   history.Clear(5);
   const std::vector<Position> positions = PlayInto(history, {{{3, 4}, MoveBy::Game}});
   EXPECT_EQ(history.UndoDepth(), 0u);
-  EXPECT_FALSE(history.Undo(Present(positions, "")).has_value());
-  EXPECT_FALSE(history.Redo(Present(positions, "")).has_value());
+  EXPECT_FALSE(history.Undo(Present(positions)).has_value());
+  EXPECT_FALSE(history.Redo(Present(positions)).has_value());
   EXPECT_EQ(history.Entries().size(), 1u);
   EXPECT_EQ(history.TurnAfter(1), 6);
 }
@@ -116,7 +122,7 @@ TEST(MatchHistoryTest, ANewMoveForgetsWhatThereWasToRedoAndAPassCountsNoTurn) {
       PlayInto(history, {{{3, 4}, MoveBy::Person}, {{0, 0}, MoveBy::Game}});
   EXPECT_EQ(history.TurnAfter(2), 2);
   EXPECT_EQ(history.LastMoveAfter(2), (Square{3, 4}));
-  ASSERT_TRUE(history.Undo(Present(positions, "")).has_value());
+  ASSERT_TRUE(history.Undo(Present(positions)).has_value());
   EXPECT_TRUE(history.ForgetRedo());
   EXPECT_FALSE(history.ForgetRedo());
   EXPECT_EQ(history.RedoDepth(), 0u);

@@ -64,7 +64,8 @@ invariants::GameSeen WindowDriver::Seen() const {
 }
 
 const std::vector<QPoint>& WindowDriver::BareSurface() const {
-  std::vector<QPoint>& bare = bareSurface_[static_cast<size_t>(window_.CurrentWindowSize())];
+  std::vector<QPoint>& bare =
+      bareSurface_[static_cast<size_t>(window_.Sizing().CurrentWindowSize())];
   if (!bare.empty()) return bare;
   QWidget* surface = window_.centralWidget();
   for (int y = 0; y < surface->height(); ++y) {

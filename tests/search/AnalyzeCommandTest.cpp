@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSpeed.h"
 #include "ProgramRun.h"
 #include "analyze/NotationLine.h"
 
@@ -146,6 +147,11 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
       {"--nodes", "0"},
       {"--nodes=-5"},
       {"--exact=yes"},
+      {"--game-timing=1"},
+      // The game's clock is the whole budget, with no other beside it.
+      {"--game-timing", "--nodes", "5000"},
+      {"--time", "1", "--game-timing"},
+      {"--game-timing", "--exact"},
       {"x"},
       {""},  // an empty argument is no option either
   };
@@ -159,6 +165,57 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
   const ProgramOutput help = RunProgram(TAVOLEN_ANALYZE, {"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--exact"), std::string::npos);
+}
+
+const std::string ProvenWin = "-------X------O--O-X-OX------XX-X---X-------------------------O- X";
+
+// A win the search has proven without solving the position reads as the discs it is sure
+// of. Black's E4 ends the game at once, 60 up, and nothing else does; from 50-odd empties
+// the other lines are far from their ends.
+TEST(AnalyzeCommand, AProvenWinReadsAsTheDiscsItIsSureOf) {
+  const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--nodes", "20000"}, ProvenWin + "\n");
+  EXPECT_EQ(run.exitCode, 0);
+  const auto lines = SplitLines(run.out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0], ::testing::MatchesRegex("^E4 \\+60 or more eval depth [1-9][0-9]* "
+                                                "nodes 20000 time [0-9.]+s$"));
+  const ProgramOutput help = RunProgram(TAVOLEN_ANALYZE, {"--help"}, "");
+  EXPECT_NE(help.out.find("\"+N or more\""), std::string::npos);
+}
+
+// With the game's timing the answer comes as the game's Master gives it: not before the
+// settled time (1.4 s) unless the position is solved, never after the 2.9 s. At the start
+// the search is not settled and thinks to the end of its time; Black's proven win above
+// settles it, and it ends at the settled time, well before. With 20 empties, Master's
+// endgame solves the position well within the time (in about half a second on one core),
+// which a deepening that ran to the end first would leave no time for.
+TEST(AnalyzeCommand, GameTimingThinksAsTheGamesMaster) {
+  struct Case {
+    std::string position;
+    std::string answer;
+    double fewestSeconds;
+    double mostSeconds;
+  };
+  std::vector<Case> cases = {
+      {Start8, Start8Answer, 1.4, 3.0},
+      {ProvenWin, "^E4 \\+60 or more eval depth [1-9][0-9]* nodes [0-9]+ time [0-9.]+s$", 1.4, 2.2},
+  };
+  // The unoptimised sanitizer build searches some 30 times slower: its solve takes longer.
+  if (!SlowBuild) {
+    cases.push_back({"X--XOO--XXXOOO--XOOOOOOOXOXXOOO-XXOOOO--XXXOOO----OOOO-----OOO-- X",
+                     "^H4 \\+38 exact depth 20 nodes [0-9]+ time [0-9.]+s$", 0, 3.0});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--game-timing"}, c.position + "\n");
+    EXPECT_EQ(run.exitCode, 0);
+    const auto lines = SplitLines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], ::testing::MatchesRegex(c.answer));
+    const double seconds = std::stod(lines[0].substr(lines[0].rfind(' ') + 1));
+    EXPECT_GE(seconds, c.fewestSeconds);
+    EXPECT_LE(seconds, c.mostSeconds);
+  }
 }
 
 // Standard input whose read fails: the error is said on standard error and the status is 3,

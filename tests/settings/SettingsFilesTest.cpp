@@ -29,6 +29,7 @@ Settings AllChanged() {
   s.twoPerson = true;
   s.showLegalMoves = true;
   s.markLastMove = true;
+  s.showMoveValues = true;
   s.passAutomatically = true;
   s.sound = false;
   s.animateMoves = true;
@@ -54,6 +55,7 @@ const QByteArray AllChangedText =
     "[aids]\n"
     "showLegalMoves=true\n"
     "markLastMove=true\n"
+    "showMoveValues=true\n"
     "passAutomatically=true\n"
     "sound=false\n"
     "animateMoves=true\n"

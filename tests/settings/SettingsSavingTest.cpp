@@ -37,7 +37,8 @@ std::vector<Settings> EverySettingsValue() {
   for (bool Settings::*member :
        {&Settings::modernOpening, &Settings::player1First, &Settings::blackForPlayer1,
         &Settings::twoPerson, &Settings::showLegalMoves, &Settings::markLastMove, &Settings::sound,
-        &Settings::animateMoves, &Settings::maximized, &Settings::passAutomatically}) {
+        &Settings::animateMoves, &Settings::maximized, &Settings::passAutomatically,
+        &Settings::showMoveValues}) {
     with([=](Settings& s) { s.*member = !(s.*member); });
   }
   // "Announce Moves": the player's choice either way, or none made ("auto").

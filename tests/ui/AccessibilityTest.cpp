@@ -207,14 +207,14 @@ TEST(Accessibility, ManyChangesInOneEventAreOneTextUpdate) {
     }
     ASSERT_EQ(played.Match().TurnNumber(), 7);
     QString problem;
-    ASSERT_TRUE(played.Window().SaveGameTo(path, problem)) << problem.toStdString();
+    ASSERT_TRUE(played.Window().SavedGames().SaveGameTo(path, problem)) << problem.toStdString();
   }
   AccessibleEventLog log;
   WindowHarness h;
   h.Show();
   WindowHarness::Settle();
   log.Clear();
-  ASSERT_TRUE(h.Window().OpenGameFrom(path));
+  ASSERT_TRUE(h.Window().SavedGames().OpenGameFrom(path));
   WindowHarness::Settle();
   for (const char* name : {"player1Score", "player2Score", "statusPanel"}) {
     SCOPED_TRACE(name);

@@ -52,9 +52,9 @@ TEST(BoardEdge, EveryDevicePixelIsPaintedAndStoneMeetsTheFrameAtEveryScale) {
   for (const Window& window : windows) {
     WindowHarness h;
     h.Show();
-    h.Window().SetWindowSize(window.size);
+    h.Window().Sizing().SetWindowSize(window.size);
     if (!window.fitted.isEmpty()) {
-      h.Window().SetFitToWindow(true);
+      h.Window().Sizing().SetFitToWindow(true);
       h.Window().resize(window.fitted);
     }
     WindowHarness::Settle();

@@ -59,7 +59,7 @@ TEST(LegalMoveDots, StandOnExactlyTheLegalSquaresOnEverySize) {
                  std::to_string(static_cast<int>(c.windowSize)));
     WindowHarness h;
     h.Show();
-    h.Window().SetWindowSize(c.windowSize);
+    h.Window().Sizing().SetWindowSize(c.windowSize);
     h.Trigger(c.sizeItem);
     h.Trigger("menuRandomOpening");
     WindowHarness::Settle();

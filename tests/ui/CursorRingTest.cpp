@@ -45,7 +45,7 @@ TEST(CursorRing, TheDiscUnderTheCursorKeepsItsColourAcrossItsWholeFace) {
     WindowHarness h;
     h.Show();
     if (c.boardItem != nullptr) h.Trigger(c.boardItem);
-    h.Window().SetWindowSize(c.size);
+    h.Window().Sizing().SetWindowSize(c.size);
     const QImage hidden = h.BoardOnScreen();
     QTest::keyClick(h.Board(), Qt::Key_Down);
     for (Qt::Key key : c.walk) QTest::keyClick(h.Board(), key);

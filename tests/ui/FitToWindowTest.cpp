@@ -76,8 +76,8 @@ TEST(FitToWindow, TheBoardFillsTheWindowWithSquareCellsAndTheStartReadsRight) {
     WindowHarness h;
     h.Show();
     ui::GameWindow& w = h.Window();
-    w.SetFitToWindow(true);
-    ASSERT_TRUE(w.FitToWindow());
+    w.Sizing().SetFitToWindow(true);
+    ASSERT_TRUE(w.Sizing().FitToWindow());
     const QRect available = w.screen()->availableGeometry();
     const QSize wanted(static_cast<int>(available.width() * shape.width),
                        static_cast<int>(available.height() * shape.height));
@@ -96,8 +96,8 @@ TEST(FitToWindow, TheBoardFillsTheWindowWithSquareCellsAndTheStartReadsRight) {
     const double beside = std::min(client.width() / 497.0, client.height() / 244.0);
     const bool wide = beside > below && beside >= ui::SmallestFitFactor;
     const double factor = wide ? beside : below;
-    EXPECT_EQ(w.PanelPlacement(), wide ? ui::PanelPlace::Beside : ui::PanelPlace::Below);
-    placesSeen.insert(w.PanelPlacement());
+    EXPECT_EQ(w.Sizing().PanelPlacement(), wide ? ui::PanelPlace::Beside : ui::PanelPlace::Below);
+    placesSeen.insert(w.Sizing().PanelPlacement());
     const QRect board = h.Board()->geometry();
     const QSize layout(static_cast<int>((wide ? 497 : 250) * factor),
                        static_cast<int>((wide ? 244 : 368) * factor));
@@ -174,7 +174,7 @@ TEST(FitToWindow, MaximizedItFillsTheScreenAndLeavingItGivesTheFixedWindowBack) 
     return client->grab().toImage().convertToFormat(QImage::Format_RGB32);
   };
   const QImage normal = picture();
-  w.SetFitToWindow(true);
+  w.Sizing().SetFitToWindow(true);
   // Switched on, nothing moves until the window is resized.
   EXPECT_TRUE(picture() == normal);
   EXPECT_LT(w.minimumSize().width(), w.maximumSize().width());
@@ -190,14 +190,14 @@ TEST(FitToWindow, MaximizedItFillsTheScreenAndLeavingItGivesTheFixedWindowBack) 
   EXPECT_EQ(window_tests::CompareDiscs(h, BoardOnScreen(h)), "");
 
   // Any of the three sizes leaves the mode: the window is fixed again, exactly as before.
-  w.SetWindowSize(WindowSize::Normal);
+  w.Sizing().SetWindowSize(WindowSize::Normal);
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return !w.windowState().testFlag(Qt::WindowMaximized); }, 5000));
   WindowHarness::Settle();
-  EXPECT_FALSE(w.FitToWindow());
+  EXPECT_FALSE(w.Sizing().FitToWindow());
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return w.size() == w.FixedWindowSize(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.size() == w.Sizing().FixedWindowSize(); }, 5000));
   EXPECT_TRUE(picture() == normal);
 }
 
@@ -205,7 +205,7 @@ TEST(FitToWindow, TheWindowNeverGrowsPastOrHangsOffItsScreen) {
   WindowHarness h;
   h.Show();
   ui::GameWindow& w = h.Window();
-  w.SetFitToWindow(true);
+  w.Sizing().SetFitToWindow(true);
   const QRect available = w.screen()->availableGeometry();
   // Moved towards the bottom-right corner, then made larger than the screen.
   w.move(available.center());
@@ -253,13 +253,13 @@ TEST(FitToWindow, TheScreenQueryTellsWhichFixedSizesReallyFit) {
   const QRect available = w.screen()->availableGeometry();
   for (WindowSize size : {WindowSize::Normal, WindowSize::Large, WindowSize::Largest}) {
     SCOPED_TRACE(static_cast<int>(size));
-    const bool fits = w.SizeFitsScreen(size);
-    w.SetWindowSize(size);
+    const bool fits = w.Sizing().SizeFitsScreen(size);
+    w.Sizing().SetWindowSize(size);
     WindowHarness::Settle();
     // A size that does not fit is never taken: the window has the largest smaller one that
     // does, and the frame it would have at `size` is worked out from the real one.
-    EXPECT_EQ(w.CurrentWindowSize() == size, fits || size == WindowSize::Normal);
-    const QSize now = ui::WindowScale(w.CurrentWindowSize()).Extent(3750, 5520);
+    EXPECT_EQ(w.Sizing().CurrentWindowSize() == size, fits || size == WindowSize::Normal);
+    const QSize now = ui::WindowScale(w.Sizing().CurrentWindowSize()).Extent(3750, 5520);
     const QSize then = ui::WindowScale(size).Extent(3750, 5520);
     const QSize frame = w.frameGeometry().size() + (then - now) +
                         QSize(0, w.menuBar()->heightForWidth(then.width()) -
@@ -271,11 +271,11 @@ TEST(FitToWindow, TheScreenQueryTellsWhichFixedSizesReallyFit) {
   // Largest is 736 pixels of layout under the menu bar, Large 552: on a screen lower than
   // that (the small one at scale 2 is 400 high), neither can fit.
   if (available.height() < 552) {
-    EXPECT_FALSE(w.SizeFitsScreen(WindowSize::Large));
-    EXPECT_FALSE(w.SizeFitsScreen(WindowSize::Largest));
+    EXPECT_FALSE(w.Sizing().SizeFitsScreen(WindowSize::Large));
+    EXPECT_FALSE(w.Sizing().SizeFitsScreen(WindowSize::Largest));
   }
   if (available.height() >= 800) {
-    EXPECT_TRUE(w.SizeFitsScreen(WindowSize::Largest));
+    EXPECT_TRUE(w.Sizing().SizeFitsScreen(WindowSize::Largest));
   }
 }
 

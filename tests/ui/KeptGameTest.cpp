@@ -20,15 +20,15 @@ class KeptGame : public ::testing::Test {
 
   // A window as the program makes it: the settings store and the kept game's file.
   void Attach(WindowHarness& h) const {
-    h.Window().UseSettingsStore(std::make_unique<settings::SettingsStore>(Settings()));
-    h.Window().UseKeptGameFile(Kept());
+    h.Window().Remembered().UseSettingsStore(std::make_unique<settings::SettingsStore>(Settings()));
+    h.Window().Kept().UseFile(Kept());
   }
 
   // Plays two people's moves in a window that remembers, or not, and closes it.
   std::vector<engine::TurnMade> PlayAndQuit(bool remember, int moves) const {
     WindowHarness h;
     Attach(h);
-    if (remember != h.Window().RememberSettings()) h.Trigger("menuRememberSettings");
+    if (remember != h.Window().Remembered().RememberSettings()) h.Trigger("menuRememberSettings");
     if (!h.Match().Settings().twoPerson) h.Trigger("menuTwoPerson");
     const std::vector<std::pair<int, int>> squares{{3, 4}, {3, 3}, {3, 2}};
     for (int i = 0; i < moves; ++i) h.ClickSquare(squares[i].first, squares[i].second);
@@ -48,7 +48,7 @@ TEST_F(KeptGame, AGameUnderWayComesBackWhenTakenUpAndIsForgottenEitherWay) {
     WindowHarness next;
     Attach(next);
     int asked = 0;
-    EXPECT_EQ(next.Window().ResumeKeptGame([&] {
+    EXPECT_EQ(next.Window().Kept().Resume([&] {
       ++asked;
       return takeUp;
     }),
@@ -81,7 +81,7 @@ TEST_F(KeptGame, ADamagedKeptGameIsNotOfferedAndIsForgotten) {
   WindowHarness next;
   Attach(next);
   bool asked = false;
-  EXPECT_FALSE(next.Window().ResumeKeptGame([&] { return asked = true; }));
+  EXPECT_FALSE(next.Window().Kept().Resume([&] { return asked = true; }));
   EXPECT_FALSE(asked);
   EXPECT_FALSE(QFile::exists(Kept()));
   EXPECT_TRUE(next.Window().match().TurnsMade().empty());

@@ -220,7 +220,7 @@ TEST(KeyboardPlay, TheCursorIsAYellowRingBetweenBlackRimsOnEveryKindOfSquare) {
       SCOPED_TRACE(std::string(what) + " at size " + std::to_string(static_cast<int>(size)));
       WindowHarness h;
       h.Show();
-      h.Window().SetWindowSize(size);
+      h.Window().Sizing().SetWindowSize(size);
       const QImage hidden = h.RenderBoard();
       QTest::keyClick(h.Board(), Qt::Key_Down);
       for (Qt::Key key : walk) QTest::keyClick(h.Board(), key);

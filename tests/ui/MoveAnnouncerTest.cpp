@@ -69,7 +69,7 @@ TEST(MoveAnnouncer, SwitchedOffNothingIsAnnouncedAndTheChoiceIsKept) {
   h.Trigger("menuAnnounceMoves");
   EXPECT_FALSE(h.Window().AnnounceMoves());
   EXPECT_FALSE(h.Action("menuAnnounceMoves")->isChecked());
-  EXPECT_EQ(h.Window().CurrentSettings().announceMoves, std::optional<bool>(false));
+  EXPECT_EQ(h.Window().Remembered().CurrentSettings().announceMoves, std::optional<bool>(false));
   log.Clear();
   h.ClickSquare(1, 1);
   h.ClickSquare(3, 4);
@@ -77,7 +77,7 @@ TEST(MoveAnnouncer, SwitchedOffNothingIsAnnouncedAndTheChoiceIsKept) {
   EXPECT_TRUE(Announcements(log, h).empty());
   // On again, it says what comes next, not what it missed.
   h.Trigger("menuAnnounceMoves");
-  EXPECT_EQ(h.Window().CurrentSettings().announceMoves, std::optional<bool>(true));
+  EXPECT_EQ(h.Window().Remembered().CurrentSettings().announceMoves, std::optional<bool>(true));
   h.ClickSquare(1, 1);
   WindowHarness::Settle();
   EXPECT_EQ(Announcements(log, h), std::vector<QString>{"Player2's Move."});
@@ -91,15 +91,15 @@ TEST(MoveAnnouncer, WithoutAScreenReaderItIsOffUntilThePlayerSwitchesItOn) {
   ASSERT_FALSE(QAccessible::isActive());
   EXPECT_FALSE(h.Window().AnnounceMoves());
   EXPECT_FALSE(h.Action("menuAnnounceMoves")->isChecked());
-  EXPECT_EQ(h.Window().CurrentSettings().announceMoves, std::nullopt);
+  EXPECT_EQ(h.Window().Remembered().CurrentSettings().announceMoves, std::nullopt);
   // A remembered choice comes back; "auto" follows the screen reader again.
-  settings::Settings s = h.Window().CurrentSettings();
+  settings::Settings s = h.Window().Remembered().CurrentSettings();
   s.announceMoves = true;
-  h.Window().ApplySettings(s);
+  h.Window().Remembered().ApplySettings(s);
   EXPECT_TRUE(h.Window().AnnounceMoves());
   EXPECT_TRUE(h.Action("menuAnnounceMoves")->isChecked());
   s.announceMoves.reset();
-  h.Window().ApplySettings(s);
+  h.Window().Remembered().ApplySettings(s);
   EXPECT_FALSE(h.Window().AnnounceMoves());
 }
 

@@ -23,9 +23,9 @@ TEST(MoveList, ListsTheTurnsHighlightsThePresentAndGoesBackAndForth) {
   EXPECT_FALSE(h.Action("menuShowMoveList")->isChecked());
   h.Trigger("menuTwoPerson");
   h.Trigger("menuShowMoveList");
-  ASSERT_TRUE(w.ShowMoveList());
+  ASSERT_TRUE(w.MoveListSide().ShowMoveList());
   EXPECT_TRUE(h.Action("menuShowMoveList")->isChecked());
-  ui::MoveListWindow& list = *w.MoveList();
+  ui::MoveListWindow& list = *w.MoveListSide().MoveList();
   EXPECT_TRUE(list.Lines().isEmpty());
   EXPECT_EQ(list.SelectedLine(), -1);
 
@@ -71,7 +71,7 @@ TEST(MoveList, ListsTheTurnsHighlightsThePresentAndGoesBackAndForth) {
   EXPECT_TRUE(list.Lines().isEmpty());
   list.close();
   WindowHarness::Settle();
-  EXPECT_FALSE(w.ShowMoveList());
+  EXPECT_FALSE(w.MoveListSide().ShowMoveList());
   EXPECT_FALSE(h.Action("menuShowMoveList")->isChecked());
 }
 
@@ -92,7 +92,7 @@ TEST(MoveList, TurnsThatCanBeRedoneAreGreyedUntilRedoneOrReplaced) {
   ui::GameWindow& w = h.Window();
   h.Trigger("menuTwoPerson");
   h.Trigger("menuShowMoveList");
-  ui::MoveListWindow& list = *w.MoveList();
+  ui::MoveListWindow& list = *w.MoveListSide().MoveList();
   auto& widget = *list.findChild<QListWidget*>(QStringLiteral("moveList"));
   for (const auto& [row, col] : std::vector<std::pair<int, int>>{{3, 4}, {3, 3}, {3, 2}, {2, 2}})
     h.ClickSquare(row, col);
@@ -141,7 +141,7 @@ TEST(MoveList, ItsTextAndSizeGrowWithTheWindow) {
   h.Show();
   ui::GameWindow& w = h.Window();
   h.Trigger("menuShowMoveList");
-  ui::MoveListWindow& list = *w.MoveList();
+  ui::MoveListWindow& list = *w.MoveListSide().MoveList();
   auto& widget = *list.findChild<QListWidget*>(QStringLiteral("moveList"));
   const QFontInfo normal(widget.font());
   const QSize normalSize = list.size();
@@ -159,7 +159,7 @@ TEST(MoveList, ItsTextAndSizeGrowWithTheWindow) {
     EXPECT_NEAR(list.height(), normalSize.height() * c.factor, 1.0);
   }
   // Fitted, at the factor the layout has.
-  w.SetFitToWindow(true);
+  w.Sizing().SetFitToWindow(true);
   w.resize(700, 700);
   WindowHarness::Settle();
   const double factor = list.Scale();

@@ -152,12 +152,13 @@ TEST_F(OpenedGame, UndoAndRedoGoAsInTheGamePlayedAndTheComputerDoesNotPlayAgain)
   played.Show();
   PlaySixTurns(played);
   QString problem;
-  ASSERT_TRUE(played.Window().SaveGameTo(Path("six.txt"), problem)) << problem.toStdString();
+  ASSERT_TRUE(played.Window().SavedGames().SaveGameTo(Path("six.txt"), problem))
+      << problem.toStdString();
 
   WindowHarness opened;
   opened.Show();
   opened.ComputerReplyTimer()->setInterval(1);
-  ASSERT_TRUE(opened.Window().OpenGameFrom(Path("six.txt")));
+  ASSERT_TRUE(opened.Window().SavedGames().OpenGameFrom(Path("six.txt")));
   EXPECT_EQ(Observe(opened), Observe(played));
   EXPECT_TRUE(opened.Action("menuUndoMove")->isEnabled());
   EXPECT_FALSE(opened.Action("menuRedoMove")->isEnabled());
@@ -193,7 +194,7 @@ TEST_F(OpenedGame, MasterToMoveAnswersAsAfterAMoveOfPlayer1s) {
   WindowHarness h;
   h.Show();
   h.ComputerReplyTimer()->setInterval(1);
-  ASSERT_TRUE(h.Window().OpenGameFrom(Path(QStringLiteral("master.txt"))));
+  ASSERT_TRUE(h.Window().SavedGames().OpenGameFrom(Path(QStringLiteral("master.txt"))));
   EXPECT_TRUE(h.Action("menuSkillMaster")->isChecked());
   EXPECT_TRUE(h.ComputerReplyTimer()->isActive());
   RunUntil([&] { return h.Match().TurnsMade().size() == 2; });
@@ -211,15 +212,15 @@ TEST_F(OpenedGame, TheMoveListGoesToATurnAsInTheGamePlayed) {
   played.Show();
   PlaySixTurns(played);
   QString problem;
-  ASSERT_TRUE(played.Window().SaveGameTo(Path("six.txt"), problem));
+  ASSERT_TRUE(played.Window().SavedGames().SaveGameTo(Path("six.txt"), problem));
   WindowHarness opened;
   opened.Show();
   opened.ComputerReplyTimer()->setInterval(1);
-  ASSERT_TRUE(opened.Window().OpenGameFrom(Path("six.txt")));
+  ASSERT_TRUE(opened.Window().SavedGames().OpenGameFrom(Path("six.txt")));
   for (WindowHarness* h : {&played, &opened}) h->Trigger("menuShowMoveList");
-  ui::MoveListWindow& list = *opened.Window().MoveList();
+  ui::MoveListWindow& list = *opened.Window().MoveListSide().MoveList();
   ASSERT_EQ(list.Lines().size(), 6);
-  EXPECT_EQ(list.Lines(), played.Window().MoveList()->Lines());
+  EXPECT_EQ(list.Lines(), played.Window().MoveListSide().MoveList()->Lines());
 
   // Undo and redo reach the positions before Player 1's moves: a line of the computer's
   // goes there, one of Player 1's to the position after the answer to it. Nothing is played
@@ -227,14 +228,14 @@ TEST_F(OpenedGame, TheMoveListGoesToATurnAsInTheGamePlayed) {
   const std::vector<std::pair<int, size_t>> steps{{1, 2}, {2, 4}, {0, 2}, {5, 6}, {3, 4}};
   for (const auto& [line, turns] : steps) {
     SCOPED_TRACE(line);
-    played.Window().MoveList()->ChooseLine(line);
+    played.Window().MoveListSide().MoveList()->ChooseLine(line);
     list.ChooseLine(line);
     QTest::qWait(50);
     EXPECT_EQ(opened.Match().TurnsMade().size(), turns);
     EXPECT_EQ(opened.Match().ToMove(), engine::Player1);
-    EXPECT_EQ(list.Lines(), played.Window().MoveList()->Lines());
+    EXPECT_EQ(list.Lines(), played.Window().MoveListSide().MoveList()->Lines());
     EXPECT_EQ(list.Lines().size(), 6);
-    EXPECT_EQ(list.SelectedLine(), played.Window().MoveList()->SelectedLine());
+    EXPECT_EQ(list.SelectedLine(), played.Window().MoveListSide().MoveList()->SelectedLine());
     EXPECT_EQ(Observe(opened), Observe(played));
   }
   EXPECT_EQ(list.SelectedLine(), 3);
@@ -262,7 +263,7 @@ TEST_F(OpenedGame, AFileThatCannotBeReadIsAMessageAndTheGameIsKept) {
     h.ClickSquare(3, 4);
     const window_tests::ObservedMatch before = Observe(h);
     ModalScript script({});
-    EXPECT_FALSE(h.Window().OpenGameFrom(Path(QString::fromLatin1(c.file))));
+    EXPECT_FALSE(h.Window().SavedGames().OpenGameFrom(Path(QString::fromLatin1(c.file))));
     ASSERT_EQ(script.Boxes().size(), 1U);
     const QString text = script.Boxes()[0].text;
     EXPECT_TRUE(text.contains(QString::fromLatin1(c.said))) << text.toStdString();
@@ -280,7 +281,7 @@ TEST_F(OpenedGame, MessageBoxesShowFileNamesAndTheirTextAsPlainText) {
   h.Show();
   {
     ModalScript script({});
-    EXPECT_FALSE(h.Window().OpenGameFrom(Path(name)));
+    EXPECT_FALSE(h.Window().SavedGames().OpenGameFrom(Path(name)));
     ASSERT_EQ(script.Boxes().size(), 1U);
     EXPECT_EQ(script.Boxes()[0].format, Qt::PlainText);
     EXPECT_TRUE(script.Boxes()[0].text.contains(name));
@@ -293,7 +294,7 @@ TEST_F(OpenedGame, MessageBoxesShowFileNamesAndTheirTextAsPlainText) {
           "Tavolen saved game, version 1\nBoard: 8x8\nOpening: random BBWW\nFirst: Player 1\n"
           "Player 1 colour: White\nPlayer 1: person\nPlayer 2: Poor Computer\n\n"
           "Result: unfinished\n");
-    ASSERT_TRUE(h.Window().OpenGameFrom(Path(QStringLiteral("rows.txt"))));
+    ASSERT_TRUE(h.Window().SavedGames().OpenGameFrom(Path(QStringLiteral("rows.txt"))));
     ModalScript script({TypeInFileDialog(
         QStringLiteral("list"), QStringLiteral("Move lists of 8x8 games (*.txt)"), dir_.path())});
     h.Trigger("menuSaveGame");
@@ -320,9 +321,10 @@ TEST_F(OpenedGame, TheSaveDialogsFolderSuffixAndQuestionBeforeReplacing) {
   WindowHarness h;
   h.Show();
   h.ClickSquare(3, 4);
-  EXPECT_EQ(QDir(h.Window().SavedGamesFolder()), QDir(dir_.path()));
+  EXPECT_EQ(QDir(h.Window().SavedGames().SavedGamesFolder()), QDir(dir_.path()));
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Documents")));
-  EXPECT_EQ(QDir(h.Window().SavedGamesFolder()), QDir(Path(QStringLiteral("Documents"))));
+  EXPECT_EQ(QDir(h.Window().SavedGames().SavedGamesFolder()),
+            QDir(Path(QStringLiteral("Documents"))));
 
   QString startedIn;
   const auto noteFolder = [&startedIn](QWidget* modal) {

@@ -34,6 +34,7 @@ const std::vector<const char*> EverySettingChanged{
     "menuBoard10x10",     "menuRandomOpening", "menuBlackForPlayer1", "menuSkillMaster",
     "menuShowLegalMoves", "menuMarkLastMove",  "menuSound",           "menuWindowLarge",
     "menuTwoPerson",      "menuPlayer2First",  "menuAnimateMoves",    "menuPassAutomatically",
+    "menuShowMoveValues",
 };
 
 settings::Settings Changed() {
@@ -46,6 +47,7 @@ settings::Settings Changed() {
   s.twoPerson = true;
   s.showLegalMoves = true;
   s.markLastMove = true;
+  s.showMoveValues = true;
   s.passAutomatically = true;
   s.sound = false;
   s.animateMoves = true;
@@ -66,7 +68,7 @@ TEST_F(RememberSettings, EverySettingAndThePlaceComeBackInTheNextWindow) {
   QPoint place;
   {
     WindowHarness h;
-    EXPECT_TRUE(h.Window().UseSettingsStore(StoreAt(Path())).isEmpty());
+    EXPECT_TRUE(h.Window().Remembered().UseSettingsStore(StoreAt(Path())).isEmpty());
     EXPECT_FALSE(h.Action("menuRememberSettings")->isChecked());
     h.Trigger("menuRememberSettings");
     EXPECT_TRUE(h.Action("menuRememberSettings")->isChecked());
@@ -75,7 +77,7 @@ TEST_F(RememberSettings, EverySettingAndThePlaceComeBackInTheNextWindow) {
       h.OpenMenu("menuOptions");
       h.Trigger(item);
     }
-    settings::Settings shown = h.Window().CurrentSettings();
+    settings::Settings shown = h.Window().Remembered().CurrentSettings();
     EXPECT_EQ(shown, Changed());
     // Kept at every change: a crash now would lose nothing.
     EXPECT_EQ(StoreAt(Path())->Load().settings, Changed());
@@ -86,12 +88,12 @@ TEST_F(RememberSettings, EverySettingAndThePlaceComeBackInTheNextWindow) {
     h.Window().close();  // the place is kept as the window closes
   }
   WindowHarness next;
-  EXPECT_TRUE(next.Window().UseSettingsStore(StoreAt(Path())).isEmpty());
+  EXPECT_TRUE(next.Window().Remembered().UseSettingsStore(StoreAt(Path())).isEmpty());
   settings::Settings expected = Changed();
-  expected.geometry = QRect(place, next.Window().FixedWindowSize());
+  expected.geometry = QRect(place, next.Window().Sizing().FixedWindowSize());
   EXPECT_EQ(StoreAt(Path())->Load().settings, expected);
   next.Show();
-  EXPECT_EQ(next.Window().CurrentSettings(), expected);
+  EXPECT_EQ(next.Window().Remembered().CurrentSettings(), expected);
   // What the game itself holds, not only the marks.
   EXPECT_EQ(next.Match().BoardSize(), 10);
   EXPECT_FALSE(next.Match().Settings().modernOpening);
@@ -99,9 +101,11 @@ TEST_F(RememberSettings, EverySettingAndThePlaceComeBackInTheNextWindow) {
   EXPECT_TRUE(next.Match().Settings().twoPerson);
   EXPECT_EQ(next.Match().ToMove(), engine::Player2);
   EXPECT_EQ(next.Match().Disc(engine::Player1), engine::BlackMark);
-  EXPECT_EQ(next.Window().CurrentWindowSize(), ui::WindowSize::Large);
+  EXPECT_EQ(next.Window().Sizing().CurrentWindowSize(), ui::WindowSize::Large);
   EXPECT_TRUE(next.Window().AnimateMoves());
   EXPECT_TRUE(next.Action("menuAnimateMoves")->isChecked());
+  EXPECT_TRUE(next.Window().ShowMoveValues());
+  EXPECT_TRUE(next.Action("menuShowMoveValues")->isChecked());
   EXPECT_TRUE(next.Action("menuRememberSettings")->isChecked());
   EXPECT_TRUE(next.Action("menuSkillMaster")->isChecked());
 }
@@ -110,7 +114,7 @@ TEST_F(RememberSettings, FitToWindowComesBackWithItsSize) {
   QSize fitted;
   {
     WindowHarness h;
-    h.Window().UseSettingsStore(StoreAt(Path()));
+    h.Window().Remembered().UseSettingsStore(StoreAt(Path()));
     h.Trigger("menuRememberSettings");
     h.Show();
     h.Trigger("menuFitToWindow");
@@ -120,8 +124,8 @@ TEST_F(RememberSettings, FitToWindowComesBackWithItsSize) {
     h.Window().close();
   }
   WindowHarness next;
-  next.Window().UseSettingsStore(StoreAt(Path()));
-  EXPECT_TRUE(next.Window().FitToWindow());
+  next.Window().Remembered().UseSettingsStore(StoreAt(Path()));
+  EXPECT_TRUE(next.Window().Sizing().FitToWindow());
   EXPECT_TRUE(next.Action("menuFitToWindow")->isChecked());
   EXPECT_EQ(next.Window().size(), fitted);
 }
@@ -130,7 +134,7 @@ TEST_F(RememberSettings, AMaximizedWindowComesBackMaximizedWithTheSizeItHadBefor
   QRect before;
   {
     WindowHarness h;
-    h.Window().UseSettingsStore(StoreAt(Path()));
+    h.Window().Remembered().UseSettingsStore(StoreAt(Path()));
     h.Trigger("menuRememberSettings");
     h.Show();
     h.Trigger("menuFitToWindow");
@@ -147,14 +151,38 @@ TEST_F(RememberSettings, AMaximizedWindowComesBackMaximizedWithTheSizeItHadBefor
   EXPECT_TRUE(kept.maximized);
   EXPECT_EQ(kept.geometry, before);  // not the maximized one
   WindowHarness next;
-  next.Window().UseSettingsStore(StoreAt(Path()));
+  next.Window().Remembered().UseSettingsStore(StoreAt(Path()));
   next.Show();
   EXPECT_TRUE(next.Window().isMaximized());
-  EXPECT_EQ(next.Window().CurrentSettings(), kept);
+  EXPECT_EQ(next.Window().Remembered().CurrentSettings(), kept);
   next.Window().showNormal();
   WindowHarness::Settle();
   EXPECT_EQ(next.Window().size(), before.size());
-  EXPECT_FALSE(next.Window().CurrentSettings().maximized);
+  EXPECT_FALSE(next.Window().Remembered().CurrentSettings().maximized);
+}
+
+TEST_F(RememberSettings, AMaximizedWindowKeepsThePlaceItWasMovedToBefore) {
+  QRect before;
+  {
+    WindowHarness h;
+    h.Window().Remembered().UseSettingsStore(StoreAt(Path()));
+    h.Trigger("menuRememberSettings");
+    h.Show();
+    h.Trigger("menuFitToWindow");
+    WindowHarness::Settle();
+    // Only moved, not resized, since the last change of a setting: the move alone says where
+    // restoring the window goes back to.
+    h.Window().move(h.Window().pos() + QPoint(40, 30));
+    WindowHarness::Settle();
+    before = QRect(h.Window().pos(), h.Window().size());
+    h.Window().showMaximized();
+    WindowHarness::Settle();
+    ASSERT_TRUE(h.Window().isMaximized());
+    h.Window().close();
+  }
+  const settings::Settings kept = StoreAt(Path())->Load().settings;
+  EXPECT_TRUE(kept.maximized);
+  EXPECT_EQ(kept.geometry, before);
 }
 
 TEST_F(RememberSettings, ASaveThatFailedIsMadeAtQuit) {
@@ -164,7 +192,7 @@ TEST_F(RememberSettings, ASaveThatFailedIsMadeAtQuit) {
   WriteFile(folder, "in the way");
   {
     WindowHarness h;
-    h.Window().UseSettingsStore(StoreAt(path));
+    h.Window().Remembered().UseSettingsStore(StoreAt(path));
     h.Trigger("menuRememberSettings");
     h.Trigger("menuShowLegalMoves");
     ASSERT_FALSE(QFile::exists(path));
@@ -178,7 +206,7 @@ TEST_F(RememberSettings, ASaveThatFailedIsMadeAtQuit) {
 TEST_F(RememberSettings, WithTheSwitchOffNothingIsWrittenAndSwitchingItOffForgets) {
   {
     WindowHarness h;
-    h.Window().UseSettingsStore(StoreAt(Path()));
+    h.Window().Remembered().UseSettingsStore(StoreAt(Path()));
     for (const char* item : {"menuBoard16x16", "menuSkillIdiot", "menuShowLegalMoves",
                              "menuWindowLarge", "menuAnimateMoves"}) {
       h.Trigger(item);
@@ -189,7 +217,7 @@ TEST_F(RememberSettings, WithTheSwitchOffNothingIsWrittenAndSwitchingItOffForget
   EXPECT_FALSE(QFile::exists(Path()));
   {
     WindowHarness h;
-    h.Window().UseSettingsStore(StoreAt(Path()));
+    h.Window().Remembered().UseSettingsStore(StoreAt(Path()));
     h.Trigger("menuRememberSettings");
     h.Trigger("menuBoard16x16");
     ASSERT_EQ(StoreAt(Path())->Load().settings.boardSize, 16);
@@ -197,8 +225,8 @@ TEST_F(RememberSettings, WithTheSwitchOffNothingIsWrittenAndSwitchingItOffForget
     h.Trigger("menuBoard20x20");
   }
   WindowHarness next;
-  next.Window().UseSettingsStore(StoreAt(Path()));
-  EXPECT_EQ(next.Window().CurrentSettings(), settings::Settings{});
+  next.Window().Remembered().UseSettingsStore(StoreAt(Path()));
+  EXPECT_EQ(next.Window().Remembered().CurrentSettings(), settings::Settings{});
   EXPECT_EQ(next.Match().BoardSize(), 8);
   EXPECT_FALSE(next.Action("menuRememberSettings")->isChecked());
 }
@@ -207,7 +235,7 @@ TEST_F(RememberSettings, ABadFileStartsWithTheDefaultsForWhatIsWrongAndSaysSoOnc
   // A good file to spoil: every setting changed.
   {
     WindowHarness h;
-    h.Window().UseSettingsStore(StoreAt(Path()));
+    h.Window().Remembered().UseSettingsStore(StoreAt(Path()));
     h.Trigger("menuRememberSettings");
     for (const char* item : {"menuBoard10x10", "menuSkillGood", "menuMarkLastMove"}) {
       h.Trigger(item);
@@ -241,7 +269,7 @@ TEST_F(RememberSettings, ABadFileStartsWithTheDefaultsForWhatIsWrongAndSaysSoOnc
     SCOPED_TRACE(c.name);
     WriteFile(Path(), c.bytes);
     WindowHarness h;
-    const QString line = h.Window().UseSettingsStore(StoreAt(Path()));
+    const QString line = h.Window().Remembered().UseSettingsStore(StoreAt(Path()));
     EXPECT_EQ(line.contains(Path()), c.saysSo) << line.toStdString();
     EXPECT_EQ(h.Match().BoardSize(), c.boardSize);
     EXPECT_EQ(h.Action("menuMarkLastMove")->isChecked(), c.markLastMove);

@@ -77,7 +77,7 @@ class SavedGames : public ::testing::Test {
     const window_tests::ObservedMatch before = window_tests::Observe(h);
     const std::vector<engine::TurnMade> turns = h.Window().match().TurnsMade();
     ModalCloser closer;
-    EXPECT_FALSE(h.Window().OpenGameFrom(Path("bad.txt")));
+    EXPECT_FALSE(h.Window().SavedGames().OpenGameFrom(Path("bad.txt")));
     ASSERT_EQ(closer.Boxes().size(), 1U);
     for (const QString& part : said) {
       EXPECT_TRUE(closer.Boxes()[0].text.contains(part)) << closer.Boxes()[0].text.toStdString();
@@ -145,7 +145,8 @@ TEST_F(SavedGames, AGameOfEverySizeComesBackTurnByTurn) {
     ASSERT_EQ(AsMoves(h.Window().match().TurnsMade()), expected.moves);
 
     QString problem;
-    ASSERT_TRUE(h.Window().SaveGameTo(Path("game.txt"), problem)) << problem.toStdString();
+    ASSERT_TRUE(h.Window().SavedGames().SaveGameTo(Path("game.txt"), problem))
+        << problem.toStdString();
     const record::Checked<record::GameRecord> read =
         record::ReadGameFile(Path("game.txt").toStdString());
     ASSERT_TRUE(read.Ok()) << read.Error().Text();
@@ -153,7 +154,7 @@ TEST_F(SavedGames, AGameOfEverySizeComesBackTurnByTurn) {
 
     WindowHarness opened;
     opened.Show();
-    ASSERT_TRUE(opened.Window().OpenGameFrom(Path("game.txt")));
+    ASSERT_TRUE(opened.Window().SavedGames().OpenGameFrom(Path("game.txt")));
     const engine::Match& a = h.Match();
     const engine::Match& b = opened.Match();
     EXPECT_EQ(opened.Window().match().TurnsMade(), h.Window().match().TurnsMade());
@@ -177,12 +178,12 @@ TEST_F(SavedGames, AComputersGameOpensWithTheComputerInItsSeat) {
   h.ClickSquare(3, 4);
   ASSERT_TRUE(QTest::qWaitFor([&] { return h.Match().ToMove() == engine::Player1; }, 20000));
   QString problem;
-  ASSERT_TRUE(h.Window().SaveGameTo(Path("computer.txt"), problem));
+  ASSERT_TRUE(h.Window().SavedGames().SaveGameTo(Path("computer.txt"), problem));
 
   WindowHarness opened;
   opened.Show();
   opened.Trigger("menuSound");  // off: the replay must leave it as it found it
-  ASSERT_TRUE(opened.Window().OpenGameFrom(Path("computer.txt")));
+  ASSERT_TRUE(opened.Window().SavedGames().OpenGameFrom(Path("computer.txt")));
   EXPECT_EQ(opened.Window().match().TurnsMade(), h.Window().match().TurnsMade());
   EXPECT_EQ(opened.Match().Cells().Rows(), h.Match().Cells().Rows());
   EXPECT_FALSE(opened.Match().Settings().twoPerson);
@@ -201,7 +202,7 @@ TEST_F(SavedGames, ABadFileIsRefusedNamingItsLineAndTheGameIsKept) {
     h.ClickSquare(3, 4);
     h.ClickSquare(3, 3);
     QString problem;
-    ASSERT_TRUE(h.Window().SaveGameTo(Path("good.txt"), problem));
+    ASSERT_TRUE(h.Window().SavedGames().SaveGameTo(Path("good.txt"), problem));
     QFile file(Path("good.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     good = file.readAll().toStdString();
@@ -259,7 +260,8 @@ TEST_F(SavedGames, An8x8GameComesBackFromItsMoveListTurnByTurn) {
     ASSERT_FALSE(made.empty());
 
     QString problem;
-    ASSERT_TRUE(h.Window().SaveGameTo(Path("game.txt"), problem, ui::SavedGameForm::MoveList))
+    ASSERT_TRUE(
+        h.Window().SavedGames().SaveGameTo(Path("game.txt"), problem, ui::SavedGameForm::MoveList))
         << problem.toStdString();
     QFile file(Path("game.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -273,7 +275,7 @@ TEST_F(SavedGames, An8x8GameComesBackFromItsMoveListTurnByTurn) {
     opened.Show();
     for (const char* item : c.setup) opened.Trigger(item);
     opened.Trigger("menuTwoPerson");
-    ASSERT_TRUE(opened.Window().OpenGameFrom(Path("game.txt")));
+    ASSERT_TRUE(opened.Window().SavedGames().OpenGameFrom(Path("game.txt")));
     for (const ModalCloser::Box& box : closer.Boxes()) {
       EXPECT_NE(box.title, QStringLiteral("Open Game")) << box.text.toStdString();
     }
@@ -301,7 +303,8 @@ TEST_F(SavedGames, AGameTheMoveListCannotHoldIsRefusedAndLeavesNoFile) {
     h.Trigger("menuTwoPerson");
     h.ClickSquare(4, 5);
     QString problem;
-    EXPECT_FALSE(h.Window().SaveGameTo(Path("list.txt"), problem, ui::SavedGameForm::MoveList));
+    EXPECT_FALSE(
+        h.Window().SavedGames().SaveGameTo(Path("list.txt"), problem, ui::SavedGameForm::MoveList));
     EXPECT_TRUE(problem.contains(QStringLiteral("8x8 games only"))) << problem.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Path("list.txt")));
   }
@@ -328,7 +331,7 @@ TEST_F(SavedGames, ABadMoveListIsRefusedNamingItsMoveAndTheGameIsKept) {
 TEST_F(SavedGames, AFileThatCannotBeWrittenSaysWhy) {
   WindowHarness h;
   QString problem;
-  EXPECT_FALSE(h.Window().SaveGameTo(dir_.path(), problem));  // a folder, not a file
+  EXPECT_FALSE(h.Window().SavedGames().SaveGameTo(dir_.path(), problem));  // a folder, not a file
   EXPECT_FALSE(problem.isEmpty());
 }
 

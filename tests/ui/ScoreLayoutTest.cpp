@@ -55,9 +55,9 @@ TEST(ScoreLayout, NoCaptionTouchesAnotherOrThePanelsBorderAtAnySizeOrScore) {
       h.Show();
       ui::GameWindow& w = h.Window();
       if (twoPeople) h.Trigger("menuTwoPerson");
-      w.SetWindowSize(size.size);
+      w.Sizing().SetWindowSize(size.size);
       if (!size.fitted.isEmpty()) {
-        w.SetFitToWindow(true);
+        w.Sizing().SetFitToWindow(true);
         w.resize(size.fitted);
         WindowHarness::Settle();
         ASSERT_EQ(w.size(), size.fitted);
@@ -173,9 +173,9 @@ TEST(ScoreLayout, FourClearPixelsBetweenAnyTwoTextsAndFromThePanelsEdge) {
         ui::GameWindow& w = h.Window();
         h.Trigger(board.item);
         if (twoPeople) h.Trigger("menuTwoPerson");
-        w.SetWindowSize(size.size);
+        w.Sizing().SetWindowSize(size.size);
         if (!size.fitted.isEmpty()) {
-          w.SetFitToWindow(true);
+          w.Sizing().SetFitToWindow(true);
           w.resize(size.fitted);
         }
         WindowHarness::Settle();

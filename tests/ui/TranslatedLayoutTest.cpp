@@ -57,9 +57,9 @@ class TranslatedLayout : public ::testing::Test {
 
 void SetSize(WindowHarness& h, const Size& size) {
   ui::GameWindow& w = h.Window();
-  w.SetWindowSize(size.size);
+  w.Sizing().SetWindowSize(size.size);
   if (!size.fitted.isEmpty()) {
-    w.SetFitToWindow(true);
+    w.Sizing().SetFitToWindow(true);
     w.resize(size.fitted);
   }
   WindowHarness::Settle();

@@ -101,23 +101,23 @@ TEST(FitToWindowItem, ItsMarkFollowsTheWindowsModeAsARadioItem) {
   WindowHarness h;
   h.Show();
   ui::GameWindow& w = h.Window();
-  EXPECT_FALSE(w.FitToWindow());
+  EXPECT_FALSE(w.Sizing().FitToWindow());
   ASSERT_EQ(CheckedSizeItems(h), "menuWindowNormal");
   for (size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(std::to_string(i) + " " + steps[i].item);
     h.Trigger(steps[i].item);
     WindowHarness::Settle();
-    EXPECT_EQ(w.FitToWindow(), steps[i].fitted);
+    EXPECT_EQ(w.Sizing().FitToWindow(), steps[i].fitted);
     EXPECT_EQ(CheckedSizeItems(h), steps[i].checked);
     // Fitted, the window can be resized; otherwise it has its one size.
     if (steps[i].fitted) {
       EXPECT_NE(w.minimumSize(), w.maximumSize());
     } else {
-      EXPECT_EQ(w.size(), w.FixedWindowSize());
+      EXPECT_EQ(w.size(), w.Sizing().FixedWindowSize());
     }
   }
   // The programmatic switch moves the mark as well.
-  w.SetFitToWindow(true);
+  w.Sizing().SetFitToWindow(true);
   EXPECT_EQ(CheckedSizeItems(h), "menuFitToWindow");
   EXPECT_EQ(h.Match().TurnNumber(), 1);
 }
@@ -156,7 +156,7 @@ TEST(WindowSizeItems, AreGreyedExactlyWhenTheyCannotFitTheScreen) {
   for (const auto& [name, size] : items) {
     if (h.Action(name)->isEnabled()) continue;
     h.Trigger(name);
-    EXPECT_NE(h.Window().CurrentWindowSize(), size);
+    EXPECT_NE(h.Window().Sizing().CurrentWindowSize(), size);
   }
 }
 
@@ -192,8 +192,8 @@ TEST(WindowSizeItems, NoWayOfChangingTheSizeTakesOneThatDoesNotFit) {
     return checked;
   };
   const auto onScreen = [&] {
-    return w.size() == w.FixedWindowSize() &&
-           (w.CurrentWindowSize() == WindowSize::Normal ||
+    return w.size() == w.Sizing().FixedWindowSize() &&
+           (w.Sizing().CurrentWindowSize() == WindowSize::Normal ||
             w.screen()->availableGeometry().contains(w.frameGeometry()));
   };
 
@@ -205,7 +205,7 @@ TEST(WindowSizeItems, NoWayOfChangingTheSizeTakesOneThatDoesNotFit) {
     WindowHarness::Settle();
     const WindowSize up = expected == WindowSize::Normal ? WindowSize::Large : WindowSize::Largest;
     if (WouldFit(w, up)) expected = up;
-    EXPECT_EQ(w.CurrentWindowSize(), expected);
+    EXPECT_EQ(w.Sizing().CurrentWindowSize(), expected);
     EXPECT_EQ(checkedSize(), std::vector<WindowSize>{expected});
     EXPECT_TRUE(QTest::qWaitFor(onScreen, 2000));
   }
@@ -213,18 +213,18 @@ TEST(WindowSizeItems, NoWayOfChangingTheSizeTakesOneThatDoesNotFit) {
   // up to it that fits.
   for (WindowSize size : {WindowSize::Largest, WindowSize::Normal, WindowSize::Large}) {
     SCOPED_TRACE(static_cast<int>(size));
-    w.SetWindowSize(size);
+    w.Sizing().SetWindowSize(size);
     WindowHarness::Settle();
-    EXPECT_EQ(w.CurrentWindowSize(), fitting(size));
-    EXPECT_EQ(w.LargestSizeThatFits(size), fitting(size));
+    EXPECT_EQ(w.Sizing().CurrentWindowSize(), fitting(size));
+    EXPECT_EQ(w.Sizing().LargestSizeThatFits(size), fitting(size));
     EXPECT_EQ(checkedSize(), std::vector<WindowSize>{fitting(size)});
     EXPECT_TRUE(QTest::qWaitFor(onScreen, 2000));
   }
-  settings::Settings remembered = w.CurrentSettings();
+  settings::Settings remembered = w.Remembered().CurrentSettings();
   remembered.windowSize = settings::WindowSize::Largest;
-  w.ApplySettings(remembered);
+  w.Remembered().ApplySettings(remembered);
   WindowHarness::Settle();
-  EXPECT_EQ(w.CurrentWindowSize(), fitting(WindowSize::Largest));
+  EXPECT_EQ(w.Sizing().CurrentWindowSize(), fitting(WindowSize::Largest));
   EXPECT_EQ(checkedSize(), std::vector<WindowSize>{fitting(WindowSize::Largest)});
 
   // The screens CTest gives make the cases above mean something: where Largest cannot fit
@@ -246,16 +246,16 @@ TEST(WindowSizeItems, NoWayOfChangingTheSizeTakesOneThatDoesNotFit) {
 TEST(WindowSizeItems, ASizeTakenBeforeTheFrameWasKnownStepsDownOnceItIs) {
   WindowHarness h;
   ui::GameWindow& w = h.Window();
-  w.SetWindowSize(WindowSize::Large);
-  const WindowSize before = w.CurrentWindowSize();
+  w.Sizing().SetWindowSize(WindowSize::Large);
+  const WindowSize before = w.Sizing().CurrentWindowSize();
   h.Show();
   WindowHarness::Settle();
   const WindowSize expected =
       WouldFit(w, WindowSize::Large) ? WindowSize::Large : WindowSize::Normal;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return w.CurrentWindowSize() == expected; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.Sizing().CurrentWindowSize() == expected; }, 2000));
   EXPECT_TRUE(h.Action(expected == WindowSize::Large ? "menuWindowLarge" : "menuWindowNormal")
                   ->isChecked());
-  EXPECT_EQ(w.size(), w.FixedWindowSize());
+  EXPECT_EQ(w.size(), w.Sizing().FixedWindowSize());
   // On the screen made for it, the case is the one the test is about.
   if (w.screen()->availableGeometry().height() == 573) {
     EXPECT_EQ(before, WindowSize::Large);

@@ -62,12 +62,12 @@ TEST(WindowPlacement, TheRealWindowLiesOnItsScreenAtEverySizeThatFits) {
   for (ui::WindowSize size :
        {ui::WindowSize::Large, ui::WindowSize::Largest, ui::WindowSize::Normal}) {
     SCOPED_TRACE(static_cast<int>(size));
-    w.SetWindowSize(size);
+    w.Sizing().SetWindowSize(size);
     EXPECT_TRUE(QTest::qWaitFor(fitsOrHugsTheCorner, 2000))
         << "frame " << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
         << w.frameGeometry().width() << "x" << w.frameGeometry().height() << " in "
         << available.width() << "x" << available.height();
-    EXPECT_EQ(w.size(), w.FixedWindowSize());
+    EXPECT_EQ(w.size(), w.Sizing().FixedWindowSize());
   }
 }
 

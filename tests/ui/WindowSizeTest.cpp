@@ -83,14 +83,14 @@ TEST(WindowSize, EveryControlAndFontScalesAndTheWindowStaysFixed) {
     WindowHarness h;
     h.Show();
     ui::GameWindow& w = h.Window();
-    w.SetWindowSize(size.size);
+    w.Sizing().SetWindowSize(size.size);
     WindowHarness::Settle();
-    EXPECT_EQ(w.CurrentWindowSize(), size.size);
+    EXPECT_EQ(w.Sizing().CurrentWindowSize(), size.size);
     const QSize client(Px(3750, size.factor), Px(5520, size.factor));
     EXPECT_EQ(w.centralWidget()->size(), client);
     EXPECT_EQ(w.size(), QSize(client.width(), client.height() + w.menuBar()->height()));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
-    EXPECT_EQ(w.FixedWindowSize(), w.size());
+    EXPECT_EQ(w.Sizing().FixedWindowSize(), w.size());
     for (const Fixed& f : fixed) {
       SCOPED_TRACE(f.name);
       EXPECT_EQ(h.Control(f.name)->geometry(),
@@ -113,7 +113,7 @@ TEST(WindowSize, TheBoardScalesItsStoneAndKeepsItsSquaresForClicks) {
     SCOPED_TRACE(size.name);
     WindowHarness h;
     h.Show();
-    h.Window().SetWindowSize(size.size);
+    h.Window().Sizing().SetWindowSize(size.size);
     const QImage board = h.BoardOnScreen();
     EXPECT_EQ(CompareDiscs(h, board), "");
     // The stone is drawn from the inside's corner, each texture pixel `factor` pixels wide.
@@ -137,7 +137,7 @@ TEST(WindowSize, LinesStayCrispAndWidenOnlyAtLargest) {
     SCOPED_TRACE(size.name);
     WindowHarness h;
     h.Show();
-    h.Window().SetWindowSize(size.size);
+    h.Window().Sizing().SetWindowSize(size.size);
     const QImage board = h.RenderBoard();
     const QRect inside = h.Board()->contentsRect();
     // The first vertical line, crossing the empty first row.
@@ -155,10 +155,10 @@ TEST(WindowSize, BackToNormalIsPixelForPixelTheWindowOfStartUp) {
   h.Show();
   QWidget* client = h.Window().centralWidget();
   const QImage before = h.OnScreen(client);
-  h.Window().SetWindowSize(WindowSize::Largest);
-  h.Window().SetWindowSize(WindowSize::Large);
-  h.Window().SetWindowSize(WindowSize::Normal);
-  EXPECT_EQ(h.Window().size(), h.Window().FixedWindowSize());
+  h.Window().Sizing().SetWindowSize(WindowSize::Largest);
+  h.Window().Sizing().SetWindowSize(WindowSize::Large);
+  h.Window().Sizing().SetWindowSize(WindowSize::Normal);
+  EXPECT_EQ(h.Window().size(), h.Window().Sizing().FixedWindowSize());
   EXPECT_TRUE(h.OnScreen(client) == before);
 }
 
@@ -168,8 +168,8 @@ TEST(WindowSize, MaximizeSnapsBackToTheFixedSizeAtEverySize) {
     WindowHarness h;
     h.Show();
     ui::GameWindow& w = h.Window();
-    w.SetWindowSize(size.size);
-    const QSize fixed = w.FixedWindowSize();
+    w.Sizing().SetWindowSize(size.size);
+    const QSize fixed = w.Sizing().FixedWindowSize();
     ASSERT_EQ(w.size(), fixed);
     w.setWindowState(Qt::WindowMaximized);
     EXPECT_TRUE(QTest::qWaitFor(
@@ -205,8 +205,8 @@ TEST(WindowSize, TheZoomKeysStepTheSizeAndCtrlZeroGoesBackToNormal) {
   for (size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(i);
     QTest::keyClick(h.Board(), steps[i].key, steps[i].modifiers);
-    EXPECT_EQ(w.CurrentWindowSize(), steps[i].after);
-    EXPECT_EQ(w.size(), w.FixedWindowSize());
+    EXPECT_EQ(w.Sizing().CurrentWindowSize(), steps[i].after);
+    EXPECT_EQ(w.size(), w.Sizing().FixedWindowSize());
   }
   // The keys change the window only: the game is where it was.
   EXPECT_EQ(h.Match().TurnNumber(), 1);
@@ -241,10 +241,10 @@ TEST(WindowSize, TheMenuSetsTheSizeAndItsMarkFollowsTheRealSize) {
     SCOPED_TRACE(std::to_string(i) + " " + cases[i].item);
     h.Trigger(cases[i].item);
     WindowHarness::Settle();
-    EXPECT_EQ(w.CurrentWindowSize(), cases[i].size.size);
+    EXPECT_EQ(w.Sizing().CurrentWindowSize(), cases[i].size.size);
     EXPECT_EQ(w.centralWidget()->size(),
               QSize(Px(3750, cases[i].size.factor), Px(5520, cases[i].size.factor)));
-    EXPECT_EQ(w.size(), w.FixedWindowSize());
+    EXPECT_EQ(w.size(), w.Sizing().FixedWindowSize());
     EXPECT_EQ(CheckedSizeItems(h), cases[i].item);
   }
   // The window only: the game is where it was.
@@ -273,7 +273,7 @@ TEST(WindowSize, TheZoomKeysMoveTheMenusMark) {
     QTest::keyClick(h.Board(), steps[i].key, Qt::ControlModifier);
     EXPECT_EQ(CheckedSizeItems(h), steps[i].checked);
   }
-  EXPECT_EQ(w.CurrentWindowSize(), WindowSize::Normal);
+  EXPECT_EQ(w.Sizing().CurrentWindowSize(), WindowSize::Normal);
 }
 
 // Three-digit scores on the largest boards: each score stays inside the room before the
@@ -285,7 +285,7 @@ TEST(ScoreFit, EveryScoreUpTo400FitsItsRoomAndShortOnesAreUnchanged) {
     WindowHarness h;
     h.Show();
     ui::GameWindow& w = h.Window();
-    w.SetWindowSize(size.size);
+    w.Sizing().SetWindowSize(size.size);
     QLabel* label3 = h.Label("scorePanel");
     const int panelInnerRight = label3->geometry().right() - label3->frameWidth();
     const int fullPixels = static_cast<int>(std::lround(32 * size.factor));

@@ -27,6 +27,7 @@ struct Settings {
   bool twoPerson = false;        // "Player 2 = Human"
   bool showLegalMoves = false;
   bool markLastMove = false;
+  bool showMoveValues = false;     // "Show Move Values"
   bool passAutomatically = false;  // "Pass Automatically"
   bool sound = true;
   bool animateMoves = false;  // "Animate Moves"

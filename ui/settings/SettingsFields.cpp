@@ -102,6 +102,7 @@ const std::vector<SettingsField>& SettingsFields() {
       Switch("game/twoPerson", &Settings::twoPerson),
       Switch("aids/showLegalMoves", &Settings::showLegalMoves),
       Switch("aids/markLastMove", &Settings::markLastMove),
+      Switch("aids/showMoveValues", &Settings::showMoveValues),
       Switch("aids/passAutomatically", &Settings::passAutomatically),
       Switch("aids/sound", &Settings::sound),
       Switch("aids/animateMoves", &Settings::animateMoves),

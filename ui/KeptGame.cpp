@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GameWindow's game kept at quit: written while Remember Settings is on, offered at next start.
+// The game kept at quit: written while Remember Settings is on, offered at next start.
+#include "ui/KeptGame.h"
+
 #include <cstdio>
 
+#include "match/Match.h"
 #include "match/record/SavedGameFormat.h"
-#include "ui/GameWindow.h"
+#include "ui/SavedGameCommands.h"
 #include "ui/SavedGames.h"
 #include "ui/settings/GameInProgressFile.h"
 
@@ -17,9 +20,13 @@ void Complain(const QString& problem) {
 
 }  // namespace
 
-void GameWindow::KeepGameInProgress() {
-  if (keptGamePath_.isEmpty() || !remember_) return;
-  const settings::GameInProgressFile file(keptGamePath_);
+KeptGame::KeptGame(const engine::Match& match, SavedGameCommands& savedGames,
+                   std::function<bool()> remembering)
+    : match_(match), savedGames_(savedGames), remembering_(std::move(remembering)) {}
+
+void KeptGame::Keep() const {
+  if (path_.isEmpty() || !remembering_()) return;
+  const settings::GameInProgressFile file(path_);
   if (match_.Over() || match_.TurnsMade().empty()) {
     file.Discard();  // nothing under way: a game kept before is not offered again
     return;
@@ -33,9 +40,9 @@ void GameWindow::KeepGameInProgress() {
   }
 }
 
-bool GameWindow::ResumeKeptGame(const AskToResume& ask) {
-  if (keptGamePath_.isEmpty() || !remember_) return false;
-  const settings::GameInProgressFile file(keptGamePath_);
+bool KeptGame::Resume(const AskToResume& ask) {
+  if (path_.isEmpty() || !remembering_()) return false;
+  const settings::GameInProgressFile file(path_);
   QString problem;
   const std::optional<QByteArray> text = file.Read(problem);
   if (!problem.isEmpty()) Complain(problem);
@@ -44,9 +51,9 @@ bool GameWindow::ResumeKeptGame(const AskToResume& ask) {
   const record::Checked<record::GameRecord> game = record::ReadGame(text->toStdString());
   bool resumed = false;
   if (!game) {
-    Complain(keptGamePath_ + QStringLiteral(": ") + QString::fromStdString(game.Error().Text()));
+    Complain(path_ + QStringLiteral(": ") + QString::fromStdString(game.Error().Text()));
   } else if (ask()) {
-    PlayRecord(game.Value());
+    savedGames_.PlayRecord(game.Value());
     resumed = true;
   }
   file.Discard();

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GameWindow's saved games: the game written to a file, a file checked whole and taken up.
+// The window's saved games: the game written to a file, a file checked whole and taken up.
+#include "ui/SavedGameCommands.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,7 +17,8 @@
 #include "match/record/MoveList.h"
 #include "match/record/RecordText.h"
 #include "match/record/SavedGameFormat.h"
-#include "ui/GameWindow.h"
+#include "review/ReviewText.h"
+#include "ui/GameReviews.h"
 #include "ui/SavedGames.h"
 #include "ui/settings/WholeFile.h"
 
@@ -25,16 +29,21 @@ namespace {
 // The file dialogs' filters, in the player's language; each keeps its "(*.txt)" as it is.
 QString GameFilter() {
   //: A file dialog's filter; keep "(*.txt)" as it stands.
-  return GameWindow::tr("Tavolen games (*.txt)");
+  return QCoreApplication::translate("ui::GameWindow", "Tavolen games (*.txt)");
 }
 QString MoveListFilter() {
   //: A file dialog's filter: files of squares only, as other Reversi programs write them;
   //: keep "(*.txt)" as it stands.
-  return GameWindow::tr("Move lists of 8x8 games (*.txt)");
+  return QCoreApplication::translate("ui::GameWindow", "Move lists of 8x8 games (*.txt)");
 }
 QString AllFilesFilter() {
   //: A file dialog's filter; keep "(*)" as it stands.
-  return GameWindow::tr("All files (*)");
+  return QCoreApplication::translate("ui::GameWindow", "All files (*)");
+}
+
+// The window's other texts about saved games, in the player's language.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("ui::GameWindow", text);
 }
 
 // A move list is one line of squares, a letter and its row's digits each, blanks allowed
@@ -54,7 +63,7 @@ std::optional<QByteArray> FileStart(const QString& path, QString& problem) {
   QFile file(path);
   if (!QFileInfo(path).isFile()) {
     //: Why a file could not be opened: %1 could not be opened: it is not a file.
-    problem = GameWindow::tr("it is not a file");
+    problem = Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "it is not a file"));
     return std::nullopt;
   }
   if (!file.open(QIODevice::ReadOnly)) {
@@ -64,7 +73,8 @@ std::optional<QByteArray> FileStart(const QString& path, QString& problem) {
   const QByteArray start = file.read(static_cast<qint64>(record::MaxMoveListBytes) + 1);
   if (file.error() != QFileDevice::NoError) {
     //: Why a file could not be opened; %1 is the system's reason.
-    problem = GameWindow::tr("the file could not be read (%1)").arg(file.errorString());
+    problem = Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "the file could not be read (%1)"))
+                  .arg(file.errorString());
     return std::nullopt;
   }
   return start;
@@ -87,10 +97,16 @@ QString SuffixOf(const QString& filter) {
 
 }  // namespace
 
-bool GameWindow::SaveGameTo(const QString& path, QString& problem, SavedGameForm form) const {
+SavedGameCommands::SavedGameCommands(engine::Match& match, QWidget& window,
+                                     std::function<void()> gameTaken)
+    : match_(match), window_(window), gameTaken_(std::move(gameTaken)) {}
+
+bool SavedGameCommands::SaveGameTo(const QString& path, QString& problem,
+                                   SavedGameForm form) const {
   const record::GameRecord game = RecordOf(match_);
-  record::Checked<std::string> text =
-      form == SavedGameForm::MoveList ? record::WriteMoveList(game) : record::WriteGame(game);
+  record::Checked<std::string> text = form == SavedGameForm::MoveList ? record::WriteMoveList(game)
+                                      : reviews_ != nullptr           ? reviews_->SavedText(game)
+                                                                      : record::WriteGame(game);
   if (!text) {
     problem = QString::fromStdString(text.Error().Text());
     return false;
@@ -100,19 +116,22 @@ bool GameWindow::SaveGameTo(const QString& path, QString& problem, SavedGameForm
   return settings::WriteWholeFile(path, bytes, problem);
 }
 
-bool GameWindow::OpenGameFrom(const QString& path) {
+bool SavedGameCommands::OpenGameFrom(const QString& path) {
   // The whole file is read and every turn checked against the rules before the game on
   // the board is touched.
   QString unreadable;
   const std::optional<QByteArray> start = FileStart(path, unreadable);
   if (!start) {
     //: %1 is the file's path, %2 why it could not be opened.
-    WarnPlainly(this, tr("Open Game"), tr("%1 could not be opened:\n%2").arg(path, unreadable));
+    WarnPlainly(&window_, Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "Open Game")),
+                Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "%1 could not be opened:\n%2"))
+                    .arg(path, unreadable));
     return false;
   }
   const bool moveList = start->size() <= static_cast<qsizetype>(record::MaxMoveListBytes) &&
                         LooksLikeMoveList(*start);
   record::Checked<record::GameRecord> game = record::RecordError{};
+  std::optional<review::GameReview> review;
   if (moveList) {
     record::GameSettings settings = RecordOf(match_).settings;
     settings.boardSize = 8;
@@ -120,7 +139,15 @@ bool GameWindow::OpenGameFrom(const QString& path) {
     settings.centre = record::ModernCentre;
     game = record::ReadMoveList(start->toStdString(), settings);
   } else {
-    game = record::ReadGameFile(std::filesystem::path(path.toStdString()));
+    // The game's checks and messages, then those of a review kept with it.
+    record::Checked<review::ReviewedGame> reviewed =
+        review::ReadReviewedGameFile(std::filesystem::path(path.toStdString()));
+    if (reviewed) {
+      game = reviewed.Value().game;
+      review = reviewed.Value().review;
+    } else {
+      game = reviewed.Error();
+    }
   }
   if (!game) {
     const record::RecordError& error = game.Error();
@@ -128,30 +155,34 @@ bool GameWindow::OpenGameFrom(const QString& path) {
     // A saved game's fault without a line is the file's: it is too long, or cannot be read.
     QString text;
     if (!moveList && error.line == 0) {
-      text = tr("%1 could not be opened:\n%2").arg(path, reason);
+      text =
+          Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "%1 could not be opened:\n%2")).arg(path, reason);
     } else if (moveList) {
       //: %1 is the file's path, %2 the fault found in it.
-      text = tr("%1 is not a move list Tavolen can open:\n%2").arg(path, reason);
+      text = Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "%1 is not a move list Tavolen can open:\n%2"))
+                 .arg(path, reason);
     } else {
       //: %1 is the file's path, %2 the fault found in it.
-      text = tr("%1 is not a game Tavolen can open:\n%2").arg(path, reason);
+      text = Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "%1 is not a game Tavolen can open:\n%2"))
+                 .arg(path, reason);
     }
-    WarnPlainly(this, tr("Open Game"), text);
+    WarnPlainly(&window_, Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "Open Game")), text);
     return false;
   }
-  return PlayRecord(game.Value());
+  if (!PlayRecord(game.Value())) return false;
+  if (reviews_ != nullptr) reviews_->Keep(game.Value(), std::move(review));
+  return true;
 }
 
-bool GameWindow::PlayRecord(const record::GameRecord& game) {
+bool SavedGameCommands::PlayRecord(const record::GameRecord& game) {
   // The match takes the turns as its history, as if they had been played here, so that undo,
   // redo and the Move List go back and forth in them as in any game.
   const bool taken = match_.LoadGame(GameToLoadOf(game));
-  statistics_.MomentShown(match_);
-  RefreshMenus();
+  gameTaken_();
   return taken;
 }
 
-QString GameWindow::SavedGamesFolder() const {
+QString SavedGameCommands::SavedGamesFolder() const {
   if (!savedGamesFolder_.isEmpty() && QFileInfo(savedGamesFolder_).isDir()) {
     return savedGamesFolder_;
   }
@@ -160,10 +191,11 @@ QString GameWindow::SavedGamesFolder() const {
   return QDir::homePath();
 }
 
-void GameWindow::ChooseFileAndSave() {
+void SavedGameCommands::ChooseFileAndSave() {
   // The move-list form is offered for the boards it knows.
   const bool eightByEight = RecordOf(match_).settings.boardSize == 8;
-  QFileDialog dialog(this, tr("Save Game"), SavedGamesFolder());
+  QFileDialog dialog(&window_, Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "Save Game")),
+                     SavedGamesFolder());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog adds the suffix to a name typed without one before it asks whether to
@@ -174,8 +206,8 @@ void GameWindow::ChooseFileAndSave() {
                                      : QStringList{GameFilter(), AllFilesFilter()});
   dialog.selectNameFilter(GameFilter());
   dialog.setDefaultSuffix(SuffixOf(GameFilter()));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog,
-          [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().constFirst();
   savedGamesFolder_ = QFileInfo(path).absolutePath();
@@ -185,15 +217,17 @@ void GameWindow::ChooseFileAndSave() {
                                  : SavedGameForm::GameFile;
   if (!SaveGameTo(path, problem, form)) {
     //: %1 is why the file could not be written.
-    WarnPlainly(this, tr("Save Game"), tr("The game could not be saved:\n%1").arg(problem));
+    WarnPlainly(
+        &window_, Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "Save Game")),
+        Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "The game could not be saved:\n%1")).arg(problem));
   }
 }
 
-void GameWindow::ChooseFileAndOpen() {
+void SavedGameCommands::ChooseFileAndOpen() {
   const QString filters =
       QStringList{GameFilter(), MoveListFilter(), AllFilesFilter()}.join(QStringLiteral(";;"));
-  const QString path =
-      QFileDialog::getOpenFileName(this, tr("Open Game"), SavedGamesFolder(), filters);
+  const QString path = QFileDialog::getOpenFileName(
+      &window_, Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "Open Game")), SavedGamesFolder(), filters);
   if (path.isEmpty()) return;
   savedGamesFolder_ = QFileInfo(path).absolutePath();
   OpenGameFrom(path);

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GameWindow's remembered settings: read at start, applied through the game's setters, kept.
-#include <QCloseEvent>
-#include <QMoveEvent>
+// The window's remembered settings: read at start, applied through the game's setters, kept.
+#include "ui/SettingsBinding.h"
+
+#include <QWidget>
 #include <cstdio>
 
+#include "match/Match.h"
 #include "ui/BoardView.h"
-#include "ui/GameWindow.h"
-#include "ui/StatisticsDialog.h"
+#include "ui/MoveAnnouncer.h"
+#include "ui/MoveValuesCoach.h"
+#include "ui/StatisticsRecorder.h"
+#include "ui/WindowSizing.h"
 #include "ui/settings/SettingsKeeper.h"
 
 namespace ui {
 
 namespace {
-
-using engine::MenuId;
 
 settings::WindowSize StoredSize(WindowSize size, bool fit) {
   if (fit) return settings::WindowSize::FitToWindow;
@@ -45,17 +47,31 @@ int BoardSizeOf(const engine::MatchSettings& m) {
   return engine::SizeSupported(m.boardSize) ? m.boardSize : 8;
 }
 
-// What the file should hold now: every setting while remembering, else only the switch off.
-settings::Settings ToKeep(const GameWindow& window) {
-  return window.RememberSettings() ? window.CurrentSettings() : settings::Settings{};
-}
-
 constexpr Qt::WindowStates NotNormal =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
 }  // namespace
 
-QString GameWindow::UseSettingsStore(std::unique_ptr<settings::SettingsStore> store) {
+SettingsBinding::SettingsBinding(engine::Match& match, QWidget& window, WindowSizing& sizing,
+                                 BoardView& board, MoveAnnouncer& announcer,
+                                 StatisticsRecorder& statistics, MoveValuesCoach& moveValues,
+                                 std::function<void()> menusChanged)
+    : match_(match),
+      window_(window),
+      sizing_(sizing),
+      board_(board),
+      announcer_(announcer),
+      statistics_(statistics),
+      moveValues_(moveValues),
+      menusChanged_(std::move(menusChanged)) {}
+
+SettingsBinding::~SettingsBinding() = default;
+
+settings::Settings SettingsBinding::ToKeep() const {
+  return remember_ ? CurrentSettings() : settings::Settings{};
+}
+
+QString SettingsBinding::UseSettingsStore(std::unique_ptr<settings::SettingsStore> store) {
   const settings::LoadedSettings loaded = store->Load();
   const QString line = loaded.StderrLine();
   if (!line.isEmpty()) std::fputs(line.toLocal8Bit().constData(), stderr);
@@ -63,29 +79,20 @@ QString GameWindow::UseSettingsStore(std::unique_ptr<settings::SettingsStore> st
   remember_ = loaded.settings.remember;
   statistics_.SetKeeping(remember_);
   keeper_ = std::make_unique<settings::SettingsKeeper>(std::move(store));
-  keeper_->StartFrom(ToKeep(*this));
-  RefreshMenus();
+  keeper_->StartFrom(ToKeep());
+  menusChanged_();
   return line;
 }
 
-void GameWindow::UseStatisticsFile(const QString& path) {
-  const QString line = statistics_.UseFile(std::make_unique<settings::StatisticsFile>(path));
-  if (!line.isEmpty()) std::fprintf(stderr, "tavolen: %s\n", line.toLocal8Bit().constData());
-}
-
-void GameWindow::ShowStatistics() {
-  ui::ShowStatistics(statistics_, this);
-}
-
-void GameWindow::SetRememberSettings(bool remember) {
+void SettingsBinding::SetRememberSettings(bool remember) {
   if (remember == remember_) return;
   remember_ = remember;
   statistics_.SetKeeping(remember_);
   // Switched off, the store replaces a file that still remembers by one that says so.
-  SaveSettingsIfChanged();
+  SaveIfChanged();
 }
 
-settings::Settings GameWindow::CurrentSettings() const {
+settings::Settings SettingsBinding::CurrentSettings() const {
   const engine::MatchSettings& m = match_.Settings();
   settings::Settings s;
   s.skill = m.skill;
@@ -96,23 +103,25 @@ settings::Settings GameWindow::CurrentSettings() const {
   s.twoPerson = m.twoPerson;
   s.showLegalMoves = m.showLegalMoves;
   s.markLastMove = m.markLastMove;
+  s.showMoveValues = moveValues_.On();
   s.passAutomatically = m.passAutomatically;
   s.sound = m.sound;
-  s.animateMoves = AnimateMoves();
-  s.announceMoves = AnnounceMovesChoice();
-  s.windowSize = StoredSize(CurrentWindowSize(), fit_);
+  s.animateMoves = board_.AnimateMoves();
+  s.announceMoves = announcer_.Choice();
+  const bool fit = sizing_.FitToWindow();
+  s.windowSize = StoredSize(sizing_.CurrentWindowSize(), fit);
   // The state stays with a window hidden or not yet shown, so it is read as it is; only a
   // Fit to Window window can stay maximized.
-  s.maximized = fit_ && windowState().testFlag(Qt::WindowMaximized);
+  s.maximized = fit && window_.windowState().testFlag(Qt::WindowMaximized);
   // The frame's corner, where move() puts it back, and the client's size; for a window
   // maximized or minimized, the place it goes back to.
-  const bool normal = isVisible() && !(windowState() & NotNormal);
-  s.geometry = normal ? std::optional<QRect>(QRect(pos(), size())) : place_;
+  const bool normal = window_.isVisible() && !(window_.windowState() & NotNormal);
+  s.geometry = normal ? std::optional<QRect>(QRect(window_.pos(), window_.size())) : place_;
   s.remember = remember_;
   return s;
 }
 
-void GameWindow::ApplySettings(const settings::Settings& s) {
+void SettingsBinding::ApplySettings(const settings::Settings& s) {
   applyingSettings_ = true;
   place_ = s.geometry;
   match_.SetBoardSize(static_cast<int16_t>(s.boardSize));
@@ -125,47 +134,44 @@ void GameWindow::ApplySettings(const settings::Settings& s) {
   if (m.twoPerson != s.twoPerson) match_.ToggleTwoPersonMode();
   if (m.showLegalMoves != s.showLegalMoves) match_.ToggleShowLegalMoves();
   if (m.markLastMove != s.markLastMove) match_.ToggleMarkLastMove();
+  moveValues_.SetOn(s.showMoveValues);
   if (m.passAutomatically != s.passAutomatically) match_.TogglePassAutomatically();
   if (m.sound != s.sound) match_.ToggleSound();
-  board_->SetAnimateMoves(s.animateMoves);
-  SetAnnounceMovesChoice(s.announceMoves);
+  board_.SetAnimateMoves(s.animateMoves);
+  announcer_.SetChoice(s.announceMoves);
+  menusChanged_();
   if (s.windowSize == settings::WindowSize::FitToWindow) {
-    SetFitToWindow(true);
-    if (s.geometry) resize(s.geometry->size());
+    sizing_.SetFitToWindow(true);
+    if (s.geometry) window_.resize(s.geometry->size());
   } else {
-    SetWindowSize(ShownSize(s.windowSize));
+    sizing_.SetWindowSize(ShownSize(s.windowSize));
   }
   // Put on its screen as it is shown (KeepOnScreen), should the desktop have changed.
-  if (s.geometry) move(s.geometry->topLeft());
+  if (s.geometry) window_.move(s.geometry->topLeft());
   // Shown maximized, the size and place above are where restoring it goes.
-  if (fit_ && s.maximized) setWindowState(windowState() | Qt::WindowMaximized);
+  if (sizing_.FitToWindow() && s.maximized) {
+    window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+  }
   applyingSettings_ = false;
 }
 
-void GameWindow::NoteNormalPlace() {
+void SettingsBinding::NoteNormalPlace() {
   // Only a window in its normal state shows the place that restoring it goes back to.
-  if (isVisible() && !(windowState() & NotNormal)) place_ = QRect(pos(), size());
+  if (window_.isVisible() && !(window_.windowState() & NotNormal)) {
+    place_ = QRect(window_.pos(), window_.size());
+  }
 }
 
-void GameWindow::SaveSettingsIfChanged() {
+void SettingsBinding::SaveIfChanged() {
   if (keeper_ == nullptr || applyingSettings_) return;
   NoteNormalPlace();  // kept for a save after the window is closed, at quit
-  keeper_->SaveIfChanged(ToKeep(*this));
+  keeper_->SaveIfChanged(ToKeep());
 }
 
-void GameWindow::KeepForNextStart() {
-  // A save that failed before is tried once more here.
-  if (keeper_ != nullptr && !applyingSettings_) {
-    NoteNormalPlace();
-    keeper_->Quitting(ToKeep(*this));
-  }
-  KeepGameInProgress();
-}
-
-void GameWindow::closeEvent(QCloseEvent* event) {
-  // The place is kept while the window still has it.
-  KeepForNextStart();
-  QMainWindow::closeEvent(event);
+void SettingsBinding::Quitting() {
+  if (keeper_ == nullptr || applyingSettings_) return;
+  NoteNormalPlace();
+  keeper_->Quitting(ToKeep());
 }
 
 }  // namespace ui
