@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <vector>
 
 #include "ui/Accessibility.h"
@@ -217,32 +218,40 @@ void GameWindow::FitCaptions() {
     return surface_->findChild<QLabel*>(QString::fromLatin1(name));
   };
   const int insideRight = scorePanel_->geometry().right() - scorePanel_->frameWidth();
-  // Player 1's texts stop short of Player 2's, and Player 2's of the border. Player 2's are
-  // fitted first, as Player 1's room ends where theirs begin.
-  const std::array<std::pair<const char*, int>, 4> order{{
-      {"player2Heading", 0},
-      {"player2Caption", 0},
-      {"player1Heading", 1},
-      {"player1Caption", 1},
+  // Player 1's texts stop short of Player 2's, and Player 2's of the border; a heading keeps
+  // a clear row above the caption under it. The captions are fitted before the headings
+  // over them, and Player 2's before Player 1's, whose room ends where theirs begin.
+  struct Fitted {
+    const char* name;
+    bool player2;
+    const char* below;  // the caption under a heading
+  };
+  const std::array<Fitted, 4> order{{
+      {"player2Caption", true, nullptr},
+      {"player2Heading", true, "player2Caption"},
+      {"player1Caption", false, nullptr},
+      {"player1Heading", false, "player1Caption"},
   }};
-  for (const auto& [name, side] : order) {
-    QLabel* caption = label(name);
-    const CaptionPlace& place = PlaceOf(name);
+  for (const Fitted& fitted : order) {
+    QLabel* caption = label(fitted.name);
+    const CaptionPlace& place = PlaceOf(fitted.name);
     const QFont base = ClassicFont(place.points, place.bold, sizing_.Scale());
-    const int right = (side == 0 ? insideRight
-                                 : std::min(TextInk(*label("player2Heading")).left(),
-                                            TextInk(*label("player2Caption")).left()) -
-                                       1) -
+    const int right = (fitted.player2 ? insideRight
+                                      : std::min(TextInk(*label("player2Heading")).left(),
+                                                 TextInk(*label("player2Caption")).left()) -
+                                            1) -
                       CaptionGap;
     const int textLeft = caption->x() + caption->contentsRect().left();
+    const int belowTop = fitted.below != nullptr ? TextInk(*label(fitted.below)).top() : INT_MAX;
     const QString text = caption->text();
-    const QFont fitted = ShrunkToFit(base, [&](const QFont& font) {
-      return textLeft + QFontMetrics(font).horizontalAdvance(text) - 1 <= right;
-    });
-    if (fitted != caption->font()) {
-      caption->setFont(fitted);
+    const QFont font = ShrunkToFit(base, [&](const QFont& candidate) {
+      caption->setFont(candidate);
       caption->adjustSize();
-    }
+      return textLeft + QFontMetrics(candidate).horizontalAdvance(text) - 1 <= right &&
+             TextInk(*caption).bottom() + 1 < belowTop;
+    });
+    caption->setFont(font);
+    caption->adjustSize();
   }
 }
 

@@ -24,13 +24,15 @@
 #include "sound/CuePlayer.h"
 #include "ui/BoardView.h"
 #include "ui/GameWindow.h"
+#include "ui/Language.h"
 
 namespace {
 
 int Usage() {
   std::fputs(
       "usage: window_options_probe [--fit] [--animate] [--size normal|large|largest] "
-      "[--report-fits] [--open FILE] [--move-list] [--review] [--go-to TURN]\n",
+      "[--report-fits] [--open FILE] [--move-list] [--review] [--go-to TURN] "
+      "[--desktop-language]\n",
       stderr);
   return 2;
 }
@@ -44,6 +46,7 @@ int main(int argc, char* argv[]) {
   bool moveList = false;
   const char* open = nullptr;
   bool review = false;
+  bool desktopLanguage = false;
   int goTo = -1;
   ui::WindowSize size = ui::WindowSize::Normal;
   for (int i = 1; i < argc; ++i) {
@@ -55,6 +58,8 @@ int main(int argc, char* argv[]) {
       reportFits = true;
     } else if (std::strcmp(argv[i], "--move-list") == 0) {
       moveList = true;
+    } else if (std::strcmp(argv[i], "--desktop-language") == 0) {
+      desktopLanguage = true;
     } else if (std::strcmp(argv[i], "--review") == 0) {
       review = true;
     } else if (std::strcmp(argv[i], "--go-to") == 0 && i + 1 < argc) {
@@ -83,6 +88,7 @@ int main(int argc, char* argv[]) {
   char* qtArgv[] = {name, nullptr};
   QApplication app(qtArgc, qtArgv);
   QApplication::setApplicationName(QStringLiteral("Tavolen"));
+  if (desktopLanguage) ui::UseDesktopLanguage();
   ui::GameWindow window(std::make_unique<sound::SilentCuePlayer>());
   window.Sizing().SetWindowSize(size);
   if (fit) window.Sizing().SetFitToWindow(true);
