@@ -190,4 +190,25 @@ TEST_F(TranslatedLayout, NoTextIsCutOffOrRunsIntoAnotherInAnyLanguageAtAnySize) 
   }
 }
 
+TEST_F(TranslatedLayout, TheStripsTextFollowsTheWindowSizeWhileItIsShown) {
+  for (const Translation& translation : Translations()) {
+    ASSERT_TRUE(ui::UseTranslationFile(translation.file, translation.name));
+    SCOPED_TRACE(translation.name.toStdString());
+    const std::string text = engine::NoticeText(engine::Notice::IllegalSquare);
+    // The text shown at Normal, then the window made larger, against the text shown at once
+    // in a window that was already at that size.
+    WindowHarness grown;
+    grown.Show();
+    grown.Window().ShowFeedback(text);
+    SetSize(grown, Sizes[2]);
+    WindowHarness fixed;
+    fixed.Show();
+    SetSize(fixed, Sizes[2]);
+    fixed.Window().ShowFeedback(text);
+    EXPECT_EQ(grown.Label("feedbackStrip")->font().pixelSize(),
+              fixed.Label("feedbackStrip")->font().pixelSize());
+    ExpectStripFits(*grown.Label("feedbackStrip"), text);
+  }
+}
+
 }  // namespace
