@@ -62,6 +62,12 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
       if (!nodes) return std::nullopt;
       options.limits.nodes = *nodes;
       budget = true;
+    } else if (name == "--threads") {
+      const auto text = takeValue();
+      const auto threads = text ? PositiveCount(*text) : std::nullopt;
+      if (!threads || *threads > static_cast<uint64_t>(search::Limits::MaxThreads))
+        return std::nullopt;
+      options.limits.threads = static_cast<int>(*threads);
     } else {
       return std::nullopt;
     }
@@ -71,7 +77,7 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
 }
 
 std::string Usage() {
-  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--help]\n"
+  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--threads N] [--help]\n"
          "Reads Reversi positions from standard input, one a line: the board row by row from\n"
          "the top left (64, 100, 256 or 400 of X black, O white, - empty), a space, and the\n"
          "side to move, X or O. Prints for each: the best move, the score, the depth, the\n"
@@ -80,6 +86,9 @@ std::string Usage() {
          "  --nodes N       visit at most N positions (the same answer on every run)\n"
          "  --exact         solve to the end of the game: the score is the final disc\n"
          "                  difference with best play (empty squares to the winner)\n"
+         "  --threads N     search on N threads at once, 1 to 64 (1 without the option,\n"
+         "                  so that a node budget gives the same answer on every run; with\n"
+         "                  more the answer and the nodes may vary from run to run)\n"
          "  --help          show this text\n"
          "A line that is not a position gets an error line on standard output and the next\n"
          "line is read; the exit status is then 1. Input that cannot be read is said on\n"

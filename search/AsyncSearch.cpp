@@ -36,7 +36,15 @@ void AsyncSearch::Start(const Position& position, const Limits& limits, Callback
       table_ = std::make_unique<TranspositionTable>(limits.tableMegabytes);
       tableMegabytes_ = limits.tableMegabytes;
     }
-    SearchResult r = FindMove(position, fromStart, &cancel_, table_.get(), &stopAt_);
+    const int helpers = std::clamp(limits.threads, 1, Limits::MaxThreads) - 1;
+    if (helpers == 0) {
+      threads_.reset();
+    } else if (!threads_ || threads_->Helpers() != helpers) {
+      threads_.reset();
+      threads_ = std::make_unique<SearchThreads>(helpers);
+    }
+    SearchResult r =
+        FindMove(position, fromStart, &cancel_, table_.get(), &stopAt_, threads_.get());
     if (onDone) onDone(r);
     result_ = std::move(r);
     done_.store(true, std::memory_order_release);

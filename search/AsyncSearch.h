@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Position.h"
+#include "SearchThreads.h"
 #include "SearchTypes.h"
 #include "TranspositionTable.h"
 
@@ -34,6 +35,8 @@ namespace search {
 // allocated by the first search (and again only when the table size asked for changes) and
 // cleared by each: one table for the object's whole life, not one allocated and freed per
 // search, which the allocator would keep around in the pools of the threads that freed it.
+// So too the helper threads of a search on several (`Limits::threads`): started by the first
+// such search (again only when the count changes) and kept until the object goes away.
 class AsyncSearch {
  public:
   // Called on the worker thread when a search ends (also a cancelled one), just before
@@ -72,7 +75,8 @@ class AsyncSearch {
   // Used by the worker alone, and by one worker at a time: Start joins the last one first.
   std::unique_ptr<TranspositionTable> table_;
   size_t tableMegabytes_ = 0;
-  std::jthread worker_;  // last: joined before the members it uses go away
+  std::unique_ptr<SearchThreads> threads_;  // the same: the worker's alone
+  std::jthread worker_;                     // last: joined before the members it uses go away
 };
 
 }  // namespace search

@@ -67,7 +67,7 @@ class EndgameSolver {
     const bool useTable = empties >= TableEmpties;
     const uint64_t key = useTable ? Zobrist<N>::Key(b) ^ KeyTag : 0;
     int hashMove = -1;
-    if (const TableEntry* e = useTable ? table_.Find(key) : nullptr) {
+    if (const auto e = useTable ? table_.Find(key) : std::nullopt) {
       if (e->lower >= beta) return e->lower;
       if (e->upper <= alpha) return e->upper;
       if (e->lower == e->upper) return e->lower;
@@ -124,7 +124,7 @@ class EndgameSolver {
 
   // The table's best move for `b` from an earlier Solve, or -1.
   int StoredMove(const Board& b) const {
-    const TableEntry* e = table_.Find(Zobrist<N>::Key(b) ^ KeyTag);
+    const auto e = table_.Find(Zobrist<N>::Key(b) ^ KeyTag);
     return e ? e->move : -1;
   }
 
@@ -163,7 +163,7 @@ class EndgameSolver {
       if (empties > ParityEmpties) {
         const Board child = b.Play(sq, b.Flips(sq));
         if (etc) {
-          if (const TableEntry* e = table_.Find(Zobrist<N>::Key(child) ^ KeyTag)) {
+          if (const auto e = table_.Find(Zobrist<N>::Key(child) ^ KeyTag)) {
             if (-e->upper >= beta) return -e->upper;
           }
         }

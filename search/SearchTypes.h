@@ -48,6 +48,13 @@ struct Limits {
   // Selective search in the middle game where the weights carry fitted margins (ProbCut);
   // off, the middle-game search is full width. The exact solver never cuts.
   bool probCut = true;
+  // Threads searching at once (ParallelSearch.h), this one among them. 1: the search runs
+  // on the caller's thread alone, and with a node budget answers the same on every run;
+  // more: each helper thread searches the same position with the same table, which speeds
+  // up the first one's search, whose answer is given, but the answer may vary from run to
+  // run. At most MaxThreads.
+  int threads = 1;
+  static constexpr int MaxThreads = 64;
 };
 
 // The answer. `score` is from the side to move's point of view: when `exact`, the final
@@ -58,8 +65,8 @@ struct SearchResult {
   Square move;  // the best move, or a pass (row 0) when the side cannot move
   int32_t score = 0;
   bool exact = false;
-  int depth = 0;  // plies completed (the number of empties when exact)
-  uint64_t nodes = 0;
+  int depth = 0;       // plies completed (the number of empties when exact)
+  uint64_t nodes = 0;  // by every thread of the search
   double seconds = 0;
   bool cancelled = false;  // stopped by the caller's flag: the move is the best found so far
   bool gameOver = false;   // neither side can move

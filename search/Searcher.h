@@ -39,16 +39,21 @@ class Searcher {
   static constexpr int SettledRounds = 3;
   static constexpr int SettledDepth = 6;
 
+  // A `helper` above 0 is one of the helper threads of a search on several (ParallelSearch.h):
+  // it shares the caller's table with the others, and so leaves it as it is. Odd helpers
+  // deepen from two plies, and each solver tries the root moves from its own, so that the
+  // threads' searches differ and each finds in the table what another has stored.
   Searcher(const Limits& limits, const std::atomic<bool>* cancel,
            TranspositionTable* table = nullptr,
-           const std::atomic<SearchBudget::Clock::rep>* stopAt = nullptr)
-      : limits_(limits),
+           const std::atomic<SearchBudget::Clock::rep>* stopAt = nullptr, int helper = 0)
+      : helper_(helper),
+        limits_(limits),
         budget_(limits, cancel, stopAt),
         ownTable_(table ? 0 : limits.tableMegabytes),
         table_(table ? *table : ownTable_),
         midgame_(budget_, table_, limits),
         solver_(budget_, table_, &midgame_) {
-    if (table) table->Clear();
+    if (table && helper == 0) table->Clear();
   }
 
   SearchResult Run(const Board& root) {
@@ -98,7 +103,7 @@ class Searcher {
       const int lastDepth =
           std::min(limits_.maxDepth, solve ? std::clamp(empties - 8, 1, 8) : empties);
       int sameBest = 0;  // rounds in a row that ended on the same move
-      for (int depth = 1; depth <= lastDepth; ++depth) {
+      for (int depth = 1 + (helper_ & 1); depth <= lastDepth; ++depth) {
         if (solve && depth > 1 && (!budget_.HasLimit() || budget_.UsedShare() >= 0.1)) break;
         const RootOutcome out = MidRoot(root, depth, order);
         if (out.move >= 0) {
@@ -128,8 +133,10 @@ class Searcher {
     bool solved = false;
     if (solve && !exact && !budget_.Stopped()) {
       // The deepening's move first, the others as the solver orders them.
-      const RootOutcome out =
-          SolveRoot(root, solver_.Order(root, r.depth > 0 ? order.front() : -1));
+      std::vector<int> solveOrder = solver_.Order(root, r.depth > 0 ? order.front() : -1);
+      const auto from = static_cast<ptrdiff_t>(static_cast<size_t>(helper_) % solveOrder.size());
+      std::rotate(solveOrder.begin(), solveOrder.begin() + from, solveOrder.end());
+      const RootOutcome out = SolveRoot(root, solveOrder);
       if (out.complete) {
         r.move = ToSquare(out.move);
         r.score = out.score;
@@ -241,6 +248,7 @@ class Searcher {
 
   static Square ToSquare(int sq) { return Square{sq / N + 1, sq % N + 1}; }
 
+  int helper_;
   Limits limits_;
   SearchBudget budget_;
   TranspositionTable ownTable_;  // empty when the caller lends one

@@ -146,6 +146,10 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
       {"--nodes", "0"},
       {"--nodes=-5"},
       {"--exact=yes"},
+      {"--threads", "0"},
+      {"--threads", "65"},
+      {"--threads=two"},
+      {"--threads"},
       {"x"},
       {""},  // an empty argument is no option either
   };
@@ -159,6 +163,7 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
   const ProgramOutput help = RunProgram(TAVOLEN_ANALYZE, {"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--exact"), std::string::npos);
+  EXPECT_NE(help.out.find("--threads N"), std::string::npos);
 }
 
 // Standard input whose read fails: the error is said on standard error and the status is 3,
