@@ -18,8 +18,10 @@ namespace search {
 
 // The first thread runs the search exactly as it runs alone, within the caller's limits, and
 // its answer is the search's. Each helper searches the same position over the same table,
-// at its own pace and (Searcher's `helper`) in its own order, until the first is done: what
-// they store saves the first thread work it would have done itself. Bounds in the table are
+// at its own pace and (Searcher's `helper`) from its own depth, until the first is done:
+// what they store saves the first thread work it would have done itself. The exact solver's
+// moves at the root and down its principal variation are shared out among the threads
+// (SplitPoints.h), each solved by one of them. Bounds in the table are
 // those of searches of the depth they say, so at a fixed depth the value is the one a single
 // thread finds (a move of the same value may be chosen instead).
 //
@@ -35,8 +37,9 @@ SearchResult SearchInParallel(const BitBoard<N>& root, const Limits& limits,
   if (count == 1) return Searcher<N>(limits, cancel, table, stopAt).Run(root);
   std::optional<TranspositionTable> own;
   if (!table) table = &own.emplace(limits.tableMegabytes);
+  SplitPoints splitPoints(N * N);
   // Made here, before any helper starts: it clears the table.
-  Searcher<N> first(limits, cancel, table, stopAt);
+  Searcher<N> first(limits, cancel, table, stopAt, 0, &splitPoints);
   Limits helperLimits = limits;
   helperLimits.nodes = 0;
   helperLimits.settledSeconds = 0;
@@ -49,7 +52,7 @@ SearchResult SearchInParallel(const BitBoard<N>& root, const Limits& limits,
       done.store(true, std::memory_order_relaxed);
       return;
     }
-    Searcher<N> helper(helperLimits, &done, table, stopAt, index);
+    Searcher<N> helper(helperLimits, &done, table, stopAt, index, &splitPoints);
     helperNodes.fetch_add(helper.Run(root).nodes, std::memory_order_relaxed);
   });
   result.nodes += helperNodes.load(std::memory_order_relaxed);

@@ -26,9 +26,10 @@ void LowerThisThreadsPriority([[maybe_unused]] int steps) {
 
 }  // namespace
 
-SearchThreads::SearchThreads(int helpers) {
+SearchThreads::SearchThreads(int helpers, Priority priority) {
   helpers_.reserve(static_cast<size_t>(helpers > 0 ? helpers : 0));
-  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this, i] { Serve(i + 1); });
+  for (int i = 0; i < helpers; ++i)
+    helpers_.emplace_back([this, i, priority] { Serve(i + 1, priority); });
 }
 
 SearchThreads::~SearchThreads() {
@@ -56,8 +57,8 @@ void SearchThreads::Run(int count, const std::function<void(int)>& job) {
   job_ = nullptr;
 }
 
-void SearchThreads::Serve(int index) {
-  LowerThisThreadsPriority(NicerBy);
+void SearchThreads::Serve(int index, Priority priority) {
+  if (priority == Priority::Lower) LowerThisThreadsPriority(NicerBy);
   uint64_t seen = 0;
   std::unique_lock lock(mutex_);
   for (;;) {

@@ -15,9 +15,9 @@ namespace search {
 // Any root driver may use them (the parallel search of ParallelSearch.h is one): Run hands
 // one job to as many of them as asked and runs its first share on the caller's thread.
 //
-// The helpers run at a lower priority than the thread that made them (Linux: a nice value
-// five higher, where the system allows it), so that a window beside the search keeps its
-// core share however many helpers think.
+// With Priority::Lower the helpers run at a lower priority than the thread that made them
+// (Linux: a nice value NicerBy higher, where the system allows it), so that a window beside
+// the search keeps its share of the cores however many helpers think.
 //
 // Run belongs to one thread at a time (the owner's); the destructor ends every helper.
 class SearchThreads {
@@ -25,7 +25,9 @@ class SearchThreads {
   // How much lower than its maker's a helper's priority is (nice steps).
   static constexpr int NicerBy = 5;
 
-  explicit SearchThreads(int helpers);
+  enum class Priority { Same, Lower };
+
+  explicit SearchThreads(int helpers, Priority priority = Priority::Same);
   SearchThreads(const SearchThreads&) = delete;
   SearchThreads& operator=(const SearchThreads&) = delete;
   ~SearchThreads();
@@ -37,7 +39,7 @@ class SearchThreads {
   void Run(int count, const std::function<void(int)>& job);
 
  private:
-  void Serve(int index);
+  void Serve(int index, Priority priority);
 
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <tuple>
 #include <vector>
 
 #include "BitBoard.h"
@@ -11,6 +12,7 @@
 #include "MidgameSearch.h"
 #include "SearchBudget.h"
 #include "SearchTypes.h"
+#include "SplitPoints.h"
 #include "TranspositionTable.h"
 
 namespace search {
@@ -40,13 +42,16 @@ class Searcher {
   static constexpr int SettledDepth = 6;
 
   // A `helper` above 0 is one of the helper threads of a search on several (ParallelSearch.h):
-  // it shares the caller's table with the others, and so leaves it as it is. Odd helpers
-  // deepen from two plies, and each solver tries the root moves from its own, so that the
-  // threads' searches differ and each finds in the table what another has stored.
+  // it shares the caller's table with the others, and so leaves it as it is; odd helpers
+  // deepen from two plies, so that the threads' searches differ. With `splitPoints`, the
+  // solver's moves at the root and down its principal variation are shared out among the
+  // threads that have the same.
   Searcher(const Limits& limits, const std::atomic<bool>* cancel,
            TranspositionTable* table = nullptr,
-           const std::atomic<SearchBudget::Clock::rep>* stopAt = nullptr, int helper = 0)
+           const std::atomic<SearchBudget::Clock::rep>* stopAt = nullptr, int helper = 0,
+           SplitPoints* splitPoints = nullptr)
       : helper_(helper),
+        splitPoints_(splitPoints),
         limits_(limits),
         budget_(limits, cancel, stopAt),
         ownTable_(table ? 0 : limits.tableMegabytes),
@@ -133,10 +138,8 @@ class Searcher {
     bool solved = false;
     if (solve && !exact && !budget_.Stopped()) {
       // The deepening's move first, the others as the solver orders them.
-      std::vector<int> solveOrder = solver_.Order(root, r.depth > 0 ? order.front() : -1);
-      const auto from = static_cast<ptrdiff_t>(static_cast<size_t>(helper_) % solveOrder.size());
-      std::rotate(solveOrder.begin(), solveOrder.begin() + from, solveOrder.end());
-      const RootOutcome out = SolveRoot(root, solveOrder);
+      const RootOutcome out =
+          SolveRoot(root, solver_.Order(root, r.depth > 0 ? order.front() : -1));
       if (out.complete) {
         r.move = ToSquare(out.move);
         r.score = out.score;
@@ -187,6 +190,7 @@ class Searcher {
   }
 
   RootOutcome SolveRoot(const Board& root, const std::vector<int>& order) {
+    if (splitPoints_) return SolveSplitRoot(root);
     RootOutcome out;
     int alpha = -Squares - 1;
     const int beta = Squares + 1;
@@ -213,6 +217,41 @@ class Searcher {
                  out.score, out.move);
     out.complete = true;
     return out;
+  }
+
+  RootOutcome SolveSplitRoot(const Board& root) {
+    RootOutcome out;
+    const int move = SolveSplit(root, out.score);
+    if (move < 0) return RootOutcome{};
+    out.move = move;
+    out.complete = true;
+    return out;
+  }
+
+  // The exact score of `b` (which has moves) solved with the other threads at its split
+  // point; returns its best move, or -1 when the budget stopped the search first.
+  int SolveSplit(const Board& b, int& score) {
+    SplitPoint& point = splitPoints_->For(Zobrist<N>::Key(b));
+    const auto solveMove = [&](int sq, int alpha, int beta) {
+      const Board child = b.Play(sq, b.Flips(sq));
+      // The first move, in a full window: a split point of its own, unless too near the end.
+      if (alpha < -Squares && child.EmptyCount() >= SplitPoints::MinEmpties &&
+          child.Moves().Any()) {
+        int childScore = 0;
+        if (SolveSplit(child, childScore) < 0) return 0;
+        return -childScore;
+      }
+      return -solver_.Solve(child, -beta, -alpha);
+    };
+    const std::vector<int> order = solver_.Order(b, solver_.StoredMove(b));
+    const bool firstSplits = b.EmptyCount() - 1 >= SplitPoints::MinEmpties;
+    if (!point.Take(order, Squares, firstSplits, helper_ > 0, solveMove,
+                    [&] { return budget_.Stopped(); }))
+      return -1;
+    int move = -1;
+    std::tie(score, move) = point.Best();
+    table_.Store(Zobrist<N>::Key(b) ^ EndgameSolver<N>::KeyTag, b.EmptyCount(), score, score, move);
+    return move;
   }
 
   std::vector<int> RootOrder(const Board& root) const {
@@ -249,6 +288,7 @@ class Searcher {
   static Square ToSquare(int sq) { return Square{sq / N + 1, sq % N + 1}; }
 
   int helper_;
+  SplitPoints* splitPoints_;
   Limits limits_;
   SearchBudget budget_;
   TranspositionTable ownTable_;  // empty when the caller lends one

@@ -223,39 +223,42 @@ TEST(TranspositionTable, ThreadsAtOnceFindOnlyWholeEntries) {
 }
 
 // Each share of a job runs once, on a thread of its own, for every count the pool allows,
-// over and over; the helpers run at a lower priority than their maker.
+// over and over; asked to, the helpers run at a lower priority than their maker.
 TEST(SearchThreads, RunsEachShareOnceOnThreadsOfTheirOwn) {
   errno = 0;
   const int callerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
   ASSERT_EQ(errno, 0);
-  search::SearchThreads threads(5);
-  EXPECT_EQ(threads.Helpers(), 5);
-  for (int round = 0; round < 30; ++round) {
-    for (const int count : {1, 2, 6, 3}) {
-      std::mutex mutex;
-      std::vector<int> calls(6, 0);
-      std::set<std::thread::id> ids;
-      std::vector<int> nice(6, 0);
-      threads.Run(count, [&](int index) {
-        const int n = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
-        const std::lock_guard lock(mutex);
-        ++calls[static_cast<size_t>(index)];
-        ids.insert(std::this_thread::get_id());
-        nice[static_cast<size_t>(index)] = n;
-      });
-      for (int i = 0; i < 6; ++i) EXPECT_EQ(calls[static_cast<size_t>(i)], i < count ? 1 : 0);
-      EXPECT_EQ(ids.size(), static_cast<size_t>(count));
-      EXPECT_EQ(nice[0], callerNice);
-      for (int i = 1; i < count; ++i) {
-        EXPECT_EQ(nice[static_cast<size_t>(i)],
-                  std::min(callerNice + search::SearchThreads::NicerBy, 19));
+  for (const auto priority :
+       {search::SearchThreads::Priority::Same, search::SearchThreads::Priority::Lower}) {
+    const int helperNice = priority == search::SearchThreads::Priority::Same
+                               ? callerNice
+                               : std::min(callerNice + search::SearchThreads::NicerBy, 19);
+    search::SearchThreads threads(5, priority);
+    EXPECT_EQ(threads.Helpers(), 5);
+    for (int round = 0; round < 30; ++round) {
+      for (const int count : {1, 2, 6, 3}) {
+        std::mutex mutex;
+        std::vector<int> calls(6, 0);
+        std::set<std::thread::id> ids;
+        std::vector<int> nice(6, 0);
+        threads.Run(count, [&](int index) {
+          const int n = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+          const std::lock_guard lock(mutex);
+          ++calls[static_cast<size_t>(index)];
+          ids.insert(std::this_thread::get_id());
+          nice[static_cast<size_t>(index)] = n;
+        });
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(calls[static_cast<size_t>(i)], i < count ? 1 : 0);
+        EXPECT_EQ(ids.size(), static_cast<size_t>(count));
+        EXPECT_EQ(nice[0], callerNice);
+        for (int i = 1; i < count; ++i) EXPECT_EQ(nice[static_cast<size_t>(i)], helperNice);
       }
     }
+    // More than the pool holds: its threads, and no more.
+    std::atomic<int> ran{0};
+    threads.Run(9, [&](int) { ++ran; });
+    EXPECT_EQ(ran.load(), 6);
   }
-  // More than the pool holds: its threads, and no more.
-  std::atomic<int> ran{0};
-  threads.Run(9, [&](int) { ++ran; });
-  EXPECT_EQ(ran.load(), 6);
 }
 
 // A search on four threads without a budget: cancelled, every thread stops, and the answer
