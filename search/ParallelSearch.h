@@ -16,14 +16,13 @@
 
 namespace search {
 
-// The first thread runs the search exactly as it runs alone, within the caller's limits, and
-// its answer is the search's. Each helper searches the same position over the same table,
-// at its own pace and (Searcher's `helper`) from its own depth, until the first is done:
-// what they store saves the first thread work it would have done itself. The exact solver's
-// moves at the root and down its principal variation are shared out among the threads
-// (SplitPoints.h), each solved by one of them. Bounds in the table are
-// those of searches of the depth they say, so at a fixed depth the value is the one a single
-// thread finds (a move of the same value may be chosen instead).
+// The first thread runs the search's plan as it runs alone, within the caller's limits, and
+// its answer is the search's. Each helper runs the same plan over the same table until the
+// first is done, and at the root and down the principal variation, in each round of
+// deepening and in the solver, the threads share out the moves (SplitSearch.h): each is
+// searched by one of them, in a null window around the best score so far. Bounds in the
+// table are those of searches of the depth they say, so at a fixed depth the value is the
+// one a single thread finds (a move of the same value may be chosen instead).
 //
 // The helpers' budget is the caller's time and stop time but no node budget and no settled
 // time: the first thread decides when the search ends, and the helpers stop as soon after

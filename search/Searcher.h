@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <tuple>
+#include <optional>
 #include <vector>
 
 #include "BitBoard.h"
@@ -12,7 +12,7 @@
 #include "MidgameSearch.h"
 #include "SearchBudget.h"
 #include "SearchTypes.h"
-#include "SplitPoints.h"
+#include "SplitSearch.h"
 #include "TranspositionTable.h"
 
 namespace search {
@@ -42,23 +42,22 @@ class Searcher {
   static constexpr int SettledDepth = 6;
 
   // A `helper` above 0 is one of the helper threads of a search on several (ParallelSearch.h):
-  // it shares the caller's table with the others, and so leaves it as it is; odd helpers
-  // deepen from two plies, so that the threads' searches differ. With `splitPoints`, the
-  // solver's moves at the root and down its principal variation are shared out among the
-  // threads that have the same.
+  // it shares the caller's table with the others, and so leaves it as it is. With
+  // `splitPoints`, the moves at the root and down its principal variation, in each round of
+  // deepening and in the solver, are shared out among the threads that have the same ones
+  // (SplitSearch.h).
   Searcher(const Limits& limits, const std::atomic<bool>* cancel,
            TranspositionTable* table = nullptr,
            const std::atomic<SearchBudget::Clock::rep>* stopAt = nullptr, int helper = 0,
            SplitPoints* splitPoints = nullptr)
-      : helper_(helper),
-        splitPoints_(splitPoints),
-        limits_(limits),
+      : limits_(limits),
         budget_(limits, cancel, stopAt),
         ownTable_(table ? 0 : limits.tableMegabytes),
         table_(table ? *table : ownTable_),
         midgame_(budget_, table_, limits),
         solver_(budget_, table_, &midgame_) {
     if (table && helper == 0) table->Clear();
+    if (splitPoints) split_.emplace(*splitPoints, midgame_, solver_, table_, budget_, helper > 0);
   }
 
   SearchResult Run(const Board& root) {
@@ -108,7 +107,7 @@ class Searcher {
       const int lastDepth =
           std::min(limits_.maxDepth, solve ? std::clamp(empties - 8, 1, 8) : empties);
       int sameBest = 0;  // rounds in a row that ended on the same move
-      for (int depth = 1 + (helper_ & 1); depth <= lastDepth; ++depth) {
+      for (int depth = 1; depth <= lastDepth; ++depth) {
         if (solve && depth > 1 && (!budget_.HasLimit() || budget_.UsedShare() >= 0.1)) break;
         const RootOutcome out = MidRoot(root, depth, order);
         if (out.move >= 0) {
@@ -156,6 +155,12 @@ class Searcher {
   // for the rest. A round cut short still yields its best so far once the first move (the
   // previous round's best) is done.
   RootOutcome MidRoot(const Board& root, int depth, const std::vector<int>& order) {
+    if (split_) {
+      const auto out = split_->Midgame(root, depth);
+      // Another move than the last round's best: the search is not settled.
+      if (out.move != order.front()) budget_.SetSettled(false);
+      return {out.move, out.score, out.complete};
+    }
     RootOutcome out;
     int32_t alpha = -MidgameSearch<N>::Infinity;
     const int32_t beta = MidgameSearch<N>::Infinity;
@@ -190,7 +195,10 @@ class Searcher {
   }
 
   RootOutcome SolveRoot(const Board& root, const std::vector<int>& order) {
-    if (splitPoints_) return SolveSplitRoot(root);
+    if (split_) {
+      const auto out = split_->Solve(root);
+      return {out.move, out.score, out.complete};
+    }
     RootOutcome out;
     int alpha = -Squares - 1;
     const int beta = Squares + 1;
@@ -217,41 +225,6 @@ class Searcher {
                  out.score, out.move);
     out.complete = true;
     return out;
-  }
-
-  RootOutcome SolveSplitRoot(const Board& root) {
-    RootOutcome out;
-    const int move = SolveSplit(root, out.score);
-    if (move < 0) return RootOutcome{};
-    out.move = move;
-    out.complete = true;
-    return out;
-  }
-
-  // The exact score of `b` (which has moves) solved with the other threads at its split
-  // point; returns its best move, or -1 when the budget stopped the search first.
-  int SolveSplit(const Board& b, int& score) {
-    SplitPoint& point = splitPoints_->For(Zobrist<N>::Key(b));
-    const auto solveMove = [&](int sq, int alpha, int beta) {
-      const Board child = b.Play(sq, b.Flips(sq));
-      // The first move, in a full window: a split point of its own, unless too near the end.
-      if (alpha < -Squares && child.EmptyCount() >= SplitPoints::MinEmpties &&
-          child.Moves().Any()) {
-        int childScore = 0;
-        if (SolveSplit(child, childScore) < 0) return 0;
-        return -childScore;
-      }
-      return -solver_.Solve(child, -beta, -alpha);
-    };
-    const std::vector<int> order = solver_.Order(b, solver_.StoredMove(b));
-    const bool firstSplits = b.EmptyCount() - 1 >= SplitPoints::MinEmpties;
-    if (!point.Take(order, Squares, firstSplits, helper_ > 0, solveMove,
-                    [&] { return budget_.Stopped(); }))
-      return -1;
-    int move = -1;
-    std::tie(score, move) = point.Best();
-    table_.Store(Zobrist<N>::Key(b) ^ EndgameSolver<N>::KeyTag, b.EmptyCount(), score, score, move);
-    return move;
   }
 
   std::vector<int> RootOrder(const Board& root) const {
@@ -287,14 +260,13 @@ class Searcher {
 
   static Square ToSquare(int sq) { return Square{sq / N + 1, sq % N + 1}; }
 
-  int helper_;
-  SplitPoints* splitPoints_;
   Limits limits_;
   SearchBudget budget_;
   TranspositionTable ownTable_;  // empty when the caller lends one
   TranspositionTable& table_;
   MidgameSearch<N> midgame_;
   EndgameSolver<N> solver_;
+  std::optional<SplitSearch<N>> split_;  // a search on several threads
 };
 
 }  // namespace search

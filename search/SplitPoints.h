@@ -31,22 +31,24 @@ class SplitPoint {
 
   // Solves `order`'s moves (the position's legal squares, each thread's own order of the
   // same set) with `solve(square, alpha, beta)`, the score of playing the square in a window, fail
-  // soft; `stopped()` is the thread's budget. `firstSplits`: the first move is a split point
-  // of its own. True when every move is done: then Best() is the position's exact score and
-  // a move reaching it.
-  template <class Solve, class Stopped>
+  // soft; `stopped()` is the thread's budget, `poll()` the same looked at anew (for a thread
+  // that waits). `firstSplits`: the first move is a split point of its own. True when every move is
+  // done: then Best() is the position's exact score and a move reaching it.
+  template <class Solve, class Stopped, class Poll>
   bool Take(const std::vector<int>& order, int squares, bool firstSplits, bool mayWait, Solve solve,
-            Stopped stopped) {
+            Stopped stopped, Poll poll) {
     for (;;) {
       if (stopped()) return false;
       if (BestScore() >= squares) return true;  // every square taken: none can do better
       int sq = Claim(order);
       // Before a first score, joining the first move is worth it where that move is a split
       // point itself; otherwise a helper only waits, where the first thread (`mayWait`
-      // false: it never waits on a helper, which may run at a lower priority) joins.
-      if (sq < 0 && (!mayWait || (firstSplits && !HasScore()))) sq = Join(order);
+      // false: it never waits on a helper, which may run at a lower priority) joins. A move
+      // left by a thread that was stopped is taken up by whoever comes.
+      if (sq < 0) sq = Join(order, mayWait && !(firstSplits && !HasScore()));
       if (sq < 0) {
         if (AllDone(order)) return true;
+        if (poll()) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(50));
         continue;
       }
@@ -100,14 +102,16 @@ class SplitPoint {
     return -1;
   }
 
-  // A move at work on another thread, the one with the fewest on it; -1 when all are done.
-  int Join(const std::vector<int>& order) {
+  // A move at work on another thread, the one with the fewest on it (with `abandonedOnly`,
+  // one that no thread is on any more); -1 when there is none.
+  int Join(const std::vector<int>& order, bool abandonedOnly) {
     int chosen = -1;
     int fewest = 0;
     for (const int sq : order) {
       const Move& m = state_[static_cast<size_t>(sq)];
       if (m.status.load(std::memory_order_acquire) != Busy) continue;
       const int w = m.workers.load(std::memory_order_relaxed);
+      if (abandonedOnly && w > 0) continue;
       if (chosen < 0 || w < fewest) {
         chosen = sq;
         fewest = w;

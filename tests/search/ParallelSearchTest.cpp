@@ -170,6 +170,34 @@ TEST(ParallelSearch, FindMoveOnSeveralThreadsSolvesWithTheCallersTable) {
   }
 }
 
+// Every budget ends a search on several threads with a legal move, however the threads
+// stand when the first one stops: a helper waiting at a split point for a move that a
+// stopped thread left must see the stop too, or the search would never return.
+TEST(ParallelSearch, EveryBudgetEndsTheSearchOnEveryThread) {
+  search::SearchThreads threads(Threads - 1);
+  std::vector<search::Limits> budgets(4);
+  budgets[0].nodes = 3'000;
+  budgets[1].nodes = 60'000 / BudgetDivisor;
+  budgets[2].seconds = 0.05;
+  budgets[3].seconds = 0.2;
+  budgets[3].settledSeconds = 0.01;
+  for (size_t b = 0; b < budgets.size(); ++b) {
+    budgets[b].threads = Threads;
+    for (const int plies : {10, 30, 44, 50}) {
+      SCOPED_TRACE("budget " + std::to_string(b) + ", " + std::to_string(plies) + " plies");
+      const search::BitBoard<8> board = AfterRandomMoves<8>(3, plies);
+      if (!board.Moves().Any()) continue;
+      const search::SearchResult r =
+          search::SearchInParallel<8>(board, budgets[b], nullptr, nullptr, nullptr, threads);
+      EXPECT_TRUE(board.Moves().Test(Index<8>(r.move)));
+    }
+    const search::BitBoard<20> large = AfterRandomMoves<20>(3, 60);
+    const search::SearchResult r =
+        search::SearchInParallel<20>(large, budgets[b], nullptr, nullptr, nullptr, threads);
+    EXPECT_TRUE(large.Moves().Test(Index<20>(r.move)));
+  }
+}
+
 // One thread: the search as it always was, node for node, whatever pool is at hand.
 TEST(ParallelSearch, OneThreadIsTheSingleThreadedSearch) {
   search::SearchThreads threads(Threads - 1);
