@@ -67,8 +67,8 @@ void Measure(int depth, double seconds, int positions, const std::vector<int>& t
       limits.maxDepth = depth;
       limits.threads = threads;
       const auto start = std::chrono::steady_clock::now();
-      const search::SearchResult r = search::FindMove(MiddleGame<N>(p, positions), limits,
-                                                      nullptr, nullptr, nullptr, &pool);
+      const search::SearchResult r =
+          search::FindMove(MiddleGame<N>(p, positions), limits, nullptr, nullptr, nullptr, &pool);
       total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       nodes += r.nodes;
     }
@@ -78,9 +78,9 @@ void Measure(int depth, double seconds, int positions, const std::vector<int>& t
       search::Limits limits;
       limits.seconds = seconds;
       limits.threads = threads;
-      depths.push_back(search::FindMove(MiddleGame<N>(p, positions), limits, nullptr, nullptr,
-                                        nullptr, &pool)
-                           .depth);
+      depths.push_back(
+          search::FindMove(MiddleGame<N>(p, positions), limits, nullptr, nullptr, nullptr, &pool)
+              .depth);
     }
     std::sort(depths.begin(), depths.end());
     std::printf("| %d x %d | %d | %d | %.2f s | %.2f | %.1f M | %d (%d-%d) |\n", N, N, threads,
@@ -107,15 +107,17 @@ int main(int argc, char** argv) {
   if (depths.size() != 4 || threads.empty() ||
       std::any_of(threads.begin(), threads.end(),
                   [](int t) { return t < 1 || t > search::Limits::MaxThreads; })) {
-    std::fprintf(stderr, "usage: parallel_speedup [--positions P] [--threads 1,2,4,8] "
-                         "[--seconds S] [--depths D8,D10,D16,D20]\n");
+    std::fprintf(stderr,
+                 "usage: parallel_speedup [--positions P] [--threads 1,2,4,8] "
+                 "[--seconds S] [--depths D8,D10,D16,D20]\n");
     return 2;
   }
   std::printf("%d middle games a size; time to the fixed depth, and the depth in %.1f s\n\n",
               positions, seconds);
-  std::printf("| board | threads | depth | time to it, all games | speed-up | positions | "
-              "median depth in %.1f s (range) |\n",
-              seconds);
+  std::printf(
+      "| board | threads | depth | time to it, all games | speed-up | positions | "
+      "median depth in %.1f s (range) |\n",
+      seconds);
   std::printf("|---|---|---|---|---|---|---|\n");
   Measure<8>(depths[0], seconds, positions, threads);
   Measure<10>(depths[1], seconds, positions, threads);
