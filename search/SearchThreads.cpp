@@ -3,8 +3,10 @@
 #include "SearchThreads.h"
 
 #include <cerrno>
+#include <thread>
 
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -25,6 +27,16 @@ void LowerThisThreadsPriority([[maybe_unused]] int steps) {
 }
 
 }  // namespace
+
+int SearchThreads::UsableCores() {
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+#endif
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 0 ? static_cast<int>(cores) : 1;
+}
 
 SearchThreads::SearchThreads(int helpers, Priority priority) {
   helpers_.reserve(static_cast<size_t>(helpers > 0 ? helpers : 0));

@@ -34,6 +34,9 @@ class SearchThreads {
 
   int Helpers() const { return static_cast<int>(helpers_.size()); }
 
+  // The cores this process may run on (its CPU affinity on Linux), at least 1.
+  static int UsableCores();
+
   // Calls job(0) on this thread and job(1) ... job(count - 1) on helpers at the same time,
   // and returns when every call has returned. `count` is at most Helpers() + 1.
   void Run(int count, const std::function<void(int)>& job);

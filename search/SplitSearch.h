@@ -28,8 +28,9 @@ class SplitSearch {
  public:
   using Board = BitBoard<N>;
   static constexpr int Squares = N * N;
-  // Middle-game positions searched fewer plies than this are searched by one thread alone.
-  static constexpr int MinDepth = 4;
+  // Middle-game positions searched fewer plies than this are searched by one thread alone:
+  // their moves are too quick to share (on 8 x 8, with its fewer moves, sooner).
+  static constexpr int MinDepth = N == 8 ? 6 : 4;
 
   // `helper`: not the search's first thread, and so free to wait at a split point for a move
   // another thread is on (the first thread never waits: it takes the same move itself).
