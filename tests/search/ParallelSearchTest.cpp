@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -216,29 +217,35 @@ TEST(ParallelSearch, OneThreadIsTheSingleThreadedSearch) {
   }
 }
 
-// Threads storing and reading entries of a few slots at once: every entry found is one that
-// was stored whole, its bounds, move and depth all of its own key. Two keys a slot, which its
-// two entries hold between them, so that a read finds its key but for a store under way.
+// Threads storing and reading the entries of one slot at once: every entry found is one that
+// was stored whole, its bounds, move and depth all of its own key. Two keys of the same
+// depth, which the slot's two entries hold between them and every store moves about (the
+// older to the second entry, the newer to the first), so that a read finds its key but for
+// a store under way, and reads land in the middle of stores as often as can be.
 TEST(TranspositionTable, ThreadsAtOnceFindOnlyWholeEntries) {
   search::TranspositionTable table(1);
-  // Eight keys that differ above the slot bits, two in each of four slots.
-  const auto keyOf = [](uint64_t i) { return (i * 0x9E3779B97F4A7C15ull) << 20 | (i & 3); };
+  const std::array<uint64_t, 2> keys{0x9E3779B97F4A7C15ull << 20, 0xC2B2AE3D27D4EB4Full << 20};
+  const auto valueOf = [](size_t k) { return static_cast<int32_t>(k * 7 + 3); };
   std::atomic<uint64_t> found{0};
   std::atomic<uint64_t> torn{0};
-  const uint64_t rounds = SlowBuild || ThreadSanitizer ? 20'000 : 400'000;
+  std::atomic<int> ready{0};
+  const uint64_t rounds = SlowBuild || ThreadSanitizer ? 50'000 : 2'000'000;
+  constexpr int Workers = 4;
   std::vector<std::thread> workers;
-  for (int t = 0; t < 4; ++t) {
+  for (int t = 0; t < Workers; ++t) {
     workers.emplace_back([&, t] {
+      ready.fetch_add(1);
+      while (ready.load() < Workers) {
+      }
       for (uint64_t n = 0; n < rounds; ++n) {
-        const uint64_t i = (n * 5 + static_cast<uint64_t>(t) * 3) % 8;
-        const uint64_t key = keyOf(i);
-        const auto v = static_cast<int32_t>(i);
-        if ((n / 2 + static_cast<uint64_t>(t)) % 2 == 0) {
-          table.Store(key, static_cast<int>(i % 9), -v * 1000, v * 1000, static_cast<int>(i));
-        } else if (const auto e = table.Find(key)) {
+        const size_t k = (n + static_cast<uint64_t>(t)) % 2;
+        const int32_t v = valueOf(k);
+        if (t % 2 == 0) {
+          table.Store(keys[k], 5, -v * 1000, v * 1000, v);
+        } else if (const auto e = table.Find(keys[k])) {
           found.fetch_add(1, std::memory_order_relaxed);
-          if (e->key != key || e->lower != -v * 1000 || e->upper != v * 1000 || e->move != v ||
-              e->depth != i % 9)
+          if (e->key != keys[k] || e->lower != -v * 1000 || e->upper != v * 1000 || e->move != v ||
+              e->depth != 5)
             torn.fetch_add(1, std::memory_order_relaxed);
         }
       }
@@ -246,7 +253,7 @@ TEST(TranspositionTable, ThreadsAtOnceFindOnlyWholeEntries) {
   }
   for (std::thread& w : workers) w.join();
   EXPECT_EQ(torn.load(), 0u);
-  // Nearly every read finds its key (all of them, on one thread).
+  // Nearly every read finds its key.
   EXPECT_GT(found.load(), rounds);
 }
 
