@@ -7,8 +7,9 @@
 // Builds the window as app/main.cpp does, chooses "Master Computer" from the Skill menu
 // (Master's own budget, 2.9 s, settling from 1.4 s, on T threads) and plays: Player 1 clicks
 // the first legal square; while Master thinks, three times a turn (0.3, 0.8 and 1.3 s into
-// it), a click on an occupied square (refused) is timed until the window's next paint, and
-// the Game menu's opening until the menu's first paint. Prints the median, 90th percentile
+// it), a click on an occupied square (refused: its handling, and the board's repaint asked
+// for with it) is timed until the board's next paint, and the Game menu's opening until the
+// menu's first paint. Prints the median, 90th percentile
 // and maximum of each over N turns of Master. Runs on whatever platform Qt picks (offscreen
 // if none is set); the figures are wall-clock ones from the window's own thread.
 #include <QAction>
@@ -120,7 +121,7 @@ int main(int argc, char* argv[]) {
   master->trigger();
   const bench::BoxAnswerer answerer;
   const engine::Match& match = window.match();
-  FirstPaint anyPaint;
+  FirstPaint boardPaint(c->board);
   FirstPaint menuPaint(gameMenu);
   std::vector<double> clicks, menus;
   int failures = 0;
@@ -147,10 +148,11 @@ int main(int argc, char* argv[]) {
         return engine::Square{1, 1};
       }();
       const QPoint pixel = bench::SquareCentre(*c->board, match, taken.row, taken.col);
-      anyPaint.Arm();
+      boardPaint.Arm();
       QTest::mousePress(c->board, Qt::LeftButton, Qt::NoModifier, pixel);
       QTest::mouseRelease(c->board, Qt::LeftButton, Qt::NoModifier, pixel);
-      const double click = anyPaint.Wait();
+      c->board->update();
+      const double click = boardPaint.Wait();
       menuPaint.Arm();
       gameMenu->popup(window.mapToGlobal(QPoint(10, 10)));
       const double menu = menuPaint.Wait();
@@ -166,7 +168,7 @@ int main(int argc, char* argv[]) {
   }
   std::printf("%d x %d, Master on %d thread%s, %d turns of Master\n", size, size, threads,
               threads == 1 ? "" : "s", turns);
-  Print("refused click to repaint", clicks);
+  Print("refused click to board paint", clicks);
   Print("Game menu to its first paint", menus);
   if (failures) std::printf("%d times no paint came within 5 s\n", failures);
   return failures ? 1 : 0;

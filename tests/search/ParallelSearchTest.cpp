@@ -226,6 +226,9 @@ TEST(TranspositionTable, ThreadsAtOnceFindOnlyWholeEntries) {
   search::TranspositionTable table(1);
   const std::array<uint64_t, 2> keys{0x9E3779B97F4A7C15ull << 20, 0xC2B2AE3D27D4EB4Full << 20};
   const auto valueOf = [](size_t k) { return static_cast<int32_t>(k * 7 + 3); };
+  // Both there before the threads start, so that a read misses only a store under way.
+  for (size_t k = 0; k < keys.size(); ++k)
+    table.Store(keys[k], 5, -valueOf(k) * 1000, valueOf(k) * 1000, valueOf(k));
   std::atomic<uint64_t> found{0};
   std::atomic<uint64_t> torn{0};
   std::atomic<int> ready{0};
