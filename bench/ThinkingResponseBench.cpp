@@ -140,9 +140,10 @@ int main(int argc, char* argv[]) {
       if (match.ToMove() == engine::Player1 || match.Over()) break;
       // A click on the first occupied square: refused, the message says so.
       const engine::Square taken = [&] {
-        for (int16_t r = 1; r <= size; ++r) {
-          for (int16_t col = 1; col <= size; ++col) {
-            if (match.Cells()(r, col) != engine::EmptyMark) return engine::Square{r, col};
+        for (int r = 1; r <= size; ++r) {
+          for (int col = 1; col <= size; ++col) {
+            if (match.Cells()(r, col) != engine::EmptyMark)
+              return engine::Square{static_cast<int16_t>(r), static_cast<int16_t>(col)};
           }
         }
         return engine::Square{1, 1};
