@@ -77,6 +77,12 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
       if (!format || (*format != "json" && *format != "text") || formatGiven) return std::nullopt;
       options.json = *format == "json";
       formatGiven = true;
+    } else if (name == "--threads") {
+      const auto text = takeValue();
+      const auto threads = text ? PositiveCount(*text) : std::nullopt;
+      if (!threads || *threads > static_cast<uint64_t>(search::Limits::MaxThreads))
+        return std::nullopt;
+      options.limits.threads = static_cast<int>(*threads);
     } else {
       return std::nullopt;
     }
@@ -95,7 +101,8 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
 }
 
 std::string Usage() {
-  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--game-timing] [--help]\n"
+  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--game-timing]\n"
+         "                       [--threads N] [--help]\n"
          "       tavolen-analyze --review FILE [--format text|json] [--time SECONDS] [--nodes N]\n"
          "                       [--exact] [--game-timing]\n"
          "Reads Reversi positions from standard input, one a line: the board row by row from\n"
@@ -110,6 +117,9 @@ std::string Usage() {
          "                  difference with best play (empty squares to the winner)\n"
          "  --game-timing   think as Master does in the game: at most 2.9 seconds, ending\n"
          "                  from 1.4 seconds on once the best move has stood\n"
+         "  --threads N     search on N threads at once, 1 to 64 (1 without the option,\n"
+         "                  so that a node budget gives the same answer on every run; with\n"
+         "                  more the answer and the nodes may vary from run to run)\n"
          "  --review FILE   review the game in FILE (a saved game or an 8x8 move list): one\n"
          "                  line a turn: its number, colour and move, the move's value, the\n"
          "                  best move and its value, the discs lost and the mark (mistake\n"

@@ -2,6 +2,7 @@
 // tavolen-analyze: the best move, score and effort for each position read on stdin.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "NotationLine.h"
 #include "ReviewCommand.h"
 #include "search/FindMove.h"
+#include "search/SearchThreads.h"
 
 namespace {
 
@@ -58,6 +60,9 @@ int main(int argc, char** argv) {
   // Lines are read a character at a time from the stream's buffer: unsynchronised with C's
   // stdio, which nothing here uses, that buffer is a plain block read.
   std::ios::sync_with_stdio(false);
+  // One set of helper threads for every position.
+  std::optional<search::SearchThreads> threads;
+  if (options->limits.threads > 1) threads.emplace(options->limits.threads - 1);
   bool anyBad = false;
   std::string line;
   std::string problem;
@@ -88,7 +93,9 @@ int main(int argc, char** argv) {
       continue;
     }
     const auto& position = std::get<search::Position>(parsed);
-    std::cout << ResultLine(search::FindMove(position, options->limits)) << std::endl;
+    const search::SearchResult result = search::FindMove(
+        position, options->limits, nullptr, nullptr, nullptr, threads ? &*threads : nullptr);
+    std::cout << ResultLine(result) << std::endl;
   }
   return anyBad ? 1 : 0;
 }

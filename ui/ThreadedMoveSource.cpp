@@ -2,11 +2,16 @@
 // Master's squares from a search on a worker thread, so the window stays live while it thinks.
 #include "ui/ThreadedMoveSource.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "search/EnginePosition.h"
 
 namespace ui {
+
+int MasterThreads() {
+  return std::clamp(search::SearchThreads::UsableCores() - 1, 1, MasterThreadCap);
+}
 
 ThreadedMoveSource::ThreadedMoveSource(const search::Limits& limits) : limits_(limits) {}
 

@@ -20,6 +20,13 @@ inline constexpr double MasterThinkingSeconds = search::GameThinkingSeconds;
 inline constexpr double MasterSettledSeconds = search::GameSettledSeconds;
 // The game's pause before any computer's move: fifteen ticks of 100 ms.
 inline constexpr double TurnPauseSeconds = 1.5;
+// The most threads Master searches on: beyond them the search gains too little for the
+// cores it takes (docs/MASTER-STRENGTH.md, "Searching on several cores").
+inline constexpr int MasterThreadCap = 8;
+
+// Master's threads: one core left to the window and the rest of the machine, at least one,
+// at most MasterThreadCap.
+int MasterThreads();
 
 // All calls come from the game's (the window's) thread. The worker searches a copy of the
 // position and touches nothing else; Cancel and the destructor wait for it to stop, which
@@ -29,7 +36,11 @@ class ThreadedMoveSource final : public engine::ComputerMoveSource {
  public:
   explicit ThreadedMoveSource(const search::Limits& limits = DefaultLimits());
 
-  static search::Limits DefaultLimits() { return search::GameMasterLimits(); }
+  static search::Limits DefaultLimits() {
+    search::Limits limits = search::GameMasterLimits();
+    limits.threads = MasterThreads();
+    return limits;
+  }
 
   // The budget of the searches started from now on.
   void SetLimits(const search::Limits& limits) { limits_ = limits; }
@@ -47,7 +58,9 @@ class ThreadedMoveSource final : public engine::ComputerMoveSource {
   // A position with a single legal square is answered without a search.
   engine::ComputerChoice forced_;
   bool polled_ = false;  // Ready asked since the last Start
-  search::AsyncSearch search_;
+  // Its helper threads yield to the window's: a click is answered at once, however many
+  // cores Master thinks on.
+  search::AsyncSearch search_{search::SearchThreads::Priority::Lower};
 };
 
 }  // namespace ui

@@ -152,6 +152,10 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
       {"--game-timing", "--nodes", "5000"},
       {"--time", "1", "--game-timing"},
       {"--game-timing", "--exact"},
+      {"--threads", "0"},
+      {"--threads", "65"},
+      {"--threads=two"},
+      {"--threads"},
       {"x"},
       {""},  // an empty argument is no option either
   };
@@ -165,6 +169,7 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
   const ProgramOutput help = RunProgram(TAVOLEN_ANALYZE, {"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--exact"), std::string::npos);
+  EXPECT_NE(help.out.find("--threads N"), std::string::npos);
 }
 
 const std::string ProvenWin = "-------X------O--O-X-OX------XX-X---X-------------------------O- X";

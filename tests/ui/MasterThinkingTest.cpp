@@ -114,7 +114,8 @@ TEST(MasterThinking, AnotherSkillOrTwoPersonModeStopsTheSearchAndLeavesTheGameAs
     const int before = ThreadCount();
     std::unique_ptr<WindowHarness> h = MasterThinking();
     ASSERT_TRUE(h->Window().SearchRunning());
-    EXPECT_EQ(ThreadCount(), before + 1);
+    // The search's worker, and its helpers when Master searches on several threads.
+    EXPECT_EQ(ThreadCount(), before + ui::MasterThreads());
     const engine::Board board = h->Match().Cells();
     const int16_t turn = h->Match().TurnNumber();
     h->Trigger(item);
