@@ -34,6 +34,7 @@ std::optional<uint64_t> PositiveCount(const std::string& text) {
 std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args) {
   AnalyzeOptions options;
   bool budget = false;
+  bool noBook = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> value;
@@ -50,6 +51,8 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
       options.help = true;
     } else if (name == "--exact" && !value) {
       options.limits.exact = true;
+    } else if (name == "--no-book" && !value) {
+      noBook = true;
     } else if (name == "--time") {
       const auto text = takeValue();
       const auto seconds = text ? PositiveSeconds(*text) : std::nullopt;
@@ -67,19 +70,23 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
     }
   }
   if (!budget && !options.limits.exact) options.limits.seconds = DefaultSeconds;
+  // The book's values are searches' estimates, not solutions: --exact always searches.
+  options.limits.openingBook = !noBook && !options.limits.exact;
   return options;
 }
 
 std::string Usage() {
-  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--help]\n"
+  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--no-book] [--help]\n"
          "Reads Reversi positions from standard input, one a line: the board row by row from\n"
          "the top left (64, 100, 256 or 400 of X black, O white, - empty), a space, and the\n"
          "side to move, X or O. Prints for each: the best move, the score, the depth, the\n"
-         "nodes searched and the time.\n"
+         "nodes searched and the time. An 8 x 8 position in Master's opening book is answered\n"
+         "from it at once, its best move with the book's value and the word book (nodes 0).\n"
          "  --time SECONDS  think at most this long a position (1.5 without any option)\n"
          "  --nodes N       visit at most N positions (the same answer on every run)\n"
          "  --exact         solve to the end of the game: the score is the final disc\n"
          "                  difference with best play (empty squares to the winner)\n"
+         "  --no-book       search every position, also those in the opening book\n"
          "  --help          show this text\n"
          "A line that is not a position gets an error line on standard output and the next\n"
          "line is read; the exit status is then 1. Input that cannot be read is said on\n"

@@ -9,6 +9,7 @@
 #include "AnalyzeOptions.h"
 #include "BoundedLine.h"
 #include "NotationLine.h"
+#include "search/BookAnswer.h"
 #include "search/FindMove.h"
 
 namespace {
@@ -18,9 +19,10 @@ std::string ResultLine(const search::SearchResult& r) {
   std::snprintf(score, sizeof score, "%+d", r.score);
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", r.seconds);
-  std::string line = analyze::SquareName(r.move) + " " + score + (r.exact ? " exact" : " eval") +
-                     " depth " + std::to_string(r.depth) + " nodes " + std::to_string(r.nodes) +
-                     " time " + seconds + "s";
+  const char* kind = r.fromBook ? " book" : r.exact ? " exact" : " eval";
+  std::string line = analyze::SquareName(r.move) + " " + score + kind + " depth " +
+                     std::to_string(r.depth) + " nodes " + std::to_string(r.nodes) + " time " +
+                     seconds + "s";
   if (r.gameOver) line += " game-over";
   return line;
 }
@@ -74,7 +76,9 @@ int main(int argc, char** argv) {
       continue;
     }
     const auto& position = std::get<search::Position>(parsed);
-    std::cout << ResultLine(search::FindMove(position, options->limits)) << std::endl;
+    const auto fromBook = search::BookAnswer(position, options->limits);
+    std::cout << ResultLine(fromBook ? *fromBook : search::FindMove(position, options->limits))
+              << std::endl;
   }
   return anyBad ? 1 : 0;
 }

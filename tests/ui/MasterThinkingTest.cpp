@@ -65,6 +65,8 @@ std::unique_ptr<WindowHarness> MasterThinking(double seconds = ui::MasterThinkin
   h->Show();
   search::Limits limits = ui::ThreadedMoveSource::DefaultLimits();
   limits.seconds = seconds;
+  // The reply to the first move is in the opening book: these tests are of a search at work.
+  limits.openingBook = false;
   h->Window().SetMasterLimits(limits);
   h->Trigger("menuSkillMaster");
   h->ClickSquare(3, 4);

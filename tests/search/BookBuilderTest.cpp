@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tavolen-train's opening book: the same bytes on any number of threads, the lines closest
+// to the best expanded first, nothing beyond the depth.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <sstream>
+
+#include "BuildSpeed.h"
+#include "search/BitBoard.h"
+#include "search/OpeningBook.h"
+#include "train/BookBuilder.h"
+
+namespace searchtest {
+namespace {
+
+using search::BookEntry;
+using search::book::Key;
+using Board8 = search::BitBoard<8>;
+
+Key StoredAfter(const Key& key, int square) {
+  const Board8 board(search::SquareBits<8>::FromWord(key.mine),
+                     search::SquareBits<8>::FromWord(key.theirs));
+  const Board8 next = board.Play(square, board.Flips(square));
+  return search::book::Canonical({next.Mine().Word(0), next.Theirs().Word(0)}).key;
+}
+
+const Key Diagonal = search::book::Canonical({(uint64_t{1} << 28) | (uint64_t{1} << 35),
+                                              (uint64_t{1} << 27) | (uint64_t{1} << 36)})
+                         .key;
+
+train::BookOptions Small(int threads) {
+  train::BookOptions o;
+  o.positions = SlowBuild ? 20 : 40;
+  o.nodes = 3000 / BudgetDivisor;
+  o.depth = 5;
+  o.plyCost = 50;
+  o.threads = threads;
+  return o;
+}
+
+std::string Bytes(const search::OpeningBook& book) {
+  return book.Serialise("test");
+}
+
+TEST(BookBuilder, TheThreadCountChangesNoByte) {
+  std::ostringstream progress;
+  const std::string one = Bytes(train::BuildBook(Small(1), progress));
+  const std::string three = Bytes(train::BuildBook(Small(3), progress));
+  EXPECT_TRUE(one == three) << "the thread count changed the book";
+  std::string error;
+  const auto parsed =
+      search::OpeningBook::Parse(reinterpret_cast<const uint8_t*>(one.data()), one.size(), error);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_EQ(parsed->Entries().size(), static_cast<size_t>(Small(1).positions));
+  EXPECT_EQ(parsed->NodesPerSearch(), Small(1).nodes);
+}
+
+// The line of best moves from the diagonal start is in the book up to the depth (it gives
+// nothing away, so it is always among the cheapest leaves), and no position is stored
+// at the depth or beyond.
+TEST(BookBuilder, TheBestLineGrowsFirstAndNothingGoesBeyondTheDepth) {
+  std::ostringstream progress;
+  const train::BookOptions options = Small(2);
+  const search::OpeningBook book = train::BuildBook(options, progress);
+  EXPECT_NE(progress.str().find("positions by plies from the start"), std::string::npos);
+  Key key = Diagonal;
+  for (int ply = 0; ply < options.depth; ++ply) {
+    const BookEntry* entry = book.Find(key);
+    ASSERT_TRUE(entry) << "ply " << ply;
+    key = StoredAfter(key, entry->moves.front().square);
+  }
+  EXPECT_FALSE(book.Find(key));
+  // Plies from the nearest start, by a walk through the book.
+  std::map<Key, int> plies;
+  std::deque<Key> next;
+  for (const Key& start :
+       {Diagonal, search::book::Canonical({(uint64_t{1} << 27) | (uint64_t{1} << 28),
+                                           (uint64_t{1} << 35) | (uint64_t{1} << 36)})
+                      .key}) {
+    plies[start] = 0;
+    next.push_back(start);
+  }
+  while (!next.empty()) {
+    const Key at = next.front();
+    next.pop_front();
+    const BookEntry* entry = book.Find(at);
+    if (!entry) continue;
+    EXPECT_LT(plies[at], options.depth);
+    for (const search::BookMove& m : entry->moves) {
+      const Key child = StoredAfter(at, m.square);
+      if (plies.emplace(child, plies[at] + 1).second) next.push_back(child);
+    }
+  }
+  for (const BookEntry& e : book.Entries()) EXPECT_TRUE(plies.count(e.key));
+}
+
+}  // namespace
+}  // namespace searchtest
