@@ -57,12 +57,17 @@ TEST(BookBuilder, TheThreadCountChangesNoByte) {
   EXPECT_EQ(parsed->NodesPerSearch(), Small(1).nodes);
 }
 
-// The line of best moves from the diagonal start is in the book up to the depth (it gives
-// nothing away, so it is always among the cheapest leaves), and no position is stored
-// at the depth or beyond.
+// The line of best moves from the diagonal start grows first, and no position is stored at
+// the depth or beyond.
 TEST(BookBuilder, TheBestLineGrowsFirstAndNothingGoesBeyondTheDepth) {
   std::ostringstream progress;
-  const train::BookOptions options = Small(2);
+  // No cost for a ply: the best line's leaf costs nothing and is in every round of 16
+  // leaves, one ply further each round; after the starts and four rounds it has reached the
+  // depth. The same budget in every build, so that the same values shape the same tree.
+  train::BookOptions options = Small(2);
+  options.positions = 2 + 4 * train::BookRound;
+  options.nodes = 3000;
+  options.plyCost = 0;
   const search::OpeningBook book = train::BuildBook(options, progress);
   EXPECT_NE(progress.str().find("positions by plies from the start"), std::string::npos);
   Key key = Diagonal;
