@@ -9,6 +9,7 @@
 
 #include "BuildSpeed.h"
 #include "search/BitBoard.h"
+#include "search/FindMove.h"
 #include "search/OpeningBook.h"
 #include "train/BookBuilder.h"
 
@@ -99,6 +100,35 @@ TEST(BookBuilder, TheBestLineGrowsFirstAndNothingGoesBeyondTheDepth) {
     }
   }
   for (const BookEntry& e : book.Entries()) EXPECT_TRUE(plies.count(e.key));
+}
+
+// Each move's value: minus the best of the position it leads to where the book holds it, else
+// minus a search of that position at the book's budget.
+TEST(BookBuilder, EveryMoveIsValuedByItsPositionsSearchOrBestMove) {
+  std::ostringstream progress;
+  const search::OpeningBook book = train::BuildBook(Small(2), progress);
+  int searched = 0;
+  for (const BookEntry& e : book.Entries()) {
+    for (const search::BookMove& m : e.moves) {
+      const Key child = StoredAfter(e.key, m.square);
+      if (const BookEntry* inBook = book.Find(child)) {
+        EXPECT_EQ(m.value, -inBook->moves.front().value);
+        continue;
+      }
+      std::string cells(64, '.');
+      for (int s = 0; s < 64; ++s) {
+        if ((child.mine >> s) & 1u) cells[static_cast<size_t>(s)] = 'B';
+        if ((child.theirs >> s) & 1u) cells[static_cast<size_t>(s)] = 'W';
+      }
+      search::Limits limits;
+      limits.nodes = book.NodesPerSearch();
+      const search::SearchResult r =
+          search::FindMove(search::Position::FromCells(8, cells, 'B'), limits);
+      EXPECT_EQ(m.value, -(r.exact ? r.score * 100 : r.score));
+      ++searched;
+    }
+  }
+  EXPECT_GT(searched, 50);
 }
 
 }  // namespace

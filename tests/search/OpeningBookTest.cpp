@@ -337,8 +337,12 @@ struct BookGame {
     return limits;
   }
 
-  // Player 1 plays its first legal square in reading order.
+  // Player 1 plays the book's best move, or where the book ends its first legal square.
   void PersonMoves() {
+    if (const auto best = search::BookAnswer(match.Now(), Limits(true))) {
+      match.PlaySquare(static_cast<int16_t>(best->move.row), static_cast<int16_t>(best->move.col));
+      return;
+    }
     const std::vector<engine::Square> legal = match.Now().LegalSquares();
     ASSERT_FALSE(legal.empty());
     match.PlaySquare(legal.front().row, legal.front().col);
