@@ -11,6 +11,7 @@
 #include "BoundedLine.h"
 #include "NotationLine.h"
 #include "ReviewCommand.h"
+#include "search/BookAnswer.h"
 #include "search/FindMove.h"
 #include "search/SearchThreads.h"
 
@@ -33,9 +34,10 @@ std::string ResultLine(const search::SearchResult& r) {
   const std::string score = ScoreText(r);
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", r.seconds);
-  std::string line = analyze::SquareName(r.move) + " " + score + (r.exact ? " exact" : " eval") +
-                     " depth " + std::to_string(r.depth) + " nodes " + std::to_string(r.nodes) +
-                     " time " + seconds + "s";
+  const char* kind = r.fromBook ? " book" : r.exact ? " exact" : " eval";
+  std::string line = analyze::SquareName(r.move) + " " + score + kind + " depth " +
+                     std::to_string(r.depth) + " nodes " + std::to_string(r.nodes) + " time " +
+                     seconds + "s";
   if (r.gameOver) line += " game-over";
   return line;
 }
@@ -93,8 +95,11 @@ int main(int argc, char** argv) {
       continue;
     }
     const auto& position = std::get<search::Position>(parsed);
-    const search::SearchResult result = search::FindMove(
-        position, options->limits, nullptr, nullptr, nullptr, threads ? &*threads : nullptr);
+    const auto fromBook = search::BookAnswer(position, options->limits);
+    const search::SearchResult result =
+        fromBook ? *fromBook
+                 : search::FindMove(position, options->limits, nullptr, nullptr, nullptr,
+                                    threads ? &*threads : nullptr);
     std::cout << ResultLine(result) << std::endl;
   }
   return anyBad ? 1 : 0;

@@ -11,6 +11,7 @@ namespace search {
 
 class PatternWeights;
 class LargeBoardWeights;
+class OpeningBook;
 
 // A square as the game numbers it: row and column from 1, row 1 at the top. Row 0 is a pass.
 struct Square {
@@ -60,6 +61,11 @@ struct Limits {
   // run. At most MaxThreads.
   int threads = 1;
   static constexpr int MaxThreads = 64;
+  // Master's 8 x 8 opening book: a position it holds is answered from it at once, with no
+  // search (the built-in book unless `book` names another). Off by default, so that a search
+  // measured at a node budget is the search itself; the game's Master turns it on.
+  bool openingBook = false;
+  std::shared_ptr<const OpeningBook> book;
 };
 
 // A score that is not exact but lies beyond this is a proven win, ProvenWin plus the disc
@@ -81,6 +87,7 @@ struct SearchResult {
   double seconds = 0;
   bool cancelled = false;  // stopped by the caller's flag: the move is the best found so far
   bool gameOver = false;   // neither side can move
+  bool fromBook = false;   // the opening book's move and value: nothing was searched
   std::vector<Square> principalVariation;  // from the table, best first; may be short
 };
 

@@ -2,7 +2,10 @@
 // Master's squares from a search on a worker thread, so the window stays live while it thinks.
 #pragma once
 
+#include <optional>
+
 #include "match/ComputerMoveSource.h"
+#include "match/RandomSource.h"
 #include "search/AsyncSearch.h"
 #include "search/MasterLimits.h"
 #include "search/SearchTypes.h"
@@ -32,13 +35,19 @@ int MasterThreads();
 // position and touches nothing else; Cancel and the destructor wait for it to stop, which
 // takes well under a millisecond on 8 x 8 and a few on 20 x 20, so no thread outlives a
 // cancelled search, and a result is only ever given for the position of the last Start.
+//
+// A position the opening book holds (with the limits' `openingBook`, on by default) is ready
+// at once, with no search; the game still answers at its usual moment. Among the book's
+// closest moves one is drawn from `random`, the game's source, when one is given.
 class ThreadedMoveSource final : public engine::ComputerMoveSource {
  public:
-  explicit ThreadedMoveSource(const search::Limits& limits = DefaultLimits());
+  explicit ThreadedMoveSource(const search::Limits& limits = DefaultLimits(),
+                              engine::RandomSource* random = nullptr);
 
   static search::Limits DefaultLimits() {
     search::Limits limits = search::GameMasterLimits();
     limits.threads = MasterThreads();
+    limits.openingBook = true;
     return limits;
   }
 
@@ -55,8 +64,11 @@ class ThreadedMoveSource final : public engine::ComputerMoveSource {
 
  private:
   search::Limits limits_;
+  engine::RandomSource* random_;
   // A position with a single legal square is answered without a search.
   engine::ComputerChoice forced_;
+  // A position the book holds is answered from it, the choice drawn as Take gives it.
+  std::optional<engine::Position> inBook_;
   bool polled_ = false;  // Ready asked since the last Start
   // Its helper threads yield to the window's: a click is answered at once, however many
   // cores Master thinks on.
