@@ -326,7 +326,7 @@ struct BookGame {
     match.StartUp();
     random.Seed(seed);
     match.SetComputerMoveSource(&master);
-    match.SetSkill(engine::MasterSkill);
+    match.SetSkill(engine::Skill::Master);
   }
 
   static search::Limits Limits(bool book) {
@@ -398,7 +398,7 @@ std::vector<engine::TurnMade> Opening(uint32_t seed) {
   BookGame game(seed, true);
   game.match.SetFirstPlayer(engine::Player2);
   engine::SelfPlay play(game.match, &game.master);
-  play.SetSkills(0, engine::MasterSkill);
+  play.SetSkills(engine::Skill::Expert, engine::Skill::Master);
   for (int turn = 0; turn < 8; ++turn) play.PlayTurn();
   return game.match.TurnsMade();
 }
