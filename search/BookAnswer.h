@@ -6,8 +6,8 @@
 
 #include "Position.h"
 #include "SearchTypes.h"
-#include "rules/Position.h"
 #include "match/RandomSource.h"
+#include "rules/Position.h"
 
 namespace search {
 

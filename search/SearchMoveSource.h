@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "match/ComputerMoveSource.h"
-#include "rules/Position.h"
 #include "match/RandomSource.h"
+#include "rules/Position.h"
 #include "search/SearchTypes.h"
 
 namespace search {

@@ -217,7 +217,9 @@ TEST(AnalyzeCommand, GameTimingThinksAsTheGamesMaster) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
-    const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--game-timing"}, c.position + "\n");
+    // The start is in the opening book, which answers at once: the search's clock is timed.
+    const ProgramOutput run =
+        RunProgram(TAVOLEN_ANALYZE, {"--game-timing", "--no-book"}, c.position + "\n");
     EXPECT_EQ(run.exitCode, 0);
     const auto lines = SplitLines(run.out);
     ASSERT_EQ(lines.size(), 1u);

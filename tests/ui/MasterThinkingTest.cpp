@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "WindowTestSupport.h"
-#include "rules/Board.h"
 #include "match/ClockRandom.h"
+#include "rules/Board.h"
 #include "ui/ThreadedMoveSource.h"
 
 namespace window_tests {
