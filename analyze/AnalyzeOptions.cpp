@@ -38,6 +38,7 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
   bool budget = false;
   bool gameTiming = false;
   bool formatGiven = false;
+  bool noBook = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> value;
@@ -56,6 +57,8 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
       options.limits.exact = true;
     } else if (name == "--game-timing" && !value) {
       gameTiming = true;
+    } else if (name == "--no-book" && !value) {
+      noBook = true;
     } else if (name == "--time") {
       const auto text = takeValue();
       const auto seconds = text ? PositiveSeconds(*text) : std::nullopt;
@@ -77,6 +80,12 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
       if (!format || (*format != "json" && *format != "text") || formatGiven) return std::nullopt;
       options.json = *format == "json";
       formatGiven = true;
+    } else if (name == "--threads") {
+      const auto text = takeValue();
+      const auto threads = text ? PositiveCount(*text) : std::nullopt;
+      if (!threads || *threads > static_cast<uint64_t>(search::Limits::MaxThreads))
+        return std::nullopt;
+      options.limits.threads = static_cast<int>(*threads);
     } else {
       return std::nullopt;
     }
@@ -91,11 +100,14 @@ std::optional<AnalyzeOptions> ParseOptions(const std::vector<std::string>& args)
   if (!budget && !options.limits.exact && !gameTiming) options.limits.seconds = DefaultSeconds;
   // Master as the game plays it, whatever the budget.
   options.limits.selectiveEndgame = true;
+  // The book's values are searches' estimates, not solutions: --exact always searches.
+  options.limits.openingBook = !noBook && !options.limits.exact;
   return options;
 }
 
 std::string Usage() {
-  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--game-timing] [--help]\n"
+  return "Usage: tavolen-analyze [--time SECONDS] [--nodes N] [--exact] [--game-timing]\n"
+         "                       [--threads N] [--no-book] [--help]\n"
          "       tavolen-analyze --review FILE [--format text|json] [--time SECONDS] [--nodes N]\n"
          "                       [--exact] [--game-timing]\n"
          "Reads Reversi positions from standard input, one a line: the board row by row from\n"
@@ -104,12 +116,18 @@ std::string Usage() {
          "nodes searched and the time. A score that is not exact is the evaluation\n"
          "(hundredths of a disc on 8 x 8), or for a win the search has proven but not\n"
          "solved \"+N or more\" (it wins by at least N discs), for a loss \"-N or less\".\n"
+         "An 8 x 8 position in Master's opening book is answered from it at once, its best\n"
+         "move with the book's value and the word book (nodes 0).\n"
          "  --time SECONDS  think at most this long a position (1.5 without any option)\n"
          "  --nodes N       visit at most N positions (the same answer on every run)\n"
          "  --exact         solve to the end of the game: the score is the final disc\n"
          "                  difference with best play (empty squares to the winner)\n"
          "  --game-timing   think as Master does in the game: at most 2.9 seconds, ending\n"
          "                  from 1.4 seconds on once the best move has stood\n"
+         "  --threads N     search on N threads at once, 1 to 64 (1 without the option,\n"
+         "                  so that a node budget gives the same answer on every run; with\n"
+         "                  more the answer and the nodes may vary from run to run)\n"
+         "  --no-book       search every position, also those in the opening book\n"
          "  --review FILE   review the game in FILE (a saved game or an 8x8 move list): one\n"
          "                  line a turn: its number, colour and move, the move's value, the\n"
          "                  best move and its value, the discs lost and the mark (mistake\n"

@@ -2,6 +2,7 @@
 // tavolen-analyze: the best move, score and effort for each position read on stdin.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "BoundedLine.h"
 #include "NotationLine.h"
 #include "ReviewCommand.h"
+#include "search/BookAnswer.h"
 #include "search/FindMove.h"
+#include "search/SearchThreads.h"
 
 namespace {
 
@@ -31,9 +34,10 @@ std::string ResultLine(const search::SearchResult& r) {
   const std::string score = ScoreText(r);
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", r.seconds);
-  std::string line = analyze::SquareName(r.move) + " " + score + (r.exact ? " exact" : " eval") +
-                     " depth " + std::to_string(r.depth) + " nodes " + std::to_string(r.nodes) +
-                     " time " + seconds + "s";
+  const char* kind = r.fromBook ? " book" : r.exact ? " exact" : " eval";
+  std::string line = analyze::SquareName(r.move) + " " + score + kind + " depth " +
+                     std::to_string(r.depth) + " nodes " + std::to_string(r.nodes) + " time " +
+                     seconds + "s";
   if (r.gameOver) line += " game-over";
   return line;
 }
@@ -58,6 +62,9 @@ int main(int argc, char** argv) {
   // Lines are read a character at a time from the stream's buffer: unsynchronised with C's
   // stdio, which nothing here uses, that buffer is a plain block read.
   std::ios::sync_with_stdio(false);
+  // One set of helper threads for every position.
+  std::optional<search::SearchThreads> threads;
+  if (options->limits.threads > 1) threads.emplace(options->limits.threads - 1);
   bool anyBad = false;
   std::string line;
   std::string problem;
@@ -88,7 +95,12 @@ int main(int argc, char** argv) {
       continue;
     }
     const auto& position = std::get<search::Position>(parsed);
-    std::cout << ResultLine(search::FindMove(position, options->limits)) << std::endl;
+    const auto fromBook = search::BookAnswer(position, options->limits);
+    const search::SearchResult result =
+        fromBook ? *fromBook
+                 : search::FindMove(position, options->limits, nullptr, nullptr, nullptr,
+                                    threads ? &*threads : nullptr);
+    std::cout << ResultLine(result) << std::endl;
   }
   return anyBad ? 1 : 0;
 }

@@ -22,7 +22,14 @@ void AsyncSearch::Start(const Position& position, const Limits& limits, Callback
   done_.store(false);
   result_.reset();
   const auto started = std::chrono::steady_clock::now();
-  worker_ = std::jthread([this, position, limits, started, onDone = std::move(onDone)] {
+  // Made here, so that they are there as soon as the search is; ended by the worker.
+  std::unique_ptr<SearchThreads> helpers;
+  if (limits.threads > 1) {
+    helpers = std::make_unique<SearchThreads>(std::min(limits.threads, Limits::MaxThreads) - 1,
+                                              helperPriority_);
+  }
+  worker_ = std::jthread([this, position, limits, started, onDone = std::move(onDone),
+                          helpers = std::move(helpers)]() mutable {
     Limits fromStart = limits;
     // The budget counts from Start, not from the moment the new thread first runs.
     const double late =
@@ -36,7 +43,8 @@ void AsyncSearch::Start(const Position& position, const Limits& limits, Callback
       table_ = std::make_unique<TranspositionTable>(limits.tableMegabytes);
       tableMegabytes_ = limits.tableMegabytes;
     }
-    SearchResult r = FindMove(position, fromStart, &cancel_, table_.get(), &stopAt_);
+    SearchResult r = FindMove(position, fromStart, &cancel_, table_.get(), &stopAt_, helpers.get());
+    helpers.reset();  // joined before the search counts as done
     if (onDone) onDone(r);
     result_ = std::move(r);
     done_.store(true, std::memory_order_release);

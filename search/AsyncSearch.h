@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Position.h"
+#include "SearchThreads.h"
 #include "SearchTypes.h"
 #include "TranspositionTable.h"
 
@@ -34,13 +35,18 @@ namespace search {
 // allocated by the first search (and again only when the table size asked for changes) and
 // cleared by each: one table for the object's whole life, not one allocated and freed per
 // search, which the allocator would keep around in the pools of the threads that freed it.
+// The helper threads of a search on several (`Limits::threads`) are the worker's own: started
+// with the search and joined before it ends (tens of microseconds against a search of
+// seconds), so that no thread outlives a search, cancelled or not.
 class AsyncSearch {
  public:
   // Called on the worker thread when a search ends (also a cancelled one), just before
   // Done() turns true. It must not call back into this object.
   using Callback = std::function<void(const SearchResult&)>;
 
-  AsyncSearch() = default;
+  // `helperPriority`: the priority of the helper threads of a search on several.
+  explicit AsyncSearch(SearchThreads::Priority helperPriority = SearchThreads::Priority::Same)
+      : helperPriority_(helperPriority) {}
   AsyncSearch(const AsyncSearch&) = delete;
   AsyncSearch& operator=(const AsyncSearch&) = delete;
   ~AsyncSearch();
@@ -72,6 +78,7 @@ class AsyncSearch {
   // Used by the worker alone, and by one worker at a time: Start joins the last one first.
   std::unique_ptr<TranspositionTable> table_;
   size_t tableMegabytes_ = 0;
+  SearchThreads::Priority helperPriority_;
   std::jthread worker_;  // last: joined before the members it uses go away
 };
 

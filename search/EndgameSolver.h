@@ -95,7 +95,7 @@ class EndgameSolver {
     const bool useTable = empties >= TableEmpties;
     const uint64_t key = useTable ? Key(b) : 0;
     int hashMove = -1;
-    if (const TableEntry* e = useTable ? table_.Find(key) : nullptr) {
+    if (const auto e = useTable ? table_.Find(key) : std::nullopt) {
       if (e->lower >= beta) return e->lower;
       if (e->upper <= alpha) return e->upper;
       if (e->lower == e->upper) return e->lower;
@@ -157,7 +157,7 @@ class EndgameSolver {
 
   // The table's best move for `b` from an earlier Solve, or -1.
   int StoredMove(const Board& b) const {
-    const TableEntry* e = table_.Find(Key(b));
+    const auto e = table_.Find(Key(b));
     return e ? e->move : -1;
   }
 
@@ -227,7 +227,7 @@ class EndgameSolver {
       if (empties > ParityEmpties) {
         const Board child = b.Play(sq, b.Flips(sq));
         if (etc) {
-          if (const TableEntry* e = table_.Find(Key(child))) {
+          if (const auto e = table_.Find(Key(child))) {
             if (-e->upper >= beta) return -e->upper;
           }
         }

@@ -12,6 +12,7 @@
 namespace search {
 
 class TranspositionTable;
+class SearchThreads;
 
 // A steady_clock time (its count of ticks) by which a search must end; 0 for none.
 using StopTime = std::atomic<std::chrono::steady_clock::rep>;
@@ -32,12 +33,19 @@ using StopTime = std::atomic<std::chrono::steady_clock::rep>;
 //
 // `stopAt`, when given, may be set from another thread to a steady_clock time (its count of
 // ticks) by which the search must end, as if its time budget ended then.
+//
+// With `limits.threads` above 1 the search runs on that many threads at once: the caller's
+// and helpers, from `threads` when given (at most as many as it has), else started for this
+// call and ended before it returns. The table, the caller's or the search's own, is shared
+// by all of them; `cancel` and `stopAt` end them all.
 SearchResult FindMove(const Position& position, const Limits& limits,
                       const std::atomic<bool>* cancel = nullptr,
-                      TranspositionTable* table = nullptr, const StopTime* stopAt = nullptr);
+                      TranspositionTable* table = nullptr, const StopTime* stopAt = nullptr,
+                      SearchThreads* threads = nullptr);
 // The same for the game's position, turned into the search's board directly.
 SearchResult FindMove(const engine::Position& position, const Limits& limits,
                       const std::atomic<bool>* cancel = nullptr,
-                      TranspositionTable* table = nullptr, const StopTime* stopAt = nullptr);
+                      TranspositionTable* table = nullptr, const StopTime* stopAt = nullptr,
+                      SearchThreads* threads = nullptr);
 
 }  // namespace search

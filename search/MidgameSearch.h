@@ -80,7 +80,7 @@ class MidgameSearch {
     }
     const uint64_t key = Zobrist<N>::Key(b);
     int hashMove = -1;
-    if (const TableEntry* e = table_.Find(key)) {
+    if (const auto e = table_.Find(key)) {
       hashMove = e->move;
       if (e->depth >= depth) {
         if (e->lower >= beta) return e->lower;
@@ -159,7 +159,7 @@ class MidgameSearch {
   const PatternWeights* ProbCutWeights() const { return probCut_ ? weights_ : nullptr; }
 
   int StoredMove(const Board& b) const {
-    const TableEntry* e = table_.Find(Zobrist<N>::Key(b));
+    const auto e = table_.Find(Zobrist<N>::Key(b));
     return e ? e->move : -1;
   }
 

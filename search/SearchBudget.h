@@ -41,18 +41,25 @@ class SearchBudget {
     if (stopped_) return true;
     ++nodes_;
     if (nodeLimit_ && nodes_ >= nodeLimit_) return Stop();
-    if ((nodes_ & 2047) == 0) {
-      if (cancel_ && cancel_->load(std::memory_order_relaxed)) {
-        cancelled_ = true;
-        return Stop();
-      }
-      const Clock::rep stopAt = stopAt_ ? stopAt_->load(std::memory_order_relaxed) : 0;
-      if (hasDeadline_ || stopAt || (hasSettledTime_ && settled_)) {
-        const Clock::time_point now = Clock::now();
-        if (stopAt && now.time_since_epoch().count() >= stopAt) return Stop();
-        if (hasDeadline_ && now >= deadline_) return Stop();
-        if (settled_ && hasSettledTime_ && now >= settledTime_) return Stop();
-      }
+    if ((nodes_ & 2047) == 0) return StopNow();
+    return false;
+  }
+
+  // Looks at the caller's flag and the clocks now, as Spend does every 2,048 nodes, without
+  // counting a node: for a thread that waits on others instead of searching. True when the
+  // search must stop now (and from then on).
+  bool StopNow() {
+    if (stopped_) return true;
+    if (cancel_ && cancel_->load(std::memory_order_relaxed)) {
+      cancelled_ = true;
+      return Stop();
+    }
+    const Clock::rep stopAt = stopAt_ ? stopAt_->load(std::memory_order_relaxed) : 0;
+    if (hasDeadline_ || stopAt || (hasSettledTime_ && settled_)) {
+      const Clock::time_point now = Clock::now();
+      if (stopAt && now.time_since_epoch().count() >= stopAt) return Stop();
+      if (hasDeadline_ && now >= deadline_) return Stop();
+      if (settled_ && hasSettledTime_ && now >= settledTime_) return Stop();
     }
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "search/BookAnswer.h"
 #include "search/EnginePosition.h"
 #include "search/FindMove.h"
 
@@ -19,6 +20,10 @@ engine::ComputerChoice SearchMoveSource::Take() {
   const engine::Position position = *pending_;
   pending_.reset();
   if (forced_.found) return forced_;
+  if (auto fromBook = BookAnswer(position, limits_, random_)) {
+    last_ = *fromBook;
+    return ChoiceOf(last_);
+  }
   last_ = FindMove(position, limits_);
   ++searches_;
   return ChoiceOf(last_);

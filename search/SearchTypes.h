@@ -11,6 +11,7 @@ namespace search {
 
 class PatternWeights;
 class LargeBoardWeights;
+class OpeningBook;
 
 // A square as the game numbers it: row and column from 1, row 1 at the top. Row 0 is a pass.
 struct Square {
@@ -53,6 +54,18 @@ struct Limits {
   // exact solve. Off, the deepening in front of the solver stays a few plies deep, as the
   // fixed-budget players (and their figures) have it.
   bool selectiveEndgame = false;
+  // Threads searching at once (ParallelSearch.h), this one among them. 1: the search runs
+  // on the caller's thread alone, and with a node budget answers the same on every run;
+  // more: each helper thread searches the same position with the same table, which speeds
+  // up the first one's search, whose answer is given, but the answer may vary from run to
+  // run. At most MaxThreads.
+  int threads = 1;
+  static constexpr int MaxThreads = 64;
+  // Master's 8 x 8 opening book: a position it holds is answered from it at once, with no
+  // search (the built-in book unless `book` names another). Off by default, so that a search
+  // measured at a node budget is the search itself; the game's Master turns it on.
+  bool openingBook = false;
+  std::shared_ptr<const OpeningBook> book;
 };
 
 // A score that is not exact but lies beyond this is a proven win, ProvenWin plus the disc
@@ -69,11 +82,12 @@ struct SearchResult {
   Square move;  // the best move, or a pass (row 0) when the side cannot move
   int32_t score = 0;
   bool exact = false;
-  int depth = 0;  // plies completed (the number of empties when exact)
-  uint64_t nodes = 0;
+  int depth = 0;       // plies completed (the number of empties when exact)
+  uint64_t nodes = 0;  // by every thread of the search
   double seconds = 0;
   bool cancelled = false;  // stopped by the caller's flag: the move is the best found so far
   bool gameOver = false;   // neither side can move
+  bool fromBook = false;   // the opening book's move and value: nothing was searched
   std::vector<Square> principalVariation;  // from the table, best first; may be short
 };
 

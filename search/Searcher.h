@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <vector>
 
 #include "BitBoard.h"
@@ -11,6 +12,7 @@
 #include "MidgameSearch.h"
 #include "SearchBudget.h"
 #include "SearchTypes.h"
+#include "SplitSearch.h"
 #include "TranspositionTable.h"
 
 namespace search {
@@ -55,16 +57,23 @@ class Searcher {
   static constexpr int SettledRounds = 3;
   static constexpr int SettledDepth = 6;
 
+  // A `helper` above 0 is one of the helper threads of a search on several (ParallelSearch.h):
+  // it shares the caller's table with the others, and so leaves it as it is. With
+  // `splitPoints`, the moves at the root and down its principal variation, in each round of
+  // deepening and in the solver, are shared out among the threads that have the same ones
+  // (SplitSearch.h).
   Searcher(const Limits& limits, const std::atomic<bool>* cancel,
            TranspositionTable* table = nullptr,
-           const std::atomic<SearchBudget::Clock::rep>* stopAt = nullptr)
+           const std::atomic<SearchBudget::Clock::rep>* stopAt = nullptr, int helper = 0,
+           SplitPoints* splitPoints = nullptr)
       : limits_(limits),
         budget_(limits, cancel, stopAt),
         ownTable_(table ? 0 : limits.tableMegabytes),
         table_(table ? *table : ownTable_),
         midgame_(budget_, table_, limits),
         solver_(budget_, table_, &midgame_) {
-    if (table) table->Clear();
+    if (table && helper == 0) table->Clear();
+    if (splitPoints) split_.emplace(*splitPoints, midgame_, solver_, table_, budget_, helper > 0);
   }
 
   SearchResult Run(const Board& root) {
@@ -189,6 +198,12 @@ class Searcher {
   // for the rest. A round cut short still yields its best so far once the first move (the
   // previous round's best) is done.
   RootOutcome MidRoot(const Board& root, int depth, const std::vector<int>& order) {
+    if (split_) {
+      const auto out = split_->Midgame(root, depth);
+      // Another move than the last round's best: the search is not settled.
+      if (out.move != order.front()) budget_.SetSettled(false);
+      return {out.move, out.score, out.complete};
+    }
     RootOutcome out;
     int32_t alpha = -MidgameSearch<N>::Infinity;
     const int32_t beta = MidgameSearch<N>::Infinity;
@@ -223,6 +238,10 @@ class Searcher {
   }
 
   RootOutcome SolveRoot(const Board& root, const std::vector<int>& order) {
+    if (split_) {
+      const auto out = split_->Solve(root);
+      return {out.move, out.score, out.complete};
+    }
     RootOutcome out;
     int alpha = -Squares - 1;
     const int beta = Squares + 1;
@@ -292,6 +311,7 @@ class Searcher {
   TranspositionTable& table_;
   MidgameSearch<N> midgame_;
   EndgameSolver<N> solver_;
+  std::optional<SplitSearch<N>> split_;  // a search on several threads
 };
 
 }  // namespace search

@@ -11,24 +11,21 @@ TranspositionTable::TranspositionTable(size_t megabytes) {
   size_t count = 1;
   const size_t wanted = std::max<size_t>(1, megabytes * 1024 * 1024 / sizeof(Slot));
   while (count * 2 <= wanted) count *= 2;
-  slots_.resize(count);
+  slots_ = std::make_unique<Slot[]>(count);
+  count_ = count;
   mask_ = count - 1;
 }
 
 void TranspositionTable::Clear() {
-  std::fill(slots_.begin(), slots_.end(), Slot{});
-}
-
-const TableEntry* TranspositionTable::Find(uint64_t key) const {
-  if (slots_.empty()) return nullptr;
-  const Slot& slot = slots_[key & mask_];
-  if (slot.deep.used && slot.deep.key == key) return &slot.deep;
-  if (slot.recent.used && slot.recent.key == key) return &slot.recent;
-  return nullptr;
+  const TableEntry empty;
+  for (size_t i = 0; i < count_; ++i) {
+    slots_[i].deep.Save(empty);
+    slots_[i].recent.Save(empty);
+  }
 }
 
 void TranspositionTable::Store(uint64_t key, int depth, int32_t lower, int32_t upper, int move) {
-  if (slots_.empty()) return;
+  if (!slots_) return;
   Slot& slot = slots_[key & mask_];
   TableEntry entry{key,
                    lower,
@@ -36,20 +33,21 @@ void TranspositionTable::Store(uint64_t key, int depth, int32_t lower, int32_t u
                    static_cast<int16_t>(move),
                    static_cast<uint8_t>(std::clamp(depth, 0, 255)),
                    1};
+  const TableEntry deep = slot.deep.Load();
   // The same position again: keep the move it had when the new search found none.
-  if (slot.deep.used && slot.deep.key == key) {
-    if (entry.move < 0) entry.move = slot.deep.move;
-    if (depth >= slot.deep.depth)
-      slot.deep = entry;
+  if (deep.used && deep.key == key) {
+    if (entry.move < 0) entry.move = deep.move;
+    if (depth >= deep.depth)
+      slot.deep.Save(entry);
     else
-      slot.recent = entry;
+      slot.recent.Save(entry);
     return;
   }
-  if (!slot.deep.used || depth >= slot.deep.depth) {
-    if (slot.deep.used) slot.recent = slot.deep;
-    slot.deep = entry;
+  if (!deep.used || depth >= deep.depth) {
+    if (deep.used) slot.recent.Save(deep);
+    slot.deep.Save(entry);
   } else {
-    slot.recent = entry;
+    slot.recent.Save(entry);
   }
 }
 

@@ -8,6 +8,8 @@
 //                      [--play-depth D] [--sample-every K] [--exact-empties E]
 //                      [--label-depth D] [--epochs N] [--centre]
 //        tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S] [--threads T]
+//        tavolen-train book --out FILE [--positions N] [--nodes M] [--depth D] [--ply-cost C]
+//                           [--threads T]
 //
 // The weights (train/PatternTraining.h): plays G games (random openings, then a 3-ply
 // search with a few random moves), then fits the stages from the end of the game backwards.
@@ -24,12 +26,15 @@
 // --known-answers: N positions with E empties from games of seed S, each with its exact
 // score, one a line: the board row by row from A1 (X black, O white, - empty), the side to
 // move, and the final disc difference for it with best play.
+//
+// book: Master's opening book (train/BookBuilder.h).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "BookCommand.h"
 #include "Elapsed.h"
 #include "Games.h"
 #include "Labels.h"
@@ -65,7 +70,9 @@ struct Options {
                "         [--games G] [--play-depth D] [--sample-every K] [--exact-empties E]\n"
                "         [--label-depth D] [--epochs N] [--centre]\n"
                "       tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S]\n"
-               "         [--threads T]\n",
+               "         [--threads T]\n"
+               "       tavolen-train book --out FILE [--positions N] [--nodes M] [--depth D]\n"
+               "         [--ply-cost C] [--threads T]\n",
                problem);
   std::exit(2);
 }
@@ -211,6 +218,7 @@ int TrainLarge(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "book") return train::BookCommand(argc - 2, argv + 2);
   const Options o = Parse(argc, argv);
   if (o.size != 8) return TrainLarge(o);
   return o.knownAnswers.empty() ? TrainPatterns(o) : WriteKnownAnswers(o);

@@ -18,6 +18,7 @@
 #include "ui/BoardPixels.h"
 #include "ui/CursorRing.h"
 #include "ui/HintMark.h"
+#include "ui/SquareGeometry.h"
 #include "ui/WindowScale.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ class MoveValuesCoach;
 // The board also takes the keyboard: the arrow keys, Home and End move a cursor square
 // (BoardCursor), and Enter, Return or Space hand the game the same release a click on the
 // centre of that square would. Keys with Ctrl or Alt are left to the menus.
-class BoardView final : public QFrame {
+class BoardView final : public QFrame, public SquareGeometry {
   Q_OBJECT
 
  public:
@@ -83,7 +84,8 @@ class BoardView final : public QFrame {
   // The pixels inside the grid lines around the cursor's square, where its outline goes.
   QRect CursorSquarePixels() const;
   // The same for any square of the board as it is now.
-  QRect SquarePixels(int row, int col) const;
+  QRect SquarePixels(int row, int col) const override;
+  QRect BoardArea() const override { return contentsRect(); }
   // The game's board size now (the cursor follows it at the next key or refresh).
   int BoardSize() const;
   // A square for a screen reader: its name and what is on it, "D3, white" (or "black",

@@ -174,7 +174,7 @@ class GameWindow final : public QMainWindow, public engine::GameView, public Win
   BeepFunction beep_;
   engine::ClockRandom random_;
   // Before the match, which borrows it: it goes after the match, joining any search.
-  ThreadedMoveSource moveSource_;
+  ThreadedMoveSource moveSource_{ThreadedMoveSource::DefaultLimits(), &random_};
   engine::Match match_;
   // Listens to the match for its lifetime and draws through this window.
   engine::Presenter presenter_;

@@ -8,8 +8,8 @@
 
 #include "presenter/MoveValueTexts.h"
 #include "ui/Accessibility.h"
-#include "ui/BoardView.h"
 #include "ui/MoveValuesCoach.h"
+#include "ui/SquareGeometry.h"
 
 namespace ui {
 
@@ -34,7 +34,7 @@ int FittingPixels(const QString& text, int width, int height) {
 }
 
 // One size for every value on the board: the largest in which each fits its square.
-int BoardTextPixels(const BoardView& view, const MoveValuesCoach& coach) {
+int BoardTextPixels(const SquareGeometry& view, const MoveValuesCoach& coach) {
   const QRect square = view.SquarePixels(1, 1);
   int pixels = std::max(1, square.height() / 2);
   // Clear of the box's edge, and of the frame of exact values.
@@ -71,12 +71,12 @@ void Box(QPainter& painter, const QRect& box, const search::CoachValue& v, int t
 
 }  // namespace
 
-bool MoveValuesMarks::ValuesFitSquares(const BoardView& view, const MoveValuesCoach& coach) {
+bool MoveValuesMarks::ValuesFitSquares(const SquareGeometry& view, const MoveValuesCoach& coach) {
   return BoardTextPixels(view, coach) >= SmallestText;
 }
 
-void MoveValuesMarks::Paint(QPainter& painter, const BoardView& view, const MoveValuesCoach& coach,
-                            std::optional<engine::Square> pointed,
+void MoveValuesMarks::Paint(QPainter& painter, const SquareGeometry& view,
+                            const MoveValuesCoach& coach, std::optional<engine::Square> pointed,
                             std::optional<engine::Square> cursor) {
   const search::CoachValues& values = coach.Values();
   if (values.moves.empty()) return;
@@ -106,7 +106,7 @@ void MoveValuesMarks::Paint(QPainter& painter, const BoardView& view, const Move
                                  metrics.horizontalAdvance(QStringLiteral("\u221288")));
       QRect box(0, 0, width + 8, metrics.height() + 4);
       box.moveCenter(view.SquarePixels(at->row, at->col).center());
-      const QRect board = view.contentsRect();
+      const QRect board = view.BoardArea();
       box.moveLeft(std::clamp(box.left(), board.left(), board.right() - box.width()));
       box.moveTop(std::clamp(box.top(), board.top(), board.bottom() - box.height()));
       Box(painter, box, *v, SmallestText + 3);

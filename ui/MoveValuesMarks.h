@@ -11,7 +11,7 @@
 
 namespace ui {
 
-class BoardView;
+class SquareGeometry;
 class MoveValuesCoach;
 
 // Paints what the coach holds, in the board view's own geometry; keeps nothing.
@@ -28,12 +28,12 @@ class MoveValuesMarks {
 
   // Every valued square gets a box with its value ("+4", "−12"), the best ones in
   // BestColour, exact ones ringed with ExactRimColour.
-  static void Paint(QPainter& painter, const BoardView& view, const MoveValuesCoach& coach,
+  static void Paint(QPainter& painter, const SquareGeometry& view, const MoveValuesCoach& coach,
                     std::optional<engine::Square> pointed, std::optional<engine::Square> cursor);
 
   // Whether the squares of `view` are large enough for the coach's values drawn inside them,
   // all in one size.
-  static bool ValuesFitSquares(const BoardView& view, const MoveValuesCoach& coach);
+  static bool ValuesFitSquares(const SquareGeometry& view, const MoveValuesCoach& coach);
 
   // A square's value as a screen reader hears it after its contents, "value +4, best"; empty
   // for a square without one.

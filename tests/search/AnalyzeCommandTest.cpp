@@ -18,12 +18,14 @@ namespace searchtest {
 namespace {
 
 const std::string Start8 = "---------------------------OX------XO--------------------------- X";
-// The answer for Start8: one of Black's four opening moves, then the figures.
+// The answer for Start8 searched (--no-book): one of Black's four opening moves, then the
+// figures.
 const std::string Start8Answer =
     "^(D3|C4|F5|E6) [+-][0-9]+ eval depth [1-9][0-9]* nodes [0-9]+ time [0-9.]+s$";
 
 TEST(AnalyzeCommand, PrintsMoveScoreDepthNodesAndTime) {
-  const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--nodes", "20000"}, Start8 + "\n");
+  const ProgramOutput run =
+      RunProgram(TAVOLEN_ANALYZE, {"--nodes", "20000", "--no-book"}, Start8 + "\n");
   EXPECT_EQ(run.exitCode, 0);
   const auto lines = SplitLines(run.out);
   ASSERT_EQ(lines.size(), 1u);
@@ -55,7 +57,7 @@ TEST(AnalyzeCommand, ReportsEachBadLineAndReadsOn) {
   std::string input;
   for (const Case& c : cases) input += c.line + "\n";
   input += Start8 + "\n";
-  const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--nodes", "5000"}, input);
+  const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--nodes", "5000", "--no-book"}, input);
   EXPECT_EQ(run.exitCode, 1);
   const auto lines = SplitLines(run.out);
   std::vector<std::string> expected;
@@ -100,8 +102,8 @@ const std::string TooLong = "error: the line is longer than 4096 characters";
 // short one, and the next line is answered.
 TEST(AnalyzeCommand, HugeLineIsAnErrorInConstantMemory) {
   constexpr size_t Huge = 48u << 20;
-  const ProgramOutput run =
-      RunProgramFed(TAVOLEN_ANALYZE, {"--nodes", "2000"}, [](int fd, const std::atomic<bool>&) {
+  const ProgramOutput run = RunProgramFed(
+      TAVOLEN_ANALYZE, {"--nodes", "2000", "--no-book"}, [](int fd, const std::atomic<bool>&) {
         WriteRun(fd, std::string(1 << 16, '-'), Huge);
         WriteText(fd, "\n" + Start8 + "\n" + std::string(5000, 'X') + "\n");
       });
@@ -113,7 +115,8 @@ TEST(AnalyzeCommand, HugeLineIsAnErrorInConstantMemory) {
   EXPECT_EQ(lines[2], "line 3: " + TooLong);
   // The table of the search is the same for both runs; the huge line adds nothing like its
   // size.
-  const long baseline = RunProgram(TAVOLEN_ANALYZE, {"--nodes", "2000"}, Start8 + "\n").peakKiB;
+  const long baseline =
+      RunProgram(TAVOLEN_ANALYZE, {"--nodes", "2000", "--no-book"}, Start8 + "\n").peakKiB;
   EXPECT_LT(run.peakKiB, baseline + 8192) << "baseline " << baseline << " KiB";
 }
 
@@ -152,6 +155,11 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
       {"--game-timing", "--nodes", "5000"},
       {"--time", "1", "--game-timing"},
       {"--game-timing", "--exact"},
+      {"--threads", "0"},
+      {"--threads", "65"},
+      {"--threads=two"},
+      {"--threads"},
+      {"--no-book=yes"},
       {"x"},
       {""},  // an empty argument is no option either
   };
@@ -165,6 +173,8 @@ TEST(AnalyzeCommand, BadOptionsPrintUsageAndExitTwo) {
   const ProgramOutput help = RunProgram(TAVOLEN_ANALYZE, {"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--exact"), std::string::npos);
+  EXPECT_NE(help.out.find("--threads N"), std::string::npos);
+  EXPECT_NE(help.out.find("--no-book"), std::string::npos);
 }
 
 const std::string ProvenWin = "-------X------O--O-X-OX------XX-X---X-------------------------O- X";
@@ -207,7 +217,9 @@ TEST(AnalyzeCommand, GameTimingThinksAsTheGamesMaster) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
-    const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--game-timing"}, c.position + "\n");
+    // The start is in the opening book, which answers at once: the search's clock is timed.
+    const ProgramOutput run =
+        RunProgram(TAVOLEN_ANALYZE, {"--game-timing", "--no-book"}, c.position + "\n");
     EXPECT_EQ(run.exitCode, 0);
     const auto lines = SplitLines(run.out);
     ASSERT_EQ(lines.size(), 1u);

@@ -44,24 +44,29 @@ std::vector<KnownEndgame> ReadSet(const std::string& path) {
   return set;
 }
 
+// On one thread, and on three (the solver's moves shared out among them): the same scores.
 TEST(ExactSolver, FindsTheBestScoreOfEveryKnownEndgame) {
   const auto set = ReadSet(TAVOLEN_ENDGAME_SET);
   ASSERT_EQ(set.size(), 19u);
   std::string input;
   for (const auto& e : set) input += e.position + "\n";
-  const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, {"--exact"}, input);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto lines = SplitLines(run.out);
-  ASSERT_EQ(lines.size(), set.size()) << run.out;
-  for (size_t i = 0; i < set.size(); ++i) {
-    SCOPED_TRACE("position " + std::to_string(i + 1) + ": " + lines[i]);
-    std::istringstream fields(lines[i]);
-    std::string move, score, kind;
-    fields >> move >> score >> kind;
-    EXPECT_EQ(std::stoi(score), set[i].bestScore);
-    EXPECT_EQ(kind, "exact");
-    EXPECT_NE(std::find(set[i].bestMoves.begin(), set[i].bestMoves.end(), move),
-              set[i].bestMoves.end());
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--exact"}, {"--exact", "--threads", "3"}}) {
+    SCOPED_TRACE(options.size() == 1 ? "one thread" : "three threads");
+    const ProgramOutput run = RunProgram(TAVOLEN_ANALYZE, options, input);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = SplitLines(run.out);
+    ASSERT_EQ(lines.size(), set.size()) << run.out;
+    for (size_t i = 0; i < set.size(); ++i) {
+      SCOPED_TRACE("position " + std::to_string(i + 1) + ": " + lines[i]);
+      std::istringstream fields(lines[i]);
+      std::string move, score, kind;
+      fields >> move >> score >> kind;
+      EXPECT_EQ(std::stoi(score), set[i].bestScore);
+      EXPECT_EQ(kind, "exact");
+      EXPECT_NE(std::find(set[i].bestMoves.begin(), set[i].bestMoves.end(), move),
+                set[i].bestMoves.end());
+    }
   }
 }
 

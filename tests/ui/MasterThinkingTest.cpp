@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "WindowTestSupport.h"
+#include "match/ClockRandom.h"
 #include "rules/Board.h"
 #include "ui/ThreadedMoveSource.h"
 
@@ -65,6 +66,8 @@ std::unique_ptr<WindowHarness> MasterThinking(double seconds = ui::MasterThinkin
   h->Show();
   search::Limits limits = ui::ThreadedMoveSource::DefaultLimits();
   limits.seconds = seconds;
+  // The reply to the first move is in the opening book: these tests are of a search at work.
+  limits.openingBook = false;
   h->Window().SetMasterLimits(limits);
   h->Trigger("menuSkillMaster");
   h->ClickSquare(3, 4);
@@ -114,7 +117,8 @@ TEST(MasterThinking, AnotherSkillOrTwoPersonModeStopsTheSearchAndLeavesTheGameAs
     const int before = ThreadCount();
     std::unique_ptr<WindowHarness> h = MasterThinking();
     ASSERT_TRUE(h->Window().SearchRunning());
-    EXPECT_EQ(ThreadCount(), before + 1);
+    // The search's worker, and its helpers when Master searches on several threads.
+    EXPECT_EQ(ThreadCount(), before + ui::MasterThreads());
     const engine::Board board = h->Match().Cells();
     const int16_t turn = h->Match().TurnNumber();
     h->Trigger(item);
@@ -134,6 +138,33 @@ TEST(MasterThinking, ClosingTheWindowMidSearchLeavesNoThread) {
   std::unique_ptr<WindowHarness> h = MasterThinking();
   ASSERT_TRUE(h->Window().SearchRunning());
   h.reset();
+  EXPECT_EQ(ThreadCount(), before);
+}
+
+TEST(ThreadedMoveSource, ABookPositionIsReadyAtOnceWithoutAThreadAndOffTheSwitchItSearches) {
+  engine::Board board(8);
+  board(4, 4) = board(5, 5) = engine::WhiteMark;
+  board(4, 5) = board(5, 4) = engine::BlackMark;
+  const engine::Position start(board, engine::BlackMark);
+  const int before = ThreadCount();
+  engine::ClockRandom random;
+  ui::ThreadedMoveSource source(ui::ThreadedMoveSource::DefaultLimits(), &random);
+  source.Start(start);
+  EXPECT_FALSE(source.Running());
+  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_TRUE(source.Ready());
+  const engine::ComputerChoice choice = source.Take();
+  ASSERT_TRUE(choice.found);
+  EXPECT_TRUE(start.IsLegal({choice.row, choice.col}));
+
+  search::Limits searching = ui::ThreadedMoveSource::DefaultLimits();
+  searching.openingBook = false;
+  searching.seconds = 60;
+  source.SetLimits(searching);
+  source.Start(start);
+  EXPECT_TRUE(source.Running());
+  EXPECT_FALSE(source.Ready());
+  source.Cancel();
   EXPECT_EQ(ThreadCount(), before);
 }
 

@@ -67,6 +67,7 @@ TEST(Painting, ChangesNothingOfTheGameInAnyStateHoweverOftenItRuns) {
          search::Limits limits = ui::ThreadedMoveSource::DefaultLimits();
          limits.seconds = 60;
          limits.settledSeconds = 60;
+         limits.openingBook = false;  // the reply to the first move is in the book
          h.Window().SetMasterLimits(limits);
          h.Trigger("menuSkillMaster");
          h.ClickSquare(3, 4);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "WindowTestSupport.h"
+#include "search/BookAnswer.h"
 #include "ui/ThreadedMoveSource.h"
 
 namespace window_tests {
@@ -107,6 +108,45 @@ TEST(ComputerReplyTimer, RunsAfterThePersonsPassForEverySkillAndTheReplyComesOnT
       EXPECT_FALSE(h.ComputerReplyTimer()->isActive());
     }
   }
+}
+
+// A random source that always draws the same number.
+class FixedDraw final : public engine::RandomSource {
+ public:
+  explicit FixedDraw(float draw) : draw_(draw) {}
+  void SeedFromClock() override {}
+  float Draw() override { return draw_; }
+
+ private:
+  float draw_;
+};
+
+// The reply to the first move is in Master's opening book: no search starts, and the book's
+// move comes on the fifteenth tick as any reply does.
+TEST(ComputerReplyTimer, MastersBookReplyStartsNoSearchAndComesOnTheFifteenth) {
+  WindowHarness h;
+  h.Show();
+  TimerTicks ticks(h);
+  h.Trigger("menuSkillMaster");
+  h.ClickSquare(3, 4);
+  ASSERT_EQ(h.Match().ToMove(), Player2);
+  const engine::Position before = h.Match().Now();
+  const auto book = search::BookAnswer(before, ui::ThreadedMoveSource::DefaultLimits());
+  ASSERT_TRUE(book) << "the position after the first move is not in the book";
+  EXPECT_TRUE(h.Window().match().ComputerThinking());
+  EXPECT_FALSE(h.Window().SearchRunning());
+  EXPECT_EQ(ticks.ToReply(), 15);
+  EXPECT_EQ(h.Match().ToMove(), Player1);
+  const engine::Square last = h.Match().LastMove();
+  EXPECT_TRUE(before.IsLegal(last));
+  // One of the moves within the book's margin of its best: what some draw would pick.
+  bool close = false;
+  for (int k = 0; k < 32; ++k) {
+    FixedDraw draw(static_cast<float>(k) / 32.0f);
+    const auto answer = search::BookAnswer(before, ui::ThreadedMoveSource::DefaultLimits(), &draw);
+    close = close || (answer->move.row == last.row && answer->move.col == last.col);
+  }
+  EXPECT_TRUE(close) << "the reply was not one of the book's";
 }
 
 TEST(ComputerReplyTimer, AfterUndoItStopsAndAfterRedoItRunsWithTheSearch) {
