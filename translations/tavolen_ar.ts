@@ -303,6 +303,27 @@ Click the board to pass</source>
     </message>
 </context>
 <context>
+    <name>ui::BoardView</name>
+    <message>
+        <source>empty</source>
+        <extracomment>A square as a screen reader names it: &quot;D3, empty&quot;, &quot;D3, black&quot;, &quot;D3, white&quot;.</extracomment>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>أسود</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>أبيض</translation>
+    </message>
+    <message>
+        <source>, legal</source>
+        <extracomment>After a square&apos;s name, for a screen reader: a disc can be placed there.</extracomment>
+        <translation>، صحيحة</translation>
+    </message>
+</context>
+<context>
     <name>ui::GameWindow</name>
     <message>
         <source>Tavolen games (*.txt)</source>
@@ -661,6 +682,58 @@ Click the board to pass</source>
     <message>
         <source>, mistake</source>
         <translation>، خطأ</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Spoken</name>
+    <message>
+        <source>Game</source>
+        <extracomment>What a screen reader calls the window&apos;s area: the game.</extracomment>
+        <translation>اللعبة</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>النقاط</translation>
+    </message>
+    <message>
+        <source>Player 2 is</source>
+        <translation>اللاعب 2 هو</translation>
+    </message>
+    <message>
+        <source>Player 1 is</source>
+        <translation>اللاعب 1 هو</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>نقاط اللاعب 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>نقاط اللاعب 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>اللاعب 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>اللاعب 2</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>الرقعة</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home and End choose a square; Enter or Space plays it</source>
+        <translation>مفاتيح الأسهم وHome وEnd تختار مربعًا؛ Enter أو المسافة يلعب فيه</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,27 @@ Klicke aufs Brett, um zu passen</translation>
     </message>
 </context>
 <context>
+    <name>ui::BoardView</name>
+    <message>
+        <source>empty</source>
+        <extracomment>A square as a screen reader names it: &quot;D3, empty&quot;, &quot;D3, black&quot;, &quot;D3, white&quot;.</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>, legal</source>
+        <extracomment>After a square&apos;s name, for a screen reader: a disc can be placed there.</extracomment>
+        <translation>, gültig</translation>
+    </message>
+</context>
+<context>
     <name>ui::GameWindow</name>
     <message>
         <source>Tavolen games (*.txt)</source>
@@ -657,6 +678,58 @@ Klicke aufs Brett, um zu passen</translation>
     <message>
         <source>, mistake</source>
         <translation>, Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Spoken</name>
+    <message>
+        <source>Game</source>
+        <extracomment>What a screen reader calls the window&apos;s area: the game.</extracomment>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>Player 2 is</source>
+        <translation>Spieler 2 ist</translation>
+    </message>
+    <message>
+        <source>Player 1 is</source>
+        <translation>Spieler 1 ist</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Punkte von Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Punkte von Spieler 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home and End choose a square; Enter or Space plays it</source>
+        <translation>Pfeiltasten, Pos1 und Ende wählen ein Feld; Eingabe oder Leertaste setzt dort</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,27 @@ Haz clic en el tablero para pasar</translation>
     </message>
 </context>
 <context>
+    <name>ui::BoardView</name>
+    <message>
+        <source>empty</source>
+        <extracomment>A square as a screen reader names it: &quot;D3, empty&quot;, &quot;D3, black&quot;, &quot;D3, white&quot;.</extracomment>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negra</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanca</translation>
+    </message>
+    <message>
+        <source>, legal</source>
+        <extracomment>After a square&apos;s name, for a screen reader: a disc can be placed there.</extracomment>
+        <translation>, válida</translation>
+    </message>
+</context>
+<context>
     <name>ui::GameWindow</name>
     <message>
         <source>Tavolen games (*.txt)</source>
@@ -657,6 +678,58 @@ Haz clic en el tablero para pasar</translation>
     <message>
         <source>, mistake</source>
         <translation>, error</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Spoken</name>
+    <message>
+        <source>Game</source>
+        <extracomment>What a screen reader calls the window&apos;s area: the game.</extracomment>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Player 2 is</source>
+        <translation>El jugador 2 es</translation>
+    </message>
+    <message>
+        <source>Player 1 is</source>
+        <translation>El jugador 1 es</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Puntos del jugador 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Puntos del jugador 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home and End choose a square; Enter or Space plays it</source>
+        <translation>Las flechas, Inicio y Fin eligen una casilla; Intro o Espacio juega en ella</translation>
     </message>
 </context>
 <context>

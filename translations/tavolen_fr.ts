@@ -299,6 +299,27 @@ Cliquez sur le plateau pour passer</translation>
     </message>
 </context>
 <context>
+    <name>ui::BoardView</name>
+    <message>
+        <source>empty</source>
+        <extracomment>A square as a screen reader names it: &quot;D3, empty&quot;, &quot;D3, black&quot;, &quot;D3, white&quot;.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>, legal</source>
+        <extracomment>After a square&apos;s name, for a screen reader: a disc can be placed there.</extracomment>
+        <translation>, légal</translation>
+    </message>
+</context>
+<context>
     <name>ui::GameWindow</name>
     <message>
         <source>Tavolen games (*.txt)</source>
@@ -657,6 +678,58 @@ Cliquez sur le plateau pour passer</translation>
     <message>
         <source>, mistake</source>
         <translation>, erreur</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Spoken</name>
+    <message>
+        <source>Game</source>
+        <extracomment>What a screen reader calls the window&apos;s area: the game.</extracomment>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Player 2 is</source>
+        <translation>Le joueur 2 est</translation>
+    </message>
+    <message>
+        <source>Player 1 is</source>
+        <translation>Le joueur 1 est</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Score du joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Score du joueur 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home and End choose a square; Enter or Space plays it</source>
+        <translation>Les flèches, Début et Fin choisissent une case ; Entrée ou Espace y joue</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,27 @@ Fai clic sulla scacchiera per passare</translation>
     </message>
 </context>
 <context>
+    <name>ui::BoardView</name>
+    <message>
+        <source>empty</source>
+        <extracomment>A square as a screen reader names it: &quot;D3, empty&quot;, &quot;D3, black&quot;, &quot;D3, white&quot;.</extracomment>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nera</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>bianca</translation>
+    </message>
+    <message>
+        <source>, legal</source>
+        <extracomment>After a square&apos;s name, for a screen reader: a disc can be placed there.</extracomment>
+        <translation>, valida</translation>
+    </message>
+</context>
+<context>
     <name>ui::GameWindow</name>
     <message>
         <source>Tavolen games (*.txt)</source>
@@ -657,6 +678,58 @@ Fai clic sulla scacchiera per passare</translation>
     <message>
         <source>, mistake</source>
         <translation>, errore</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Spoken</name>
+    <message>
+        <source>Game</source>
+        <extracomment>What a screen reader calls the window&apos;s area: the game.</extracomment>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punteggi</translation>
+    </message>
+    <message>
+        <source>Player 2 is</source>
+        <translation>Il giocatore 2 è</translation>
+    </message>
+    <message>
+        <source>Player 1 is</source>
+        <translation>Il giocatore 1 è</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Punti del giocatore 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Punti del giocatore 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Giocatore 2</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Scacchiera</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home and End choose a square; Enter or Space plays it</source>
+        <translation>Le frecce, Home e Fine scelgono una casella; Invio o Spazio vi gioca</translation>
     </message>
 </context>
 <context>

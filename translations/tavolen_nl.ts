@@ -299,6 +299,27 @@ Klik op het bord om te passen</translation>
     </message>
 </context>
 <context>
+    <name>ui::BoardView</name>
+    <message>
+        <source>empty</source>
+        <extracomment>A square as a screen reader names it: &quot;D3, empty&quot;, &quot;D3, black&quot;, &quot;D3, white&quot;.</extracomment>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>, legal</source>
+        <extracomment>After a square&apos;s name, for a screen reader: a disc can be placed there.</extracomment>
+        <translation>, geldig</translation>
+    </message>
+</context>
+<context>
     <name>ui::GameWindow</name>
     <message>
         <source>Tavolen games (*.txt)</source>
@@ -657,6 +678,58 @@ Klik op het bord om te passen</translation>
     <message>
         <source>, mistake</source>
         <translation>, fout</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Spoken</name>
+    <message>
+        <source>Game</source>
+        <extracomment>What a screen reader calls the window&apos;s area: the game.</extracomment>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Player 2 is</source>
+        <translation>Speler 2 is</translation>
+    </message>
+    <message>
+        <source>Player 1 is</source>
+        <translation>Speler 1 is</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Score van speler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Score van speler 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Speler 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Speler 2</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home and End choose a square; Enter or Space plays it</source>
+        <translation>Pijltoetsen, Home en End kiezen een veld; Enter of Spatie zet daar</translation>
     </message>
 </context>
 <context>

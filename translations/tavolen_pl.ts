@@ -300,6 +300,27 @@ Kliknij planszę, aby spasować</translation>
     </message>
 </context>
 <context>
+    <name>ui::BoardView</name>
+    <message>
+        <source>empty</source>
+        <extracomment>A square as a screen reader names it: &quot;D3, empty&quot;, &quot;D3, black&quot;, &quot;D3, white&quot;.</extracomment>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>biały</translation>
+    </message>
+    <message>
+        <source>, legal</source>
+        <extracomment>After a square&apos;s name, for a screen reader: a disc can be placed there.</extracomment>
+        <translation>, dozwolone</translation>
+    </message>
+</context>
+<context>
     <name>ui::GameWindow</name>
     <message>
         <source>Tavolen games (*.txt)</source>
@@ -658,6 +679,58 @@ Kliknij planszę, aby spasować</translation>
     <message>
         <source>, mistake</source>
         <translation>, błąd</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Spoken</name>
+    <message>
+        <source>Game</source>
+        <extracomment>What a screen reader calls the window&apos;s area: the game.</extracomment>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Player 2 is</source>
+        <translation>Gracz 2 to</translation>
+    </message>
+    <message>
+        <source>Player 1 is</source>
+        <translation>Gracz 1 to</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Wynik gracza 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Wynik gracza 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Gracz 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Gracz 2</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Komunikat</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home and End choose a square; Enter or Space plays it</source>
+        <translation>Strzałki, Home i End wybierają pole; Enter lub Spacja stawia tam pionek</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,27 @@ Clique no tabuleiro para passar</translation>
     </message>
 </context>
 <context>
+    <name>ui::BoardView</name>
+    <message>
+        <source>empty</source>
+        <extracomment>A square as a screen reader names it: &quot;D3, empty&quot;, &quot;D3, black&quot;, &quot;D3, white&quot;.</extracomment>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preta</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>branca</translation>
+    </message>
+    <message>
+        <source>, legal</source>
+        <extracomment>After a square&apos;s name, for a screen reader: a disc can be placed there.</extracomment>
+        <translation>, válida</translation>
+    </message>
+</context>
+<context>
     <name>ui::GameWindow</name>
     <message>
         <source>Tavolen games (*.txt)</source>
@@ -657,6 +678,58 @@ Clique no tabuleiro para passar</translation>
     <message>
         <source>, mistake</source>
         <translation>, erro</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Spoken</name>
+    <message>
+        <source>Game</source>
+        <extracomment>What a screen reader calls the window&apos;s area: the game.</extracomment>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>Player 2 is</source>
+        <translation>O jogador 2 é</translation>
+    </message>
+    <message>
+        <source>Player 1 is</source>
+        <translation>O jogador 1 é</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Pontos do jogador 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Pontos do jogador 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jogador 2</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home and End choose a square; Enter or Space plays it</source>
+        <translation>Setas, Home e End escolhem uma casa; Enter ou Espaço joga nela</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,27 @@ Click the board to pass</source>
     </message>
 </context>
 <context>
+    <name>ui::BoardView</name>
+    <message>
+        <source>empty</source>
+        <extracomment>A square as a screen reader names it: &quot;D3, empty&quot;, &quot;D3, black&quot;, &quot;D3, white&quot;.</extracomment>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>чёрная</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>белая</translation>
+    </message>
+    <message>
+        <source>, legal</source>
+        <extracomment>After a square&apos;s name, for a screen reader: a disc can be placed there.</extracomment>
+        <translation>, допустимо</translation>
+    </message>
+</context>
+<context>
     <name>ui::GameWindow</name>
     <message>
         <source>Tavolen games (*.txt)</source>
@@ -658,6 +679,58 @@ Click the board to pass</source>
     <message>
         <source>, mistake</source>
         <translation>, ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Spoken</name>
+    <message>
+        <source>Game</source>
+        <extracomment>What a screen reader calls the window&apos;s area: the game.</extracomment>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>Player 2 is</source>
+        <translation>Игрок 2 —</translation>
+    </message>
+    <message>
+        <source>Player 1 is</source>
+        <translation>Игрок 1 —</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Счёт игрока 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Счёт игрока 2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Игрок 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Игрок 2</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home and End choose a square; Enter or Space plays it</source>
+        <translation>Стрелки, Home и End выбирают клетку; Enter или Пробел делает ход</translation>
     </message>
 </context>
 <context>

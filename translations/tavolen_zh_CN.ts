@@ -298,6 +298,27 @@ Click the board to pass</source>
     </message>
 </context>
 <context>
+    <name>ui::BoardView</name>
+    <message>
+        <source>empty</source>
+        <extracomment>A square as a screen reader names it: &quot;D3, empty&quot;, &quot;D3, black&quot;, &quot;D3, white&quot;.</extracomment>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑棋</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白棋</translation>
+    </message>
+    <message>
+        <source>, legal</source>
+        <extracomment>After a square&apos;s name, for a screen reader: a disc can be placed there.</extracomment>
+        <translation>，可落子</translation>
+    </message>
+</context>
+<context>
     <name>ui::GameWindow</name>
     <message>
         <source>Tavolen games (*.txt)</source>
@@ -656,6 +677,58 @@ Click the board to pass</source>
     <message>
         <source>, mistake</source>
         <translation>，失误</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Spoken</name>
+    <message>
+        <source>Game</source>
+        <extracomment>What a screen reader calls the window&apos;s area: the game.</extracomment>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>比分</translation>
+    </message>
+    <message>
+        <source>Player 2 is</source>
+        <translation>玩家2是</translation>
+    </message>
+    <message>
+        <source>Player 1 is</source>
+        <translation>玩家1是</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>玩家1得分</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>玩家2得分</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>玩家1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>玩家2</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home and End choose a square; Enter or Space plays it</source>
+        <translation>方向键、Home 和 End 选择格子；Enter 或空格落子</translation>
     </message>
 </context>
 <context>

@@ -259,16 +259,18 @@ int BoardView::BoardSize() const {
 
 QString BoardView::SquareDescription(int row, int col) const {
   const engine::Board& cells = match_.Cells();
-  QString disc = QStringLiteral("empty");
+  //: A square as a screen reader names it: "D3, empty", "D3, black", "D3, white".
+  QString disc = tr("empty");
   if (row >= 1 && col >= 1 && row <= cells.Size() && col <= cells.Size()) {
     const char colour = cells(row, col);
-    if (colour == engine::BlackMark) disc = QStringLiteral("black");
-    if (colour == engine::WhiteMark) disc = QStringLiteral("white");
+    if (colour == engine::BlackMark) disc = tr("black");
+    if (colour == engine::WhiteMark) disc = tr("white");
     const std::vector<engine::Square> legal = presenter_.LegalMoveMarks();
     const bool marked = std::any_of(legal.begin(), legal.end(), [&](const engine::Square& s) {
       return s.row == row && s.col == col;
     });
-    if (marked) disc += QStringLiteral(", legal");
+    //: After a square's name, for a screen reader: a disc can be placed there.
+    if (marked) disc += tr(", legal");
     if (moveValues_ != nullptr) {
       const QString value = MoveValuesMarks::Spoken(*moveValues_, row, col);
       if (!value.isEmpty()) disc += QStringLiteral(", ") + value;
@@ -281,7 +283,7 @@ QString BoardView::CursorDescription() const {
   if (!cursor_.Visible()) return QString();
   // A cursor left on a square of the board before a change of size describes no disc.
   if (cursor_.BoardSize() != BoardSize())
-    return SquareName(cursor_.Row(), cursor_.Col()) + QStringLiteral(", empty");
+    return SquareName(cursor_.Row(), cursor_.Col()) + QStringLiteral(", ") + tr("empty");
   return SquareDescription(cursor_.Row(), cursor_.Col());
 }
 

@@ -59,7 +59,7 @@ QLabel* AddCaption(QWidget* parent, const char* name, const QString& text, const
                    const char* spoken) {
   auto* label = new ReadableLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
-  label->setAccessibleName(QString::fromLatin1(spoken));
+  label->setAccessibleName(QCoreApplication::translate("ui::Spoken", spoken));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
@@ -71,7 +71,7 @@ QLabel* AddPanelLabel(QWidget* parent, const char* name, const QString& text,
                       const QColor& background, const QColor& foreground, const char* spoken) {
   auto* label = new ReadableLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
-  label->setAccessibleName(QString::fromLatin1(spoken));
+  label->setAccessibleName(QCoreApplication::translate("ui::Spoken", spoken));
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setLineWidth(1);
   label->setAutoFillBackground(true);
@@ -92,28 +92,33 @@ void GameWindow::BuildControls() {
 
   surface_ = new FormSurface(this);
   surface_->setObjectName(QStringLiteral("windowSurface"));
-  surface_->setAccessibleName(QStringLiteral("Game"));
+  //: What a screen reader calls the window's area: the game.
+  surface_->setAccessibleName(QCoreApplication::translate("ui::Spoken", "Game"));
   setCentralWidget(surface_);
 
   // The black panel behind the scores, the status panel and the feedback strip is made
   // first, so that it lies under every other control. Its caption is black on black.
-  scorePanel_ = AddPanelLabel(surface_, "scorePanel", QString(), Qt::black, Qt::black, "Scores");
+  scorePanel_ = AddPanelLabel(surface_, "scorePanel", QString(), Qt::black, Qt::black,
+                              QT_TRANSLATE_NOOP("ui::Spoken", "Scores"));
 
   player2Caption_ = AddCaption(surface_, "player2Caption",
                                QCoreApplication::translate("engine::Captions", "(Computer)"),
-                               Yellow, "Player 2 is");
+                               Yellow, QT_TRANSLATE_NOOP("ui::Spoken", "Player 2 is"));
   AddCaption(surface_, "player1Caption", QCoreApplication::translate("engine::Captions", "(Human)"),
-             Cyan, "Player 1 is");
-  player1Score_ = AddCaption(surface_, "player1Score", QStringLiteral("0"), Cyan, "Player 1 score");
-  player2Score_ =
-      AddCaption(surface_, "player2Score", QStringLiteral("0"), Yellow, "Player 2 score");
+             Cyan, QT_TRANSLATE_NOOP("ui::Spoken", "Player 1 is"));
+  player1Score_ = AddCaption(surface_, "player1Score", QStringLiteral("0"), Cyan,
+                             QT_TRANSLATE_NOOP("ui::Spoken", "Player 1 score"));
+  player2Score_ = AddCaption(surface_, "player2Score", QStringLiteral("0"), Yellow,
+                             QT_TRANSLATE_NOOP("ui::Spoken", "Player 2 score"));
   //: The heading over Player 1's score and who plays that side.
-  AddCaption(surface_, "player1Heading", tr("Player 1:"), Cyan, "Player 1");
+  AddCaption(surface_, "player1Heading", tr("Player 1:"), Cyan,
+             QT_TRANSLATE_NOOP("ui::Spoken", "Player 1"));
   //: The heading over Player 2's score and who plays that side.
-  AddCaption(surface_, "player2Heading", tr("Player 2:"), Yellow, "Player 2");
+  AddCaption(surface_, "player2Heading", tr("Player 2:"), Yellow,
+             QT_TRANSLATE_NOOP("ui::Spoken", "Player 2"));
 
   feedbackStrip_ = AddPanelLabel(surface_, "feedbackStrip", QStringLiteral(" "), StripBackground,
-                                 StripText, "Message");
+                                 StripText, QT_TRANSLATE_NOOP("ui::Spoken", "Message"));
   feedbackStrip_->setAlignment(Qt::AlignCenter);
   feedbackStrip_->setTextFormat(Qt::PlainText);
   feedbackStrip_->setWordWrap(true);
@@ -122,16 +127,16 @@ void GameWindow::BuildControls() {
   // status panel covers the top edge of the feedback strip where they meet.
   statusPanel_ = new StatusPanel(presenter_, surface_);
   statusPanel_->setObjectName(QStringLiteral("statusPanel"));
-  statusPanel_->setAccessibleName(QStringLiteral("Status"));
+  statusPanel_->setAccessibleName(QCoreApplication::translate("ui::Spoken", "Status"));
   connect(statusPanel_, &StatusPanel::Repainted, this,
           [this] { presenter_.StatusPanelRepainted(); });
   announcer_ = new MoveAnnouncer(match_, statusPanel_);
 
   board_ = new BoardView(match_, presenter_, surface_);
   board_->setObjectName(QStringLiteral("Board"));
-  board_->setAccessibleName(QStringLiteral("Board"));
-  board_->setAccessibleDescription(
-      QStringLiteral("Arrow keys, Home and End choose a square; Enter or Space plays it"));
+  board_->setAccessibleName(QCoreApplication::translate("ui::Spoken", "Board"));
+  board_->setAccessibleDescription(QCoreApplication::translate(
+      "ui::Spoken", "Arrow keys, Home and End choose a square; Enter or Space plays it"));
   moveValues_ = std::make_unique<MoveValuesCoach>(
       match_,
       [this](bool settled) {

@@ -71,12 +71,16 @@ def read_start(session, reader, tavolen, env, log_path):
         # The Game menu's items, under its popup.
         popup = menus[0][3].getChildAtIndex(0)
         items = [popup.getChildAtIndex(i).name for i in range(popup.childCount)]
-        status = reader.wait_until("the status panel's text", lambda: text_of(
-            reader.find(pyatspi.ROLE_STATUS_BAR, "Status")))
+        # Found by its role: its name is in the program's language too.
+        panel = pyatspi.findDescendant(reader.app, lambda a: a is not None and
+                                       a.getRole() == pyatspi.ROLE_STATUS_BAR)
+        check(panel is not None, "no status panel")
+        status = reader.wait_until("the status panel's text", lambda: text_of(panel))
+        spoken = panel.name
         screen = session.screenshot()
         session.keys(window, "ctrl+q")
         process.wait(timeout=10)
-        return menus, items, status, screen
+        return menus, items, status, spoken, screen
     finally:
         stop(process)
 
@@ -86,7 +90,7 @@ def expect(session, reader, tavolen, base_env, log_dir, name, variables, languag
     for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
         env.pop(variable, None)
     env.update(variables)
-    menus, items, status, screen = read_start(session, reader, tavolen, env,
+    menus, items, status, spoken, screen = read_start(session, reader, tavolen, env,
                                               os.path.join(log_dir, name + ".log"))
     with open(os.path.join(log_dir, name + ".ppm"), "wb") as f:
         f.write(screen)
@@ -97,6 +101,8 @@ def expect(session, reader, tavolen, base_env, log_dir, name, variables, languag
     for caption in GAME_ITEMS:
         wanted = without_accelerator(tr("ui::Menu", caption))
         check(wanted in items, "%s: the Game menu has no %r among %s" % (name, wanted, items))
+    check(spoken == tr("ui::Spoken", "Status"),
+          "%s: the status panel is called %r" % (name, spoken))
     first_line = tr("engine::StatusText", "Turn # %1").replace("%1", " 1 ").strip()
     check(status.split("\n")[0] == " ".join(first_line.split()),
           "%s: the status panel says %r, not %r first" % (name, status, first_line))

@@ -125,6 +125,10 @@ TEST_F(Language, EveryMenuCaptionAndTheStatusTextAreTranslatedInEveryLanguage) {
     EXPECT_EQ(QString::fromStdString(lines[0]), turn.arg(QStringLiteral(" 1 ")));
     EXPECT_EQ(h.Label("player1Heading")->text(),
               translator.translate("ui::GameWindow", "Player 1:"));
+    // And what a screen reader calls the board and says of a square.
+    EXPECT_EQ(h.Board()->accessibleName(), translator.translate("ui::Spoken", "Board"));
+    EXPECT_EQ(h.Board()->SquareDescription(4, 4),
+              QStringLiteral("D4, ") + translator.translate("ui::BoardView", "black"));
   }
 }
 
