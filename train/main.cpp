@@ -7,7 +7,8 @@
 //        tavolen-train --size 10|16|20 --out FILE [--seed S] [--threads T] [--games G]
 //                      [--play-depth D] [--sample-every K] [--exact-empties E]
 //                      [--label-depth D] [--epochs N] [--centre]
-//        tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S] [--threads T]
+//        tavolen-train --known-answers FILE [--size N] [--count N] [--empties E] [--seed S]
+//                      [--threads T] [--play-depth D]
 //
 // The weights (train/PatternTraining.h): plays G games (random openings, then a 3-ply
 // search with a few random moves; in P per cent of them one side is a noise skill), then
@@ -25,7 +26,9 @@
 //
 // --known-answers: N positions with E empties from games of seed S, each with its exact
 // score, one a line: the board row by row from A1 (X black, O white, - empty), the side to
-// move, and the final disc difference for it with best play.
+// move, and the final disc difference for it with best play. With --size, from that
+// board's training games (a D-ply hand-weighted search after a random opening).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -66,8 +69,8 @@ struct Options {
                "       tavolen-train --size 10|16|20 --out FILE [--seed S] [--threads T]\n"
                "         [--games G] [--play-depth D] [--sample-every K] [--exact-empties E]\n"
                "         [--label-depth D] [--epochs N] [--centre]\n"
-               "       tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S]\n"
-               "         [--threads T]\n",
+               "       tavolen-train --known-answers FILE [--size N] [--count N] [--empties E]\n"
+               "         [--seed S] [--threads T] [--play-depth D]\n",
                problem);
   std::exit(2);
 }
@@ -132,7 +135,6 @@ Options Parse(int argc, char** argv) {
   if (o.out.empty() == o.knownAnswers.empty()) Usage("give either --out or --known-answers");
   if (o.size != 8 && o.size != 10 && o.size != 16 && o.size != 20)
     Usage("the board is 8, 10, 16 or 20 squares a side");
-  if (o.size != 8 && !o.knownAnswers.empty()) Usage("--known-answers is for 8 x 8 only");
   if (o.size == 8 && o.large.centre) Usage("--centre is for the larger boards");
   if (o.size != 8 && (o.pattern.rounds != 1 || o.pattern.skillGamesPercent != 0))
     Usage("--rounds and --skill-games are for 8 x 8");
@@ -216,10 +218,27 @@ int TrainLarge(const Options& o) {
   return WriteWeights(o.out, train::TrainLargeBoard(l), start);
 }
 
+int WriteLargeKnownAnswers(const Options& o) {
+  train::LargeTrainingOptions l = o.large;
+  l.size = o.size;
+  l.seed = o.seed;
+  l.threads = o.threads;
+  const std::string text = train::LargeKnownAnswers(l, o.count, o.empties);
+  std::ofstream out(o.knownAnswers, std::ios::binary);
+  out << text;
+  if (!out) {
+    std::fprintf(stderr, "tavolen-train: cannot write %s\n", o.knownAnswers.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "%zu positions written\n",
+               static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
-  if (o.size != 8) return TrainLarge(o);
+  if (o.size != 8) return o.knownAnswers.empty() ? TrainLarge(o) : WriteLargeKnownAnswers(o);
   return o.knownAnswers.empty() ? TrainPatterns(o) : WriteKnownAnswers(o);
 }

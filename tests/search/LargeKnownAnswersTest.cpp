@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The larger boards' known-answer sets: tavolen-train writes exact scores, the same on any
+// threads, and the sets kept in tests/data are what their lines say.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "PlainNegamax.h"
+#include "ProgramRun.h"
+#include "train/LargeEvaluationError.h"
+
+namespace searchtest {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string WriteSet(int size, int threads, const std::string& out) {
+  const ProgramOutput run = RunProgram(
+      TAVOLEN_TRAIN,
+      {"--known-answers", out, "--size", std::to_string(size), "--count", "3", "--empties", "7",
+       "--seed", "2", "--threads", std::to_string(threads), "--play-depth", "1"},
+      "");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "3 positions written\n");
+  return ReadAll(out);
+}
+
+template <int N>
+void CheckSet(const std::string& text, int empties) {
+  const auto set = train::ReadLargeKnownAnswers<N>(text);
+  ASSERT_EQ(set.size(), 3u);
+  for (const auto& k : set) {
+    EXPECT_EQ(k.board.EmptyCount(), empties);
+    EXPECT_TRUE(k.board.Moves().Any());
+    PlainNegamax<N> plain;
+    EXPECT_EQ(k.score, plain.Exact(k.board)) << text;
+  }
+}
+
+TEST(LargeKnownAnswers, TheTrainerWritesExactScoresTheSameOnAnyThreads) {
+  const std::string dir = testing::TempDir();
+  for (const int size : {10, 16, 20}) {
+    SCOPED_TRACE(size);
+    const std::string one = WriteSet(size, 1, dir + "/set-1");
+    const std::string three = WriteSet(size, 3, dir + "/set-3");
+    EXPECT_EQ(one, three);
+    if (size == 10) CheckSet<10>(one, 7);
+    if (size == 16) CheckSet<16>(one, 7);
+    if (size == 20) CheckSet<20>(one, 7);
+  }
+}
+
+TEST(LargeKnownAnswers, ALineOfAnotherSizeOrCellIsRefused) {
+  EXPECT_THROW(train::ReadLargeKnownAnswers<10>(std::string(64, '-') + " X +2\n"),
+               std::invalid_argument);
+  EXPECT_THROW(train::ReadLargeKnownAnswers<10>(std::string(100, '-') + " B +2\n"),
+               std::invalid_argument);
+  EXPECT_THROW(train::ReadLargeKnownAnswers<10>(std::string(99, '-') + "Z X +2\n"),
+               std::invalid_argument);
+  // X to move: the X discs are the mover's.
+  const auto set = train::ReadLargeKnownAnswers<10>("XO" + std::string(98, '-') + " O -3\n");
+  ASSERT_EQ(set.size(), 1u);
+  EXPECT_TRUE(set[0].board.Mine().Test(1));
+  EXPECT_TRUE(set[0].board.Theirs().Test(0));
+  EXPECT_EQ(set[0].score, -3);
+}
+
+}  // namespace
+}  // namespace searchtest
