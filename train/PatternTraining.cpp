@@ -59,8 +59,10 @@ void PlayRound(const PatternTrainingOptions& o, int round, const PatternWeights*
   g.skillGamesPercent = o.skillGamesPercent;
   const std::vector<Sample> games = PlayGames(g);
   all.insert(all.end(), games.begin(), games.end());
-  std::fprintf(stderr, "round %d: %d games, %zu positions (%zu in all) in %.1f s\n", round + 1,
-               o.games, games.size(), all.size(), Since(start));
+  std::fprintf(stderr, "round %d: %d games, %zu positions (%zu in all), played by %s, in %.1f s\n",
+               round + 1, o.games, games.size(), all.size(),
+               g.weights ? "the weights the round before fitted" : "the hand-weighted search",
+               Since(start));
 }
 
 // The games so far, each position once in its stage.

@@ -134,6 +134,9 @@ TEST(TrainingRun, TwoRoundsWithSkillGamesMakeTheSameFileOnAnyThreadsAndTheSecond
   const unsigned long firstRound = count(first, "games, ");
   EXPECT_GT(count(second, "games, "), 0u);
   EXPECT_EQ(count(second, "positions ("), firstRound + count(second, "games, "));
+  EXPECT_LT(log.find("played by the hand-weighted search", first), second) << log;
+  EXPECT_NE(log.find("played by the weights the round before fitted", second), std::string::npos)
+      << log;
 
   std::string error;
   const auto weights = search::PatternWeights::Parse(reinterpret_cast<const uint8_t*>(one.data()),
