@@ -101,11 +101,9 @@ std::vector<Sample> PlayOne(const GameOptions& o, uint32_t game,
     }
     out.push_back(Sample{b.Mine().Word(0), b.Theirs().Word(0), game, blackToMove});
     int sq;
-    if (ply < opening)
-      sq = RandomMove(b, random);
-    else if (skillGame && blackToMove == skillIsBlack)
+    if (ply >= opening && skillGame && blackToMove == skillIsBlack)
       sq = NoiseSkillMove(b.Mine().Word(0), b.Theirs().Word(0), blackToMove, skill, random);
-    else if (random.Below(100) < o.randomPercent)
+    else if (ply < opening || random.Below(100) < o.randomPercent)
       sq = RandomMove(b, random);
     else
       sq = SearchedMove(b, o.searchDepth, limits, table);
