@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "BuildSpeed.h"
 #include "PlainNegamax.h"
 #include "ProgramRun.h"
 #include "train/LargeEvaluationError.h"
@@ -48,6 +49,8 @@ TEST(LargeKnownAnswers, TheTrainerWritesExactScoresTheSameOnAnyThreads) {
   const std::string dir = testing::TempDir();
   for (const int size : {10, 16, 20}) {
     SCOPED_TRACE(size);
+    // A sanitized build is slow: its games on the largest boards would take minutes.
+    if (SlowBuild && size != 10) continue;
     const std::string one = WriteSet(size, 1, dir + "/set-1");
     const std::string three = WriteSet(size, 3, dir + "/set-3");
     EXPECT_EQ(one, three);

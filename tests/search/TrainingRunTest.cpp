@@ -113,11 +113,14 @@ TEST(TrainingRun, TwoRoundsWithSkillGamesMakeTheSameFileOnAnyThreadsAndTheSecond
   // The second round's players search over the first round's weights, and a third of the
   // games have a noise skill on one side.
   const std::string dir = testing::TempDir();
-  const std::vector<std::string> rounds = {"--rounds", "2", "--skill-games", "30"};
+  // ProbCut's fits are the other test's: none here, so that three runs stay short.
+  const std::vector<std::string> rounds = {
+      "--rounds", "2", "--skill-games", "30", "--probcut-positions", "0"};
   std::string log;
   const std::string one = Train(1, dir + "/rounds-1-thread", rounds, &log);
   const std::string three = Train(3, dir + "/rounds-3-threads", rounds);
-  const std::string single = Train(1, dir + "/one-round", {"--skill-games", "30"});
+  const std::string single =
+      Train(1, dir + "/one-round", {"--skill-games", "30", "--probcut-positions", "0"});
   ASSERT_FALSE(one.empty());
   EXPECT_TRUE(one == three) << "the thread count changed the weights";
   EXPECT_NE(one.find("--rounds 2 --skill-games 30"), std::string::npos);
