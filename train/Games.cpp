@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <memory>
+#include <stdexcept>
 
 #include "Parallel.h"
 #include "Random.h"
@@ -101,12 +102,16 @@ std::vector<Sample> PlayOne(const GameOptions& o, uint32_t game,
     }
     out.push_back(Sample{b.Mine().Word(0), b.Theirs().Word(0), game, blackToMove});
     int sq;
-    if (ply >= opening && skillGame && blackToMove == skillIsBlack)
+    if (ply >= opening && skillGame && blackToMove == skillIsBlack) {
       sq = NoiseSkillMove(b.Mine().Word(0), b.Theirs().Word(0), blackToMove, skill, random);
-    else if (ply < opening || random.Below(100) < o.randomPercent)
+      // A square the rules refuse would go on to play a game of no rules: stop at once.
+      if (sq < 0 || sq >= 64 || !b.Moves().Test(sq))
+        throw std::logic_error("a noise skill chose a square that is not a legal move");
+    } else if (ply < opening || random.Below(100) < o.randomPercent) {
       sq = RandomMove(b, random);
-    else
+    } else {
       sq = SearchedMove(b, o.searchDepth, limits, table);
+    }
     b = b.Play(sq, b.Flips(sq));
     blackToMove = !blackToMove;
   }

@@ -3,6 +3,7 @@
 // threads, and the sets kept in tests/data are what their lines say.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -58,6 +59,31 @@ TEST(LargeKnownAnswers, TheTrainerWritesExactScoresTheSameOnAnyThreads) {
     if (size == 16) CheckSet<16>(one, 7);
     if (size == 20) CheckSet<20>(one, 7);
   }
+}
+
+template <int N>
+void CheckStoredSet(const std::string& path, int empties) {
+  SCOPED_TRACE(path);
+  const std::string text = ReadAll(path);
+  const auto set = train::ReadLargeKnownAnswers<N>(text);
+  ASSERT_EQ(set.size(), 100u);
+  int wins = 0, losses = 0;
+  for (const auto& k : set) {
+    EXPECT_EQ(k.board.EmptyCount(), empties);
+    EXPECT_TRUE(k.board.Moves().Any());
+    EXPECT_LE(std::abs(k.score), N * N);
+    wins += k.score > 0;
+    losses += k.score < 0;
+  }
+  // Positions from real games: both sides win some.
+  EXPECT_GT(wins, 10);
+  EXPECT_GT(losses, 10);
+}
+
+TEST(LargeKnownAnswers, TheStoredSetsHoldAHundredPositionsEachOfTheirSizeAndEmpties) {
+  CheckStoredSet<10>(TAVOLEN_DATA_DIR "/eval-10x10-20-empties.txt", 20);
+  CheckStoredSet<16>(TAVOLEN_DATA_DIR "/eval-16x16-16-empties.txt", 16);
+  CheckStoredSet<20>(TAVOLEN_DATA_DIR "/eval-20x20-16-empties.txt", 16);
 }
 
 TEST(LargeKnownAnswers, ALineOfAnotherSizeOrCellIsRefused) {
