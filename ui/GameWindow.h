@@ -16,6 +16,7 @@
 #include "presenter/GameView.h"
 #include "presenter/Presenter.h"
 #include "sound/CuePlayer.h"
+#include "ui/BoardLook.h"
 #include "ui/FitToWindow.h"
 #include "ui/GameMenus.h"
 #include "ui/ScoreFit.h"
@@ -118,6 +119,10 @@ class GameWindow final : public QMainWindow, public engine::GameView {
   // "Animate Moves": off by default; BoardView::SetAnimateMoves.
   void SetAnimateMoves(bool animate);
   bool AnimateMoves() const;
+
+  // "Board Look": Stone by default; BoardView::SetBoardLook. Moves the menu's mark.
+  void SetBoardLook(BoardLook look);
+  BoardLook Look() const;
 
   // "Announce Moves" (MoveAnnouncer.h): on by default while a screen reader listens, then as
   // the player sets it; the choice, none while unmade, is what Remember Settings keeps.

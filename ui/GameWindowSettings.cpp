@@ -101,6 +101,7 @@ settings::Settings GameWindow::CurrentSettings() const {
   s.animateMoves = AnimateMoves();
   s.announceMoves = AnnounceMovesChoice();
   s.windowSize = StoredSize(CurrentWindowSize(), fit_);
+  s.boardLook = Look();
   // The state stays with a window hidden or not yet shown, so it is read as it is; only a
   // Fit to Window window can stay maximized.
   s.maximized = fit_ && windowState().testFlag(Qt::WindowMaximized);
@@ -128,6 +129,7 @@ void GameWindow::ApplySettings(const settings::Settings& s) {
   if (m.passAutomatically != s.passAutomatically) match_.TogglePassAutomatically();
   if (m.sound != s.sound) match_.ToggleSound();
   board_->SetAnimateMoves(s.animateMoves);
+  board_->SetBoardLook(s.boardLook);
   SetAnnounceMovesChoice(s.announceMoves);
   if (s.windowSize == settings::WindowSize::FitToWindow) {
     SetFitToWindow(true);
