@@ -141,7 +141,9 @@ const BoardStyle& BoardStyleOf(BoardLook look) {
 }
 
 double DiscOutlineWidth(double radius) {
-  return std::max(2.0, radius * 0.16);
+  // Three pixels at least, so its middle is never a blend; never so wide that the dark disc
+  // inside would be lost on the smallest squares.
+  return std::min(std::max(3.0, radius * 0.22), radius * 0.45);
 }
 
 void PaintDisc(QPainter& painter, const DiscCircle& circle, char colour, const BoardStyle& style) {

@@ -31,9 +31,10 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 // Every setting away from its default, chosen from the menus as a person would.
 const std::vector<const char*> EverySettingChanged{
-    "menuBoard10x10",     "menuRandomOpening", "menuBlackForPlayer1", "menuSkillMaster",
-    "menuShowLegalMoves", "menuMarkLastMove",  "menuSound",           "menuWindowLarge",
-    "menuTwoPerson",      "menuPlayer2First",  "menuAnimateMoves",    "menuPassAutomatically",
+    "menuBoard10x10",       "menuRandomOpening", "menuBlackForPlayer1", "menuSkillMaster",
+    "menuShowLegalMoves",   "menuMarkLastMove",  "menuSound",           "menuWindowLarge",
+    "menuTwoPerson",        "menuPlayer2First",  "menuAnimateMoves",    "menuPassAutomatically",
+    "menuLookHighContrast",
 };
 
 settings::Settings Changed() {
@@ -50,6 +51,7 @@ settings::Settings Changed() {
   s.sound = false;
   s.animateMoves = true;
   s.windowSize = settings::WindowSize::Large;
+  s.boardLook = ui::BoardLook::HighContrast;
   s.remember = true;
   return s;
 }
@@ -102,6 +104,8 @@ TEST_F(RememberSettings, EverySettingAndThePlaceComeBackInTheNextWindow) {
   EXPECT_EQ(next.Window().CurrentWindowSize(), ui::WindowSize::Large);
   EXPECT_TRUE(next.Window().AnimateMoves());
   EXPECT_TRUE(next.Action("menuAnimateMoves")->isChecked());
+  EXPECT_EQ(next.Board()->Look(), ui::BoardLook::HighContrast);
+  EXPECT_TRUE(next.Action("menuLookHighContrast")->isChecked());
   EXPECT_TRUE(next.Action("menuRememberSettings")->isChecked());
   EXPECT_TRUE(next.Action("menuSkillMaster")->isChecked());
 }
