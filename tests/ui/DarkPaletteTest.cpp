@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
@@ -178,6 +179,25 @@ TEST(DarkPalette, TheMenusFollowIt) {
     EXPECT_EQ(menu->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
     EXPECT_GT(DarkShare(menu->grab().toImage()), 0.6);
   }
+}
+
+// A desktop turned dark while the list is open: its lines take the new palette's colours.
+TEST(DarkPalette, TheMoveListFollowsAPaletteChangedWhileItIsOpen) {
+  WindowHarness h;
+  h.Show();
+  h.Window().SetShowMoveList(true);
+  h.Trigger("menuTwoPerson");
+  h.ClickSquare(3, 4);
+  h.ClickSquare(3, 3);
+  h.Trigger("menuUndoMove");  // one line played, one undone
+  auto* list = h.Window().MoveList()->findChild<QListWidget*>(QStringLiteral("moveList"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  const QPalette dark = DarkPalette();
+  const ScopedPalette palette(dark);
+  WindowHarness::Settle();
+  EXPECT_EQ(list->item(0)->foreground().color(), dark.color(QPalette::Active, QPalette::Text));
+  EXPECT_EQ(list->item(1)->foreground().color(), dark.color(QPalette::Disabled, QPalette::Text));
 }
 
 // On a light desktop the About box keeps its black credits and blue links; on a dark one they
