@@ -77,14 +77,16 @@ void PaintShadedChip(QPainter& painter, const DiscCircle& circle, bool black) {
   const double r = circle.radius;
   painter.save();
   painter.setPen(Qt::NoPen);
-  // The soft shadow: below and to the right, fading out before the square's edge.
-  const QPointF shadowCentre = c + QPointF(r * 0.06, r * 0.08);
-  QRadialGradient shadow(shadowCentre, r * 1.08);
+  // The soft shadow: below and to the right, fading out before the square's edge (the disc
+  // is 0.9 of the square across, so 1.11 of its radius is the square's half).
+  const QPointF shadowCentre = c + QPointF(r * 0.05, r * 0.07);
+  const double shadowRadius = r * 1.03;
+  QRadialGradient shadow(shadowCentre, shadowRadius);
   shadow.setColorAt(0.0, QColor(0, 0, 0, 110));
   shadow.setColorAt(0.85, QColor(0, 0, 0, 70));
   shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
   painter.setBrush(shadow);
-  painter.drawEllipse(shadowCentre, r * 1.08, r * 1.08);
+  painter.drawEllipse(shadowCentre, shadowRadius, shadowRadius);
   // The body, lit from the upper left; the middle keeps the disc's own shade, so the
   // colour is read where it always is.
   QRadialGradient body(c, r, c - QPointF(r * 0.45, r * 0.45));
