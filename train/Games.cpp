@@ -9,7 +9,7 @@
 
 #include "Parallel.h"
 #include "Random.h"
-#include "engine/ComputerPlayer.h"
+#include "match/ComputerPlayer.h"
 #include "search/BitBoard.h"
 #include "search/MidgameSearch.h"
 #include "search/SearchBudget.h"

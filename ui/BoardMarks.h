@@ -8,6 +8,7 @@
 
 #include "rules/Board.h"
 #include "ui/BoardPixels.h"
+#include "ui/BoardStyle.h"
 
 namespace engine {
 class Match;
@@ -24,10 +25,12 @@ class BoardMarks {
   // The hint's ring.
   static inline const QColor HintColour{0, 230, 0};
 
-  // A dot of the mover's colour on every square the game lists in LegalMoveMarks(), a red
-  // marker on the disc of LastMoveMark(), and a ring round `hint` when there is one.
-  static void Paint(QPainter& painter, const BoardPixels& pixels, const engine::Match& match,
-                    const engine::Presenter& presenter, std::optional<engine::Square> hint);
+  // A dot of the mover's colour on every square the game lists in LegalMoveMarks(), a
+  // marker on the disc of LastMoveMark(), and a ring round `hint` when there is one, in the
+  // colours of `style` (the board's look).
+  static void Paint(QPainter& painter, const BoardPixels& pixels, const BoardStyle& style,
+                    const engine::Match& match, const engine::Presenter& presenter,
+                    std::optional<engine::Square> hint);
 };
 
 }  // namespace ui
