@@ -58,8 +58,7 @@ void BoardMarks::Paint(QPainter& painter, const BoardPixels& view, const BoardSt
   }
   const engine::Square last = presenter.LastMoveMark();
   if (last.row != 0)
-    Dot(painter, PixelsOf(view, match, last), 0.25, style.lastMove,
-        style.lastMoveRim);
+    Dot(painter, PixelsOf(view, match, last), 0.25, style.lastMove, style.lastMoveRim);
   if (hint) {
     const SquarePixels square = PixelsOf(view, match, *hint);
     const double radius = square.width * 0.42;

@@ -190,7 +190,8 @@ TEST(DarkPalette, TheMoveListFollowsAPaletteChangedWhileItIsOpen) {
   h.ClickSquare(3, 4);
   h.ClickSquare(3, 3);
   h.Trigger("menuUndoMove");  // one line played, one undone
-  auto* list = h.Window().MoveListSide().MoveList()->findChild<QListWidget*>(QStringLiteral("moveList"));
+  auto* list =
+      h.Window().MoveListSide().MoveList()->findChild<QListWidget*>(QStringLiteral("moveList"));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->count(), 2);
   const QPalette dark = DarkPalette();
