@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "rules/Squares.h"
-#include "ui/BoardMarks.h"
 
 namespace ui {
 
@@ -26,9 +25,9 @@ BoardStyle StoneStyle() {
   s.gridLine = Qt::black;
   s.blackDisc = Qt::black;
   s.whiteDisc = Qt::white;
-  s.lastMove = BoardMarks::LastMoveColour;
+  s.lastMove = StoneLastMoveColour;
   s.lastMoveRim = s.lastMove;
-  s.hint = BoardMarks::HintColour;
+  s.hint = StoneHintColour;
   s.cursor = CursorRingYellow;
   s.cursorRim = Qt::black;
   return s;

@@ -11,6 +11,11 @@ class QPainter;
 
 namespace ui {
 
+// The stone look's marks, the colours the game has always drawn them in: one red for the
+// last move, seen on a black disc and on a white one, and a green ring for the hint.
+inline const QColor StoneLastMoveColour{220, 0, 0};
+inline const QColor StoneHintColour{0, 230, 0};
+
 // How a look draws a disc.
 enum class DiscFinish : uint8_t {
   Flat,      // one colour, edge to edge

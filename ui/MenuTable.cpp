@@ -287,7 +287,6 @@ const std::vector<MenuRow>& GameMenuTable() {
       BoardLookItem<BoardLook::HighContrast>(MenuId::LookHighContrast, "&High Contrast",
                                              "menuLookHighContrast"),
       Separator(MenuId::BoardLookMenu, MenuId::OptionsMenu, "separatorBeforeRemember"),
-      Separator(MenuId::BoardLookMenu, MenuId::OptionsMenu, "separatorBeforeRemember"),
       WindowSwitch<Switch::Remember>(MenuId::RememberSettings, MenuId::OptionsMenu,
                                      "&Remember Settings", "menuRememberSettings"),
 
