@@ -53,10 +53,14 @@ int PlayGame(const MasterMatchOptions& o, int g) {
   newer.builtInLargeWeights = o.builtInLargeWeights;
   newer.probCut = o.probCut;
   search::Limits older = newer;
-  older.learnedEvaluation = false;
-  older.probCut = false;
-  older.weights = nullptr;
-  older.largeWeights = nullptr;
+  if (o.againstWeights && N == 8) {
+    older.weights = o.againstWeights;
+  } else {
+    older.learnedEvaluation = false;
+    older.probCut = false;
+    older.weights = nullptr;
+    older.largeWeights = nullptr;
+  }
   while (true) {
     if (!b.Moves().Any()) {
       if (!b.OpponentMoves().Any()) break;

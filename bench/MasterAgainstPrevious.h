@@ -27,6 +27,9 @@ struct MasterMatchOptions {
   // learned weights (search::Limits::builtInLargeWeights; off, as in the game).
   bool builtInLargeWeights = false;
   bool probCut = true;
+  // On 8 x 8: the other side is Master too, with these weights (and ProbCut as the new side
+  // has it), instead of the previous Master; none, the previous Master.
+  std::shared_ptr<const search::PatternWeights> againstWeights;
 };
 
 // Today's Master's results, counted from its side.

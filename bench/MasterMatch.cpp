@@ -5,11 +5,13 @@
 // file; with neither both sides play hand-weighted.
 //
 // Usage: master_match [--size N] [--games G] [--nodes N] [--opening-plies K] [--seed S]
-//                     [--parallel T] [--weights FILE] [--no-probcut]
+//                     [--parallel T] [--weights FILE] [--against FILE] [--no-probcut]
 // Plays G games (G / 2 openings of K random plies, each played once with either side
 // black) and prints the new Master's wins, draws and losses and its score (a draw counts
 // half). Both search the same number of positions a move, so the result is the same on
-// every run and machine, whatever the threads.
+// every run and machine, whatever the threads. --against FILE (8 x 8): the other side is
+// Master with that weights file instead of the previous Master, so two sets of learned
+// weights meet with everything else alike.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +26,7 @@
 
 int main(int argc, char** argv) {
   bench::MasterMatchOptions o;
-  std::string weightsFile;
+  std::string weightsFile, againstFile;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--no-probcut") {
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
       o.threads = std::max(1, std::atoi(v));
     else if (a == "--weights") {
       weightsFile = v;
+    } else if (a == "--against") {
+      againstFile = v;
     } else {
       std::fprintf(stderr, "master_match: unknown option %s\n", a.c_str());
       return 2;
@@ -75,17 +79,35 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (!againstFile.empty()) {
+    if (o.size != 8) {
+      std::fprintf(stderr, "master_match: --against is for 8 x 8\n");
+      return 2;
+    }
+    std::ifstream in(againstFile, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    const std::string bytes = s.str();
+    std::string error;
+    o.againstWeights = search::PatternWeights::Parse(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                                     bytes.size(), error);
+    if (!o.againstWeights) {
+      std::fprintf(stderr, "master_match: %s: %s\n", againstFile.c_str(), error.c_str());
+      return 1;
+    }
+  }
   // The match measures the learned evaluation, so it plays the built-in weights where the
   // game does not.
   o.builtInLargeWeights = true;
   const bench::MasterMatchTally t = bench::PlayMasterAgainstPrevious(o);
   std::printf(
-      "new Master (learned evaluation%s) against the previous Master, %d x %d, %llu "
+      "new Master (learned evaluation%s) against %s, %d x %d, %llu "
       "nodes a move, %d games from %d openings of %d random plies (seed %llu): "
       "%d wins, %d draws, %d losses, score %.1f %% (95 %% interval %.1f-%.1f %%), mean disc "
       "difference %+.1f\n",
-      o.probCut && o.size == 8 ? ", ProbCut" : "", o.size, o.size,
-      static_cast<unsigned long long>(o.nodes), o.games, o.games / 2, o.openingPlies,
+      o.probCut && o.size == 8 ? ", ProbCut" : "",
+      o.againstWeights ? ("Master with " + againstFile).c_str() : "the previous Master", o.size,
+      o.size, static_cast<unsigned long long>(o.nodes), o.games, o.games / 2, o.openingPlies,
       static_cast<unsigned long long>(o.seed), t.wins, t.draws, t.losses, t.Score(),
       t.Score() - t.Margin95(), t.Score() + t.Margin95(),
       static_cast<double>(t.discDifference) / o.games);

@@ -63,6 +63,11 @@ enum class MenuId : uint8_t {
   WindowLarge,
   WindowLargest,
   FitToWindow,
+  // The board's looks (ui::BoardLook); the window's own, as the sizes are.
+  BoardLookMenu,
+  LookStone,
+  LookClassicGreen,
+  LookHighContrast,
   RememberSettings,
   About,
   Pass,

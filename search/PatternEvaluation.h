@@ -83,7 +83,7 @@ inline int32_t PatternEvaluate(const PatternWeights& w, uint64_t mine, uint64_t 
   const int16_t* stage = w.Stage(StageOf(empties));
   const uint64_t mineT = p::Transposed(mine);
   const uint64_t theirsT = p::Transposed(theirs);
-  int32_t score = stage[PatternWeights::Constant];
+  int32_t score = stage[PatternWeights::Constant] + stage[PatternWeights::Parity + (empties & 1)];
   for (int i = 0; i < p::PlacementCount; ++i) {
     const p::Placement& pl = p::TheLayout.placements[static_cast<size_t>(i)];
     const p::Reading& r = p::Readings[static_cast<size_t>(i)];

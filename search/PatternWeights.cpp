@@ -13,12 +13,15 @@ using weightsfile::PutU32;
 using weightsfile::Reader;
 
 // The version and the sizes: stages, a stage's weights, mobility terms, ProbCut depths,
-// shapes, and each shape's squares.
-constexpr weightsfile::Format PatternFileFormat{PatternWeights::Version,
-                                                size_t{6} + patterns::ShapeCount, ""};
+// shapes, and each shape's squares. Version 2 is the larger boards' format. Version 1, from
+// before the parity weights, still reads: its parity weights are 0.
+constexpr uint32_t NoParityVersion = 1;
+constexpr int NoParityStageSize = PatternWeights::StageSize - 2;
+constexpr weightsfile::Format PatternFileFormat{
+    PatternWeights::Version, size_t{6} + patterns::ShapeCount, " for 8 x 8", NoParityVersion};
 
-size_t BodySize() {
-  return static_cast<size_t>(EvalStages) * PatternWeights::StageSize * 2 +
+size_t BodySize(int stageSize) {
+  return static_cast<size_t>(EvalStages) * static_cast<size_t>(stageSize) * 2 +
          static_cast<size_t>(EvalStages) * ProbCutDepths * 3 * 4;
 }
 
@@ -33,13 +36,15 @@ std::shared_ptr<const PatternWeights> PatternWeights::Parse(const uint8_t* data,
   weightsfile::Frame file;
   if (!file.Open(data, size, PatternFileFormat, error)) return nullptr;
   Reader& in = file.Fields();
+  const int fileStageSize = file.Version() == NoParityVersion ? NoParityStageSize : StageSize;
   const uint32_t stages = in.U32();
   const uint32_t stageSize = in.U32();
   const uint32_t mobility = in.U32();
   const uint32_t depths = in.U32();
   const uint32_t shapes = in.U32();
-  bool sizesMatch = stages == EvalStages && stageSize == StageSize && mobility == MobilityTerms &&
-                    depths == ProbCutDepths && shapes == patterns::ShapeCount;
+  bool sizesMatch = stages == EvalStages && stageSize == static_cast<uint32_t>(fileStageSize) &&
+                    mobility == MobilityTerms && depths == ProbCutDepths &&
+                    shapes == patterns::ShapeCount;
   for (int s = 0; s < patterns::ShapeCount; ++s) {
     sizesMatch =
         in.U32() == static_cast<uint32_t>(patterns::TheLayout.shapes[s].squares) && sizesMatch;
@@ -48,11 +53,15 @@ std::shared_ptr<const PatternWeights> PatternWeights::Parse(const uint8_t* data,
     error = "the file's stages, shapes or sizes are not the ones this program evaluates with";
     return nullptr;
   }
-  const uint8_t* body = file.Body(BodySize(), error);
+  const size_t bodySize = BodySize(fileStageSize);
+  const uint8_t* body = file.Body(bodySize, error);
   if (!body) return nullptr;
   auto w = std::make_shared<PatternWeights>();
-  Reader values(body, BodySize());
-  for (int16_t& v : w->weights_) v = static_cast<int16_t>(values.U16());
+  Reader values(body, bodySize);
+  for (int s = 0; s < EvalStages; ++s) {
+    int16_t* stage = w->Stage(s);
+    for (int k = 0; k < fileStageSize; ++k) stage[k] = static_cast<int16_t>(values.U16());
+  }
   for (ProbCutFit& f : w->probCut_) {
     f.slope1024 = static_cast<int32_t>(values.U32());
     f.offset = static_cast<int32_t>(values.U32());

@@ -38,14 +38,17 @@ inline constexpr int ProbCutDepths = 31;  // fits for depths 0 to 30
 
 // Scores are hundredths of a disc for the side to move. Weights of one stage are laid out
 // as every shape's table (patterns::Shape::tableOffset), then the mover's mobility terms,
-// the opponent's, and one constant.
+// the opponent's, one constant, and a weight for an even and one for an odd number of empty
+// squares (who is likely to play last changes every ply, within a stage too).
 class PatternWeights {
  public:
   static constexpr int MoverMobility = patterns::PatternWeightsPerStage;
   static constexpr int OpponentMobility = MoverMobility + MobilityTerms;
   static constexpr int Constant = OpponentMobility + MobilityTerms;
-  static constexpr int StageSize = Constant + 1;
-  static constexpr uint32_t Version = 1;
+  static constexpr int Parity = Constant + 1;  // + 0 for even empties, + 1 for odd
+  static constexpr int StageSize = Parity + 2;
+  // Version 1 had no parity weights.
+  static constexpr uint32_t Version = 3;
 
   PatternWeights();  // all weights 0, nothing fitted
 

@@ -57,7 +57,8 @@ bool Frame::Open(const uint8_t* data, size_t size, const Format& format, std::st
     return false;
   }
   const uint32_t version = fields_.U32();
-  if (version != format.version) {
+  version_ = version;
+  if (version != format.version && (format.olderVersion == 0 || version != format.olderVersion)) {
     error = "the file is version " + std::to_string(version) + "; this program reads version " +
             std::to_string(format.version) + format.readsWhat;
     return false;

@@ -10,6 +10,7 @@
 
 #include "Elapsed.h"
 #include "Fit.h"
+#include "LargeEvaluationError.h"
 #include "Parallel.h"
 #include "Random.h"
 #include "Stages.h"
@@ -32,6 +33,7 @@ template <int N>
 struct LargeSample {
   search::BitBoard<N> board;
   uint32_t game = 0;
+  bool blackToMove = false;
 };
 
 template <int N>
@@ -75,16 +77,19 @@ std::vector<LargeSample<N>> PlayOne(const LargeTrainingOptions& o, uint32_t game
   search::BitBoard<N> b = search::BitBoard<N>::Start();
   const int opening = 4 + random.Below(16);
   const auto phase = static_cast<int>(random.Below(o.sampleEvery));
+  bool blackToMove = true;
   for (int ply = 0;; ++ply) {
     if (!b.Moves().Any()) {
       if (!b.OpponentMoves().Any()) break;
       b = b.Passed();
+      blackToMove = !blackToMove;
       continue;
     }
-    if (ply % o.sampleEvery == phase) out.push_back(LargeSample<N>{b, game});
+    if (ply % o.sampleEvery == phase) out.push_back(LargeSample<N>{b, game, blackToMove});
     const bool randomMove = ply < opening || random.Below(12) == 0;
     const int sq = randomMove ? RandomMove(b, random) : SearchedMove(b, o.playDepth, table);
     b = b.Play(sq, b.Flips(sq));
+    blackToMove = !blackToMove;
   }
   return out;
 }
@@ -342,7 +347,45 @@ std::string Train(const LargeTrainingOptions& o) {
   return weights.Serialise(Header<N>(o));
 }
 
+// `count` positions with `empties` empty squares, one a game, each with its exact score.
+template <int N>
+std::string KnownAnswers(const LargeTrainingOptions& o, int count, int empties) {
+  LargeTrainingOptions g = o;
+  g.sampleEvery = 1;
+  g.games = count + count / 4 + 8;
+  std::vector<LargeSample<N>> chosen;
+  for (const LargeSample<N>& s : PlayGames<N>(g)) {
+    if (s.board.EmptyCount() != empties || (!chosen.empty() && chosen.back().game == s.game))
+      continue;
+    chosen.push_back(s);
+    if (chosen.size() == static_cast<size_t>(count)) break;
+  }
+  std::vector<int> scores(chosen.size());
+  std::vector<search::TranspositionTable> tables;
+  for (int t = 0; t < o.threads; ++t) tables.emplace_back(64);
+  ParallelFor(chosen.size(), o.threads, [&](int thread, size_t i) {
+    scores[i] = ExactScore<N>(chosen[i].board, tables[static_cast<size_t>(thread)]);
+  });
+  std::string text;
+  for (size_t i = 0; i < chosen.size(); ++i)
+    text += LargeKnownAnswerLine<N>(chosen[i].board, chosen[i].blackToMove, scores[i]) + "\n";
+  return text;
+}
+
 }  // namespace
+
+std::string LargeKnownAnswers(const LargeTrainingOptions& options, int count, int empties) {
+  switch (options.size) {
+    case 10:
+      return KnownAnswers<10>(options, count, empties);
+    case 16:
+      return KnownAnswers<16>(options, count, empties);
+    case 20:
+      return KnownAnswers<20>(options, count, empties);
+    default:
+      throw std::invalid_argument("the larger boards are 10, 16 and 20 squares a side");
+  }
+}
 
 std::string TrainLargeBoard(const LargeTrainingOptions& options) {
   switch (options.size) {

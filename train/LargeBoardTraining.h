@@ -29,4 +29,10 @@ struct LargeTrainingOptions {
 // threads. Progress goes to standard error.
 std::string TrainLargeBoard(const LargeTrainingOptions& options);
 
+// A known-answer set for the board of `options.size`: `count` positions with `empties`
+// empty squares, one from each of the games the training plays (`options.seed`,
+// `playDepth`), each with its exact final disc difference for the mover from the solver;
+// lines as train/LargeEvaluationError.h reads them. The same for any number of threads.
+std::string LargeKnownAnswers(const LargeTrainingOptions& options, int count, int empties);
+
 }  // namespace train

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays, labels and fits the 8 x 8 evaluation, then its ProbCut margins, step by step.
+// Plays, labels and fits the 8 x 8 evaluation round by round, then its ProbCut margins.
 #include "PatternTraining.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "Elapsed.h"
@@ -24,8 +26,8 @@ namespace {
 using search::PatternWeights;
 
 // The weights one position uses: an index into the stage's weights for each pattern
-// placement, the two mobility terms and the constant.
-constexpr int FeatureCount = search::patterns::PlacementCount + 3;
+// placement, the two mobility terms, the constant and the parity weight.
+constexpr int FeatureCount = search::patterns::PlacementCount + 4;
 
 void Features(const Sample& s, int32_t* features) {
   namespace p = search::patterns;
@@ -41,17 +43,30 @@ void Features(const Sample& s, int32_t* features) {
   features[p::PlacementCount + 1] = PatternWeights::OpponentMobility +
                                     std::min(b.OpponentMoves().Count(), search::MobilityTerms - 1);
   features[p::PlacementCount + 2] = PatternWeights::Constant;
+  features[p::PlacementCount + 3] = PatternWeights::Parity + (s.Empties() & 1);
 }
 
-// The games, each position once in its stage.
-std::vector<std::vector<Sample>> PlayAndSplit(const PatternTrainingOptions& o,
-                                              Clock::time_point start) {
+// One round's games: numbered after the rounds before, played by a search over `weights`
+// (none: the hand-weighted evaluation), added to `all`.
+void PlayRound(const PatternTrainingOptions& o, int round, const PatternWeights* weights,
+               Clock::time_point start, std::vector<Sample>& all) {
   GameOptions g;
   g.seed = o.seed;
   g.threads = o.threads;
   g.games = o.games;
-  const std::vector<Sample> all = PlayGames(g);
-  std::fprintf(stderr, "%d games, %zu positions in %.1f s\n", o.games, all.size(), Since(start));
+  g.firstGame = static_cast<uint32_t>(round) * static_cast<uint32_t>(o.games);
+  g.weights = weights;
+  g.skillGamesPercent = o.skillGamesPercent;
+  const std::vector<Sample> games = PlayGames(g);
+  all.insert(all.end(), games.begin(), games.end());
+  std::fprintf(stderr, "round %d: %d games, %zu positions (%zu in all), played by %s, in %.1f s\n",
+               round + 1, o.games, games.size(), all.size(),
+               g.weights ? "the weights the round before fitted" : "the hand-weighted search",
+               Since(start));
+}
+
+// The games so far, each position once in its stage.
+std::vector<std::vector<Sample>> SplitAll(const std::vector<Sample>& all) {
   return SplitByStage(
       all, search::EvalStages,
       [](const Sample& s) {
@@ -117,10 +132,11 @@ void FitProbCut(const std::vector<std::vector<Sample>>& byStage, const PatternTr
 std::string Header(const PatternTrainingOptions& o) {
   char command[512];
   std::snprintf(command, sizeof command,
-                "tavolen-train --seed %llu --games %d --exact-empties %d --label-depth %d "
-                "--epochs %d --probcut-positions %d --probcut-depth %d --out FILE",
-                static_cast<unsigned long long>(o.seed), o.games, o.exactEmpties, o.labelDepth,
-                o.epochs, o.probCutPositions, o.probCutDepth);
+                "tavolen-train --seed %llu --games %d --rounds %d --skill-games %d "
+                "--exact-empties %d --label-depth %d --epochs %d --probcut-positions %d "
+                "--probcut-depth %d --out FILE",
+                static_cast<unsigned long long>(o.seed), o.games, o.rounds, o.skillGamesPercent,
+                o.exactEmpties, o.labelDepth, o.epochs, o.probCutPositions, o.probCutDepth);
   return std::string("Tavolen's learned 8 x 8 evaluation: pattern weights for ") +
          std::to_string(search::EvalStages) +
          " stages and ProbCut fits.\nGenerated; do not edit. Made by (any --threads gives the "
@@ -132,11 +148,18 @@ std::string Header(const PatternTrainingOptions& o) {
 
 std::string TrainPatterns(const PatternTrainingOptions& o) {
   const auto start = Clock::now();
-  const std::vector<std::vector<Sample>> byStage = PlayAndSplit(o, start);
-  PatternWeights weights;
-  FitStages(byStage, o, start, weights);
-  FitProbCut(byStage, o, start, weights);
-  return weights.Serialise(Header(o));
+  std::vector<Sample> all;
+  std::unique_ptr<PatternWeights> weights;
+  std::vector<std::vector<Sample>> byStage;
+  for (int round = 0; round < o.rounds; ++round) {
+    PlayRound(o, round, weights.get(), start, all);
+    byStage = SplitAll(all);
+    auto fitted = std::make_unique<PatternWeights>();
+    FitStages(byStage, o, start, *fitted);
+    weights = std::move(fitted);
+  }
+  FitProbCut(byStage, o, start, *weights);
+  return weights->Serialise(Header(o));
 }
 
 }  // namespace train

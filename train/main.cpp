@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tavolen-train: makes the learned 8 x 8 evaluation's weights file from games it plays itself.
 //
-// Usage: tavolen-train --out FILE [--seed S] [--threads T] [--games G] [--exact-empties E]
-//                      [--label-depth D] [--epochs N] [--probcut-positions P]
-//                      [--probcut-depth D]
+// Usage: tavolen-train --out FILE [--seed S] [--threads T] [--games G] [--rounds R]
+//                      [--skill-games P] [--exact-empties E] [--label-depth D] [--epochs N]
+//                      [--probcut-positions P] [--probcut-depth D]
 //        tavolen-train --size 10|16|20 --out FILE [--seed S] [--threads T] [--games G]
 //                      [--play-depth D] [--sample-every K] [--exact-empties E]
 //                      [--label-depth D] [--epochs N] [--centre]
-//        tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S] [--threads T]
+//        tavolen-train --known-answers FILE [--size N] [--count N] [--empties E] [--seed S]
+//                      [--threads T] [--play-depth D]
 //        tavolen-train book --out FILE [--positions N] [--nodes M] [--depth D] [--ply-cost C]
 //                           [--threads T]
 //
 // The weights (train/PatternTraining.h): plays G games (random openings, then a 3-ply
-// search with a few random moves), then fits the stages from the end of the game backwards.
-// Positions with at most E empties are scored exactly by the solver; earlier ones by a
-// D-ply search with the weights fitted so far (the stage being fitted starts from the one
-// after it). Last, the ProbCut fits. The same options and seed give the same file bit for
-// bit, whatever the number of threads. Progress goes to standard error.
+// search with a few random moves; in P per cent of them one side is a noise skill), then
+// fits the stages from the end of the game backwards. Positions with at most E empties are
+// scored exactly by the solver; earlier ones by a D-ply search with the weights fitted so
+// far (the stage being fitted starts from the one after it). Each of the R rounds plays G
+// games more, its search over the weights the round before fitted, and fits all the
+// rounds' positions again. Last, the ProbCut fits. The same options and seed give the same file bit
+// for bit, whatever the number of threads. Progress goes to standard error.
 //
 // --size: the same for a larger board, without ProbCut: the games are played by a D-ply
 // hand-weighted search, and one position in K of each game is labelled and fitted (see
@@ -25,9 +28,11 @@
 //
 // --known-answers: N positions with E empties from games of seed S, each with its exact
 // score, one a line: the board row by row from A1 (X black, O white, - empty), the side to
-// move, and the final disc difference for it with best play.
+// move, and the final disc difference for it with best play. With --size, from that
+// board's training games (a D-ply hand-weighted search after a random opening).
 //
 // book: Master's opening book (train/BookBuilder.h).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -64,13 +69,13 @@ struct Options {
   std::fprintf(stderr,
                "tavolen-train: %s\n"
                "usage: tavolen-train --out FILE [--seed S] [--threads T] [--games G]\n"
-               "         [--exact-empties E] [--label-depth D] [--epochs N]\n"
-               "         [--probcut-positions P] [--probcut-depth D]\n"
+               "         [--rounds R] [--skill-games P] [--exact-empties E] [--label-depth D]\n"
+               "         [--epochs N] [--probcut-positions P] [--probcut-depth D]\n"
                "       tavolen-train --size 10|16|20 --out FILE [--seed S] [--threads T]\n"
                "         [--games G] [--play-depth D] [--sample-every K] [--exact-empties E]\n"
                "         [--label-depth D] [--epochs N] [--centre]\n"
-               "       tavolen-train --known-answers FILE [--count N] [--empties E] [--seed S]\n"
-               "         [--threads T]\n"
+               "       tavolen-train --known-answers FILE [--size N] [--count N] [--empties E]\n"
+               "         [--seed S] [--threads T] [--play-depth D]\n"
                "       tavolen-train book --out FILE [--positions N] [--nodes M] [--depth D]\n"
                "         [--ply-cost C] [--threads T]\n",
                problem);
@@ -121,6 +126,10 @@ Options Parse(int argc, char** argv) {
       o.pattern.epochs = Number(v, 1, 1000);
     else if (a == "--probcut-positions")
       o.pattern.probCutPositions = Number(v, 0, 1'000'000);
+    else if (a == "--rounds")
+      o.pattern.rounds = Number(v, 1, 10);
+    else if (a == "--skill-games")
+      o.pattern.skillGamesPercent = Number(v, 0, 100);
     else if (a == "--probcut-depth")
       o.pattern.probCutDepth = Number(v, 3, 14);
     else if (a == "--count")
@@ -133,8 +142,9 @@ Options Parse(int argc, char** argv) {
   if (o.out.empty() == o.knownAnswers.empty()) Usage("give either --out or --known-answers");
   if (o.size != 8 && o.size != 10 && o.size != 16 && o.size != 20)
     Usage("the board is 8, 10, 16 or 20 squares a side");
-  if (o.size != 8 && !o.knownAnswers.empty()) Usage("--known-answers is for 8 x 8 only");
   if (o.size == 8 && o.large.centre) Usage("--centre is for the larger boards");
+  if (o.size != 8 && (o.pattern.rounds != 1 || o.pattern.skillGamesPercent != 0))
+    Usage("--rounds and --skill-games are for 8 x 8");
   return o;
 }
 
@@ -215,11 +225,28 @@ int TrainLarge(const Options& o) {
   return WriteWeights(o.out, train::TrainLargeBoard(l), start);
 }
 
+int WriteLargeKnownAnswers(const Options& o) {
+  train::LargeTrainingOptions l = o.large;
+  l.size = o.size;
+  l.seed = o.seed;
+  l.threads = o.threads;
+  const std::string text = train::LargeKnownAnswers(l, o.count, o.empties);
+  std::ofstream out(o.knownAnswers, std::ios::binary);
+  out << text;
+  if (!out) {
+    std::fprintf(stderr, "tavolen-train: cannot write %s\n", o.knownAnswers.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "%zu positions written\n",
+               static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "book") return train::BookCommand(argc - 2, argv + 2);
   const Options o = Parse(argc, argv);
-  if (o.size != 8) return TrainLarge(o);
+  if (o.size != 8) return o.knownAnswers.empty() ? TrainLarge(o) : WriteLargeKnownAnswers(o);
   return o.knownAnswers.empty() ? TrainPatterns(o) : WriteKnownAnswers(o);
 }

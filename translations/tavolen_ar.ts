@@ -595,6 +595,22 @@ Click the board to pass</source>
         <source>Show Move &amp;Values</source>
         <translation>إظهار &amp;قيم النقلات</translation>
     </message>
+    <message>
+        <source>&amp;Board Look</source>
+        <translation>م&amp;ظهر الرقعة</translation>
+    </message>
+    <message>
+        <source>&amp;Stone</source>
+        <translation>&amp;حجر</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Green</source>
+        <translation>أخضر &amp;كلاسيكي</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>تباين &amp;عالٍ</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>

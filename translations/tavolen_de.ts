@@ -591,6 +591,22 @@ Klicke aufs Brett, um zu passen</translation>
         <source>Show Move &amp;Values</source>
         <translation>Zug&amp;werte zeigen</translation>
     </message>
+    <message>
+        <source>&amp;Board Look</source>
+        <translation>&amp;Brettansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Stone</source>
+        <translation>&amp;Stein</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Green</source>
+        <translation>&amp;Klassisch Grün</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>

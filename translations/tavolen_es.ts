@@ -591,6 +591,22 @@ Haz clic en el tablero para pasar</translation>
         <source>Show Move &amp;Values</source>
         <translation>Mostrar &amp;valor de las jugadas</translation>
     </message>
+    <message>
+        <source>&amp;Board Look</source>
+        <translation>As&amp;pecto del tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Stone</source>
+        <translation>&amp;Piedra</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Green</source>
+        <translation>&amp;Verde clásico</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Alto contraste</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>

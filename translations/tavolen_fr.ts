@@ -591,6 +591,22 @@ Cliquez sur le plateau pour passer</translation>
         <source>Show Move &amp;Values</source>
         <translation>Afficher la &amp;valeur des coups</translation>
     </message>
+    <message>
+        <source>&amp;Board Look</source>
+        <translation>Aspec&amp;t du plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Stone</source>
+        <translation>&amp;Pierre</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Green</source>
+        <translation>&amp;Vert classique</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Contraste élevé</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>

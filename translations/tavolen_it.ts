@@ -591,6 +591,22 @@ Fai clic sulla scacchiera per passare</translation>
         <source>Show Move &amp;Values</source>
         <translation>Mostra il &amp;valore delle mosse</translation>
     </message>
+    <message>
+        <source>&amp;Board Look</source>
+        <translation>Aspetto della scacc&amp;hiera</translation>
+    </message>
+    <message>
+        <source>&amp;Stone</source>
+        <translation>&amp;Pietra</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Green</source>
+        <translation>&amp;Verde classico</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Alto contrasto</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>

@@ -590,6 +590,22 @@ Click the board to pass</source>
         <source>Show Move &amp;Values</source>
         <translation>手の評価を表示(&amp;V)</translation>
     </message>
+    <message>
+        <source>&amp;Board Look</source>
+        <translation>盤の見た目(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Stone</source>
+        <translation>石(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Green</source>
+        <translation>クラシック グリーン(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>ハイコントラスト(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>

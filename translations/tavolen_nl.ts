@@ -591,6 +591,22 @@ Klik op het bord om te passen</translation>
         <source>Show Move &amp;Values</source>
         <translation>Zet&amp;waarden tonen</translation>
     </message>
+    <message>
+        <source>&amp;Board Look</source>
+        <translation>&amp;Bordweergave</translation>
+    </message>
+    <message>
+        <source>&amp;Stone</source>
+        <translation>&amp;Steen</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Green</source>
+        <translation>&amp;Klassiek groen</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoog contrast</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>

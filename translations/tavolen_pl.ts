@@ -592,6 +592,22 @@ Kliknij planszę, aby spasować</translation>
         <source>Show Move &amp;Values</source>
         <translation>Pokazuj &amp;wartości ruchów</translation>
     </message>
+    <message>
+        <source>&amp;Board Look</source>
+        <translation>&amp;Wygląd planszy</translation>
+    </message>
+    <message>
+        <source>&amp;Stone</source>
+        <translation>&amp;Kamień</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Green</source>
+        <translation>Klasyczna &amp;zieleń</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Wysoki kontrast</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>

@@ -591,6 +591,22 @@ Clique no tabuleiro para passar</translation>
         <source>Show Move &amp;Values</source>
         <translation>Mostrar &amp;valor das jogadas</translation>
     </message>
+    <message>
+        <source>&amp;Board Look</source>
+        <translation>Aparência do ta&amp;buleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Stone</source>
+        <translation>&amp;Pedra</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Green</source>
+        <translation>&amp;Verde clássico</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Alto contraste</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>

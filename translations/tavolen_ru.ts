@@ -592,6 +592,22 @@ Click the board to pass</source>
         <source>Show Move &amp;Values</source>
         <translation>Показывать о&amp;ценку ходов</translation>
     </message>
+    <message>
+        <source>&amp;Board Look</source>
+        <translation>&amp;Вид доски</translation>
+    </message>
+    <message>
+        <source>&amp;Stone</source>
+        <translation>&amp;Камень</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Green</source>
+        <translation>Классический &amp;зелёный</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Высокий контраст</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>

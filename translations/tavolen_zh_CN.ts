@@ -590,6 +590,22 @@ Click the board to pass</source>
         <source>Show Move &amp;Values</source>
         <translation>显示着法评分(&amp;V)</translation>
     </message>
+    <message>
+        <source>&amp;Board Look</source>
+        <translation>棋盘外观(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Stone</source>
+        <translation>石材(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Green</source>
+        <translation>经典绿色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>高对比度(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>ui::MoveListWindow</name>

@@ -37,26 +37,32 @@ void Dot(QPainter& painter, const SquarePixels& square, double fraction, const Q
 
 }  // namespace
 
-void BoardMarks::Paint(QPainter& painter, const BoardPixels& view, const engine::Match& match,
-                       const engine::Presenter& presenter, std::optional<engine::Square> hint) {
+void BoardMarks::Paint(QPainter& painter, const BoardPixels& view, const BoardStyle& style,
+                       const engine::Match& match, const engine::Presenter& presenter,
+                       std::optional<engine::Square> hint) {
   painter.setRenderHint(QPainter::Antialiasing, true);
   const std::vector<engine::Square> legal = presenter.LegalMoveMarks();
   if (!legal.empty()) {
     // The dots take the colour of the person who may play there, ringed with the other.
+    // A look may give them one colour of their own instead.
     const bool black = match.Now().Mover() == engine::BlackMark;
-    const QColor fill = black ? Qt::black : Qt::white;
-    const QColor rim = black ? Qt::white : Qt::black;
+    QColor fill = black ? Qt::black : Qt::white;
+    QColor rim = black ? Qt::white : Qt::black;
+    if (!style.legalDotsInMoversColour) {
+      fill = style.legalDot;
+      rim = style.legalDotRim;
+    }
     for (const engine::Square& square : legal) {
       Dot(painter, PixelsOf(view, match, square), 0.3, fill, rim);
     }
   }
   const engine::Square last = presenter.LastMoveMark();
   if (last.row != 0)
-    Dot(painter, PixelsOf(view, match, last), 0.25, LastMoveColour, LastMoveColour);
+    Dot(painter, PixelsOf(view, match, last), 0.25, style.lastMove, style.lastMoveRim);
   if (hint) {
     const SquarePixels square = PixelsOf(view, match, *hint);
     const double radius = square.width * 0.42;
-    painter.setPen(QPen(HintColour, std::max(2.0, square.width * 0.08)));
+    painter.setPen(QPen(style.hint, std::max(2.0, square.width * 0.08)));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(square.centre, radius, radius);
   }

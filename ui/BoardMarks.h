@@ -8,6 +8,7 @@
 
 #include "rules/Board.h"
 #include "ui/BoardPixels.h"
+#include "ui/BoardStyle.h"
 
 namespace engine {
 class Match;
@@ -19,15 +20,16 @@ namespace ui {
 // Paints what the game says to mark, in the board view's pixels (`pixels`); keeps nothing.
 class BoardMarks {
  public:
-  // The last-move marker: one red, seen on a black disc and on a white one.
-  static inline const QColor LastMoveColour{220, 0, 0};
-  // The hint's ring.
-  static inline const QColor HintColour{0, 230, 0};
+  // The last-move marker and the hint's ring in the stone look (BoardStyle.h).
+  static inline const QColor LastMoveColour = StoneLastMoveColour;
+  static inline const QColor HintColour = StoneHintColour;
 
-  // A dot of the mover's colour on every square the game lists in LegalMoveMarks(), a red
-  // marker on the disc of LastMoveMark(), and a ring round `hint` when there is one.
-  static void Paint(QPainter& painter, const BoardPixels& pixels, const engine::Match& match,
-                    const engine::Presenter& presenter, std::optional<engine::Square> hint);
+  // A dot of the mover's colour on every square the game lists in LegalMoveMarks(), a
+  // marker on the disc of LastMoveMark(), and a ring round `hint` when there is one, in the
+  // colours of `style` (the board's look).
+  static void Paint(QPainter& painter, const BoardPixels& pixels, const BoardStyle& style,
+                    const engine::Match& match, const engine::Presenter& presenter,
+                    std::optional<engine::Square> hint);
 };
 
 }  // namespace ui

@@ -25,8 +25,6 @@ namespace ui {
 
 namespace {
 
-const QColor BoardGrey(128, 128, 128);
-
 std::optional<BoardCursor::Step> CursorStep(int key) {
   switch (key) {
     case Qt::Key_Up:
@@ -87,6 +85,12 @@ void BoardView::SetMoveValues(const MoveValuesCoach* coach) {
   update();
 }
 
+void BoardView::SetBoardLook(BoardLook look) {
+  if (look == look_) return;
+  look_ = look;
+  update();
+}
+
 void BoardView::Refresh() {
   animation_.NoteRedraw();
   FollowBoardSize();
@@ -112,7 +116,7 @@ void BoardView::UpdateSquare(int16_t row, int16_t col) {
   const double size = engine::CellSize(match_.BoardSize());
   const QRectF square((col - 1) * size, (row - 1) * size, size, size);
   // A line's width more each way takes in the grid lines and the disc's antialiased rim.
-  const int margin = scale_.LineWidth();
+  const int margin = GridLineWidth();
   update(ToPixels(square).toAlignedRect().adjusted(-margin, -margin, margin, margin));
   animation_.NoteSquareChanged();
   // The cursor's square keeps the focus; its new disc is said as its cell's new name.
@@ -127,7 +131,7 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
   drawFrame(&painter);
   painter.setClipRect(contentsRect());
   DrawDiscs(painter);
-  BoardMarks::Paint(painter, Pixels(), match_, presenter_, hint_.Square());
+  BoardMarks::Paint(painter, Pixels(), Style(), match_, presenter_, hint_.Square());
   if (const auto best = reviewBest_ ? reviewBest_() : std::nullopt) {
     const double size = engine::CellSize(match_.BoardSize());
     ReviewMarks::PaintBestMove(
@@ -155,16 +159,23 @@ int BoardView::LineAt(int i, bool across) const {
   return inside.top() + static_cast<int>(std::floor(position * scaleY));
 }
 
+int BoardView::GridLineWidth() const {
+  return scale_.LineWidth() * Style().gridWeight;
+}
+
 void BoardView::PaintStone(QPainter& painter) const {
   // At a fractional desktop scale the frame's lines are a device pixel wide each and leave a
   // device pixel or two of their logical width bare, between them and the inside; the stone
   // goes under the whole frame, so that what shows there is stone and never a seam. The
   // second picture is the one that counts: it starts at the inside's corner and runs on under
   // the frame's right and bottom edges, the first under its left and top ones.
+  const BoardStyle& style = Style();
   painter.save();
-  painter.fillRect(rect(), BoardGrey);
-  painter.drawPixmap(QPoint(0, 0), texture_);
-  painter.drawPixmap(contentsRect().topLeft(), texture_);
+  painter.fillRect(rect(), style.surface);
+  if (style.stoneTexture) {
+    painter.drawPixmap(QPoint(0, 0), texture_);
+    painter.drawPixmap(contentsRect().topLeft(), texture_);
+  }
   painter.restore();
 }
 
@@ -173,13 +184,14 @@ void BoardView::ShowGrid(QPainter& painter) const {
   // logical pixel widens with the display's scale as everything else does. Like the stone
   // they run on under the frame, which covers them at Normal and leaves them meeting its
   // thinner lines at a fractional desktop scale.
-  const int width = scale_.LineWidth();
+  const int width = GridLineWidth();
+  const QColor& colour = Style().gridLine;
   const int boardSize = match_.BoardSize();
   for (int i = 1; i < boardSize; ++i) {
     const int x = LineAt(i, true);
     const int y = LineAt(i, false);
-    painter.fillRect(QRect(x, 0, width, height()), Qt::black);
-    painter.fillRect(QRect(0, y, this->width(), width), Qt::black);
+    painter.fillRect(QRect(x, 0, width, height()), colour);
+    painter.fillRect(QRect(0, y, this->width(), width), colour);
   }
 }
 
@@ -198,18 +210,8 @@ void BoardView::DrawDiscs(QPainter& painter) const {
 }
 
 void BoardView::DrawDisc(QPainter& painter, char disc, int row, int col) const {
-  QColor colour;
-  if (disc == engine::BlackMark) {
-    colour = Qt::black;
-  } else if (disc == engine::WhiteMark) {
-    colour = Qt::white;
-  } else {
-    return;
-  }
-  const DiscCircle circle = DiscCircleAt(row, col);
-  painter.setPen(QPen(colour, 1.0));
-  painter.setBrush(colour);
-  painter.drawEllipse(circle.centre, circle.radius, circle.radius);
+  if (disc != engine::BlackMark && disc != engine::WhiteMark) return;
+  PaintDisc(painter, DiscCircleAt(row, col), disc, Style());
 }
 
 DiscCircle BoardView::DiscCircleAt(int row, int col) const {
@@ -228,7 +230,7 @@ QRect BoardView::CursorSquarePixels() const {
 }
 
 QRect BoardView::SquarePixels(int row, int col) const {
-  const int width = scale_.LineWidth();
+  const int width = GridLineWidth();
   // The first row and column have no line before them; the last ones end where the grid
   // ends, with the frame strip beyond.
   const int left = col == 1 ? contentsRect().left() : LineAt(col - 1, true) + width;
@@ -250,7 +252,7 @@ void BoardView::DrawCursor(QPainter& painter) const {
   const int width = scale_.LineWidth();
   const QRect outline = CursorRingOutline(CursorSquarePixels(), width,
                                           DiscCircleAt(cursor_.Row(), cursor_.Col()).radius);
-  PaintCursorRing(painter, outline, width, discs);
+  PaintCursorRing(painter, outline, width, discs, Style().cursor, Style().cursorRim);
 }
 
 int BoardView::BoardSize() const {

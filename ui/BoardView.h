@@ -15,7 +15,9 @@
 #include "rules/BoardUnits.h"
 #include "ui/BoardAnimation.h"
 #include "ui/BoardCursor.h"
+#include "ui/BoardLook.h"
 #include "ui/BoardPixels.h"
+#include "ui/BoardStyle.h"
 #include "ui/CursorRing.h"
 #include "ui/HintMark.h"
 #include "ui/SquareGeometry.h"
@@ -65,6 +67,11 @@ class BoardView final : public QFrame, public SquareGeometry {
   void SetAnimateMoves(bool animate) { animation_.SetEnabled(animate); }
   bool AnimateMoves() const { return animation_.Enabled(); }
   bool Animating() const { return animation_.Running(); }
+
+  // "Board Look": Stone by default. Only the drawing changes; every square keeps its pixels.
+  void SetBoardLook(BoardLook look);
+  BoardLook Look() const { return look_; }
+  const BoardStyle& Style() const { return BoardStyleOf(look_); }
 
   // Schedules a repaint of one square, after its disc changed.
   void UpdateSquare(int16_t row, int16_t col);
@@ -116,6 +123,8 @@ class BoardView final : public QFrame, public SquareGeometry {
   void DrawCursor(QPainter& painter) const;
   // The pixel column (or row) of grid line `i`, 0 to BoardSize, along one axis.
   int LineAt(int i, bool across) const;
+  // The grid lines' width in pixels, in the present look.
+  int GridLineWidth() const;
   // Hands the game a release at the centre of the cursor's square.
   void PlayCursorSquare();
   // Catches up with the game's board size, and tells a screen reader when the square moved.
@@ -125,6 +134,7 @@ class BoardView final : public QFrame, public SquareGeometry {
   engine::Match& match_;
   const engine::Presenter& presenter_;
   WindowScale scale_;
+  BoardLook look_ = BoardLook::Stone;
   QPixmap texture_;
   BoardCursor cursor_;
   HintMark hint_;

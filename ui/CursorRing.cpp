@@ -33,7 +33,7 @@ QRect CursorRingOutline(const QRect& square, int width, double discRadius) {
 }
 
 void PaintCursorRing(QPainter& painter, const QRect& outline, int width,
-                     const std::vector<DiscCircle>& discs) {
+                     const std::vector<DiscCircle>& discs, const QColor& ring, const QColor& rim) {
   painter.save();
   // Whole pixels only, so that the cut round a disc is as sharp as the ring's own edges.
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -48,10 +48,9 @@ void PaintCursorRing(QPainter& painter, const QRect& outline, int width,
     }
     painter.setClipPath(free, Qt::IntersectClip);
   }
-  FillFrame(painter, outline, width, Qt::black);
-  FillFrame(painter, outline.adjusted(width, width, -width, -width), width, CursorRingYellow);
-  FillFrame(painter, outline.adjusted(2 * width, 2 * width, -2 * width, -2 * width), width,
-            Qt::black);
+  FillFrame(painter, outline, width, rim);
+  FillFrame(painter, outline.adjusted(width, width, -width, -width), width, ring);
+  FillFrame(painter, outline.adjusted(2 * width, 2 * width, -2 * width, -2 * width), width, rim);
   painter.restore();
 }
 

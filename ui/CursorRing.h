@@ -36,7 +36,9 @@ QRect CursorRingOutline(const QRect& square, int width, double discRadius);
 // Paints the three bands inside `outline`, each `width` pixels thick, except within the
 // clearance of any of `discs`: the ring runs round every disc and never covers a pixel of
 // one. The painter's state is restored afterwards.
+// `ring` and `rim` are the middle band's colour and the outer ones'.
 void PaintCursorRing(QPainter& painter, const QRect& outline, int width,
-                     const std::vector<DiscCircle>& discs);
+                     const std::vector<DiscCircle>& discs, const QColor& ring = CursorRingYellow,
+                     const QColor& rim = Qt::black);
 
 }  // namespace ui

@@ -147,6 +147,15 @@ bool GameWindow::AnimateMoves() const {
   return board_->AnimateMoves();
 }
 
+void GameWindow::SetBoardLook(BoardLook look) {
+  board_->SetBoardLook(look);
+  RefreshMenus();
+}
+
+BoardLook GameWindow::Look() const {
+  return board_->Look();
+}
+
 void GameWindow::SetAnnounceMoves(bool announce) {
   announcer_->SetChoice(announce);
   RefreshMenus();

@@ -15,6 +15,7 @@
 #include "presenter/GameView.h"
 #include "presenter/Presenter.h"
 #include "sound/CuePlayer.h"
+#include "ui/BoardLook.h"
 #include "ui/GameMenus.h"
 #include "ui/KeptGame.h"
 #include "ui/MoveListWiring.h"
@@ -92,6 +93,10 @@ class GameWindow final : public QMainWindow, public engine::GameView, public Win
   // "Animate Moves": off by default; BoardView::SetAnimateMoves.
   void SetAnimateMoves(bool animate) override;
   bool AnimateMoves() const override;
+
+  // "Board Look": Stone by default; BoardView::SetBoardLook. Moves the menu's mark.
+  void SetBoardLook(BoardLook look) override;
+  BoardLook Look() const override;
   // "Announce Moves" (MoveAnnouncer.h): on by default while a screen reader listens, then as
   // the player sets it; the choice, none while unmade, is what Remember Settings keeps.
   void SetAnnounceMoves(bool announce) override;

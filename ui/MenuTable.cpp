@@ -129,6 +129,20 @@ void SetSwitch(WindowParts& window, Switch which, bool on) {
   }
 }
 
+// An item of the Board Look menu: choosing it takes that look, and its mark is on exactly
+// when the board has it, so the three behave as radio items.
+template <BoardLook look>
+MenuRow BoardLookItem(MenuId id, const char* caption, const char* name) {
+  MenuRow row = Check(id, MenuId::BoardLookMenu, caption, name, [](Match&, Presenter&, QWidget& w) {
+    if (auto* window = WindowOf(w)) window->SetBoardLook(look);
+  });
+  row.checkedIn = [](const QWidget& w) {
+    const auto* window = WindowOf(w);
+    return window != nullptr && window->Look() == look;
+  };
+  return row;
+}
+
 // A switch the window holds itself: choosing the item flips it, and its mark reads it.
 template <Switch which>
 MenuRow WindowSwitch(MenuId id, MenuId parent, const char* caption, const char* name) {
@@ -309,7 +323,17 @@ const std::vector<MenuRow>& GameMenuTable() {
       WindowSwitch<Switch::FitToWindow>(MenuId::FitToWindow, MenuId::WindowSizeMenu,
                                         QT_TRANSLATE_NOOP("ui::Menu", "&Fit to Window"),
                                         "menuFitToWindow"),
-      Separator(MenuId::WindowSizeMenu, MenuId::OptionsMenu, "separatorBeforeRemember"),
+      Menu(MenuId::BoardLookMenu, MenuId::OptionsMenu, QT_TRANSLATE_NOOP("ui::Menu", "&Board Look"),
+           "menuBoardLook"),
+      BoardLookItem<BoardLook::Stone>(MenuId::LookStone, QT_TRANSLATE_NOOP("ui::Menu", "&Stone"),
+                                      "menuLookStandard"),
+      BoardLookItem<BoardLook::ClassicGreen>(MenuId::LookClassicGreen,
+                                             QT_TRANSLATE_NOOP("ui::Menu", "&Classic Green"),
+                                             "menuLookClassicGreen"),
+      BoardLookItem<BoardLook::HighContrast>(MenuId::LookHighContrast,
+                                             QT_TRANSLATE_NOOP("ui::Menu", "&High Contrast"),
+                                             "menuLookHighContrast"),
+      Separator(MenuId::BoardLookMenu, MenuId::OptionsMenu, "separatorBeforeRemember"),
       WindowSwitch<Switch::Remember>(MenuId::RememberSettings, MenuId::OptionsMenu,
                                      QT_TRANSLATE_NOOP("ui::Menu", "&Remember Settings"),
                                      "menuRememberSettings"),

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -74,6 +75,7 @@ MoveListWindow::MoveListWindow(const engine::Match& match, GoTo goTo, QWidget* p
   graph_->hide();
   layout->addWidget(graph_);
   normalFont_ = list_->font();
+  list_->installEventFilter(this);
   resize(NormalWidth, NormalHeight);
   connect(list_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ChooseLine(list_->row(item)); });
@@ -193,6 +195,11 @@ void MoveListWindow::ChooseLine(int line) {
   if (line < 0 || line >= static_cast<int>(shown_.size())) return;
   goTo_(static_cast<size_t>(line) + 1);
   Refresh();
+}
+
+bool MoveListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::PaletteChange) Refresh();
+  return QWidget::eventFilter(watched, event);
 }
 
 void MoveListWindow::closeEvent(QCloseEvent* event) {

@@ -64,6 +64,9 @@ class MoveListWindow final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The lines' colours are the list's palette's; a desktop turned dark or light, which
+  // changes it, recolours them.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RefreshGraph(const std::vector<const review::TurnReview*>& reviewed, size_t present);

@@ -110,6 +110,7 @@ settings::Settings SettingsBinding::CurrentSettings() const {
   s.announceMoves = announcer_.Choice();
   const bool fit = sizing_.FitToWindow();
   s.windowSize = StoredSize(sizing_.CurrentWindowSize(), fit);
+  s.boardLook = board_.Look();
   // The state stays with a window hidden or not yet shown, so it is read as it is; only a
   // Fit to Window window can stay maximized.
   s.maximized = fit && window_.windowState().testFlag(Qt::WindowMaximized);
@@ -138,6 +139,7 @@ void SettingsBinding::ApplySettings(const settings::Settings& s) {
   if (m.passAutomatically != s.passAutomatically) match_.TogglePassAutomatically();
   if (m.sound != s.sound) match_.ToggleSound();
   board_.SetAnimateMoves(s.animateMoves);
+  board_.SetBoardLook(s.boardLook);
   announcer_.SetChoice(s.announceMoves);
   menusChanged_();
   if (s.windowSize == settings::WindowSize::FitToWindow) {

@@ -2,6 +2,8 @@
 // What the menus' commands reach in the main window: its parts and its own switches.
 #pragma once
 
+#include "ui/BoardLook.h"
+
 namespace ui {
 
 class MoveListWiring;
@@ -37,6 +39,9 @@ class WindowParts {
   // "Show Move Values", held by the window's coach.
   virtual void SetShowMoveValues(bool show) = 0;
   virtual bool ShowMoveValues() const = 0;
+  // "Board Look", held by the board.
+  virtual void SetBoardLook(BoardLook look) = 0;
+  virtual BoardLook Look() const = 0;
 
  protected:
   ~WindowParts() = default;

@@ -6,7 +6,8 @@ click shown at once meanwhile, Master's answer in time, and no thread left after
 usage: test_master_threads.py PATH/TO/tavolen [LOG_DIR]
 
 The program runs under its own Xvfb with openbox and a settings home of its own. Master is
-chosen from Options -> Skill by keys. For four of White's moves (random legal squares read
+chosen from Options -> Skill by keys, and the 10 x 10 board from the Game menu (on 8 x 8 the
+opening book answers the first moves without a search). For four of White's moves (random legal squares read
 off the screen), 0.4 s after the click the program's threads are read from /proc: as many
 run at the lower priority (nice 5) as Master has helpers (Master thinks on one thread less
 than the cores the program may use, at most 8, at least 1), and 0.8 s later they have used
@@ -34,6 +35,7 @@ HELPER_NICE = 5  # search/SearchThreads.h, SearchThreads::NicerBy
 STRIP_WITHIN = 0.5
 REPLY_WITHIN = 6.0
 SEED = 7
+SIZE = 10
 
 
 def expected_helpers():
@@ -62,13 +64,17 @@ def scenario(game, config):
     game.rect = geometry(game.session, game.window)
     game.locate(8)
     choose_master(game, config)
+    # Master answers the first moves of an 8 x 8 game from its book, without a search: on
+    # 10 x 10 it searches every move.
+    game.menu("alt+g", "1")  # Game, "&10 x 10 Board"
+    game.locate(SIZE)
     helpers = expected_helpers()
     print("%d cores usable: Master should have %d helper threads"
           % (len(os.sched_getaffinity(0)), helpers), flush=True)
     check(os.getpriority(os.PRIO_PROCESS, 0) == 0, "the test runs at nice %d, not 0"
           % os.getpriority(os.PRIO_PROCESS, 0))
     rng = random.Random(SEED)
-    position = start_position(8)
+    position = start_position(SIZE)
     pid = game.program.pid
     for turn in range(1, 5):
         legal = rules.legal_squares(position, HUMAN)
@@ -89,7 +95,7 @@ def scenario(game, config):
               % (turn, len(first), helpers))
         check(helpers == 0 or used > 0, "turn %d: the helpers used no processor time" % turn)
         # An occupied square while Master thinks: refused, and the strip says so at once.
-        refused = click(game, 4, 4)
+        refused = click(game, SIZE // 2, SIZE // 2)
         seen = game.wait_for("the strip after a refused click", game.strip_shown, 5)
         took = time.monotonic() - refused
         print("  turn %d: the refused click showed on the screen within %.2f s" % (turn, took),

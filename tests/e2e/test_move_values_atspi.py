@@ -55,6 +55,16 @@ def valued(board, position):
     return read
 
 
+def settled(board, position):
+    """The values once two readings in a row agree: the coach refines them a ply at a time,
+    and the squares are read one after another, so a single reading may mix two depths."""
+    first = valued(board, position)
+    if first is None:
+        return None
+    second = valued(board, position)
+    return first if second == first else None
+
+
 def check_values(read):
     best = max(value for value, _, _, _ in read.values())
     for square, (value, is_best, _, name) in read.items():
@@ -78,7 +88,7 @@ def scenario(session, program, reader):
     reader.clear()
 
     session.keys(window_id, "ctrl+l", "alt+o", "v")
-    read = reader.wait_until("every legal square's value", lambda: valued(board, position))
+    read = reader.wait_until("every legal square's value", lambda: settled(board, position))
     check_values(read)
     # Each square is renamed as its first value comes (a reader's copy of the names stays
     # right); the deepening refines them without a word until the search ends.
@@ -109,7 +119,7 @@ def scenario(session, program, reader):
         return None
 
     position = reader.wait_until("the computer's answer", answered, COMPUTER_ANSWERS_WITHIN)
-    read = reader.wait_until("the values after the answer", lambda: valued(board, position))
+    read = reader.wait_until("the values after the answer", lambda: settled(board, position))
     check_values(read)
     print("after the answer: " + "; ".join(name for _, _, _, name in read.values()), flush=True)
 

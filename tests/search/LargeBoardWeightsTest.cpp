@@ -215,7 +215,7 @@ TEST(LargeBoardWeights, RefusesEveryDamagedFileOrOneForAnotherSizeAndSaysWhy) {
       {"wrong magic", [bin](std::string& b) { b[bin + 2] = 'X'; }, "not a weights file"},
       {"the 8 x 8 version", [bin](std::string& b) { b[bin + 4] = 1; }, "version 1"},
       {"an 8 x 8 file", [](std::string& b) { b = search::PatternWeights().Serialise("x"); },
-       "the file is version 1; this program reads version 2 for the larger boards"},
+       "the file is version 3; this program reads version 2 for the larger boards"},
       {"another board", [bin](std::string& b) { b[bin + 8] = 20; },
        "the file is for the 20 x 20 board, not the 16 x 16 one"},
       {"another number of stages", [bin](std::string& b) { b[bin + 12] = 9; }, "sizes"},

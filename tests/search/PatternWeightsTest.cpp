@@ -14,6 +14,7 @@
 #include "search/LargeBoardWeights.h"
 #include "search/PatternEvaluation.h"
 #include "search/PatternWeights.h"
+#include "search/WeightsFile.h"
 
 namespace searchtest {
 namespace {
@@ -62,9 +63,11 @@ std::vector<std::pair<uint64_t, uint64_t>> Positions() {
 int32_t SquareBySquare(const PatternWeights& w, uint64_t mine, uint64_t theirs, int moves,
                        int opponentMoves) {
   namespace p = search::patterns;
-  const int16_t* stage = w.Stage(search::StageOf(64 - std::popcount(mine | theirs)));
+  const int empties = 64 - std::popcount(mine | theirs);
+  const int16_t* stage = w.Stage(search::StageOf(empties));
   int32_t score = stage[PatternWeights::Constant] + stage[PatternWeights::MoverMobility + moves] +
-                  stage[PatternWeights::OpponentMobility + opponentMoves];
+                  stage[PatternWeights::OpponentMobility + opponentMoves] +
+                  stage[PatternWeights::Parity + (empties % 2 == 0 ? 0 : 1)];
   for (int i = 0; i < p::PlacementCount; ++i) {
     const p::Placement& pl = p::TheLayout.placements[static_cast<size_t>(i)];
     score += stage[p::TheLayout.shapes[static_cast<size_t>(pl.shape)].tableOffset +
@@ -109,6 +112,56 @@ TEST(PatternWeights, ReadBackGivesTheSameEvaluationsAndFits) {
   }
 }
 
+// `w` as a version 1 file, from before the parity weights: each stage without its last two.
+std::string VersionOneFile(const PatternWeights& w) {
+  namespace wf = search::weightsfile;
+  constexpr int OldStageSize = PatternWeights::StageSize - 2;
+  std::string out;
+  for (const int v : {search::EvalStages, OldStageSize, search::MobilityTerms,
+                      search::ProbCutDepths, search::patterns::ShapeCount})
+    wf::PutU32(out, static_cast<uint32_t>(v));
+  for (const auto& shape : search::patterns::TheLayout.shapes)
+    wf::PutU32(out, static_cast<uint32_t>(shape.squares));
+  for (int s = 0; s < search::EvalStages; ++s) {
+    for (int k = 0; k < OldStageSize; ++k) wf::PutU16(out, static_cast<uint16_t>(w.Stage(s)[k]));
+  }
+  for (int s = 0; s < search::EvalStages; ++s) {
+    for (int d = 0; d < search::ProbCutDepths; ++d) {
+      wf::PutU32(out, static_cast<uint32_t>(w.ProbCut(s, d).slope1024));
+      wf::PutU32(out, static_cast<uint32_t>(w.ProbCut(s, d).offset));
+      wf::PutU32(out, static_cast<uint32_t>(w.ProbCut(s, d).sigma));
+    }
+  }
+  return wf::Framed("an old file", 1, out);
+}
+
+TEST(PatternWeights, AVersionOneFileReadsWithItsParityWeightsZero) {
+  const PatternWeights w = Patterned();
+  std::string error;
+  const auto old = ParseText(VersionOneFile(w), error);
+  ASSERT_TRUE(old) << error;
+  for (int s = 0; s < search::EvalStages; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(std::memcmp(old->Stage(s), w.Stage(s), PatternWeights::Parity * 2), 0);
+    EXPECT_EQ(old->Stage(s)[PatternWeights::Parity], 0);
+    EXPECT_EQ(old->Stage(s)[PatternWeights::Parity + 1], 0);
+    EXPECT_EQ(old->ProbCut(s, 5).sigma, w.ProbCut(s, 5).sigma);
+  }
+  // The parity weights count in the new format: the even and the odd weight of a stage.
+  PatternWeights parity;
+  parity.Stage(search::StageOf(20))[PatternWeights::Parity] = 150;
+  parity.Stage(search::StageOf(20))[PatternWeights::Parity + 1] = -70;
+  const auto back = ParseText(parity.Serialise("x"), error);
+  ASSERT_TRUE(back) << error;
+  const uint64_t discs = 0x0000FFFFFFFFF000ull;  // 36 discs: 28 empties, another stage
+  const uint64_t mine = 0x0000000FFFFFF000ull, theirs = discs & ~mine;
+  EXPECT_EQ(search::PatternEvaluate(*back, mine, theirs, 0, 0), 0);
+  const uint64_t mine20 = mine | 0xFF00000000000000ull;  // 44 discs: 20 empties
+  const uint64_t mine19 = mine20 | 0x1ull;               // 45 discs: 19 empties
+  EXPECT_EQ(search::PatternEvaluate(*back, mine20, theirs, 0, 0), 150);
+  EXPECT_EQ(search::PatternEvaluate(*back, mine19, theirs, 0, 0), -70);
+}
+
 // Where the binary part starts in a serialised file.
 size_t BinaryStart(const std::string& bytes) {
   return bytes.find("TVPW");
@@ -128,10 +181,12 @@ TEST(PatternWeights, RefusesEveryDamagedFileAndSaysWhy) {
       {"empty", [](std::string& b) { b.clear(); }, "not a weights file"},
       {"header without its newline", [](std::string& b) { b = "# no end"; }, "text header"},
       {"wrong magic", [bin](std::string& b) { b[bin + 1] = 'X'; }, "not a weights file"},
-      {"another version", [bin](std::string& b) { b[bin + 4] = 2; }, "version 2"},
+      {"another version", [bin](std::string& b) { b[bin + 4] = 4; }, "version 4"},
+      {"version 1 with this version's stage size", [bin](std::string& b) { b[bin + 4] = 1; },
+       "sizes"},
       {"a larger board's file",
        [](std::string& b) { b = search::LargeBoardWeights(10).Serialise("x"); },
-       "the file is version 2; this program reads version 1"},
+       "the file is version 2; this program reads version 3 for 8 x 8"},
       {"another number of stages", [bin](std::string& b) { b[bin + 8] = 9; }, "sizes"},
       {"another shape size", [bin](std::string& b) { b[bin + 28] = 8; }, "sizes"},
       {"cut inside the sizes", [bin](std::string& b) { b.resize(bin + 12); }, "truncated"},

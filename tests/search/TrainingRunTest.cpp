@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "BuildSpeed.h"
 #include "GameRules.h"
@@ -25,14 +26,31 @@ std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
-std::string Train(int threads, const std::string& out) {
-  const ProgramOutput run = RunProgram(
-      TAVOLEN_TRAIN,
-      {"--out", out, "--seed", "3", "--threads", std::to_string(threads), "--games",
-       SlowBuild ? "40" : "300", "--exact-empties", SlowBuild ? "8" : "10", "--label-depth", "2",
-       "--epochs", "4", "--probcut-positions", "40", "--probcut-depth", SlowBuild ? "4" : "5"},
-      "");
+// A short 8 x 8 run; `more` adds options. Its log goes to `log` when given.
+std::string Train(int threads, const std::string& out, std::vector<std::string> more = {},
+                  std::string* log = nullptr) {
+  std::vector<std::string> args = {"--out",
+                                   out,
+                                   "--seed",
+                                   "3",
+                                   "--threads",
+                                   std::to_string(threads),
+                                   "--games",
+                                   SlowBuild ? "40" : "300",
+                                   "--exact-empties",
+                                   SlowBuild ? "8" : "10",
+                                   "--label-depth",
+                                   "2",
+                                   "--epochs",
+                                   "4",
+                                   "--probcut-positions",
+                                   "40",
+                                   "--probcut-depth",
+                                   SlowBuild ? "4" : "5"};
+  args.insert(args.end(), more.begin(), more.end());
+  const ProgramOutput run = RunProgram(TAVOLEN_TRAIN, args, "");
   EXPECT_EQ(run.exitCode, 0) << run.err;
+  if (log) *log = run.err;
   return ReadAll(out);
 }
 
@@ -88,6 +106,62 @@ TEST(TrainingRun, AShortRunMakesTheSameFileOnAnyThreadsAndItsWeightsPlayLegalMov
     learned.nodes = SlowBuild ? 2000 : 20000;
     learned.weights = weights;
     EXPECT_TRUE(PlayGame(8, learned, side));
+  }
+}
+
+TEST(TrainingRun, TwoRoundsWithSkillGamesMakeTheSameFileOnAnyThreadsAndTheSecondRoundCounts) {
+  // The second round's players search over the first round's weights, and a third of the
+  // games have a noise skill on one side.
+  const std::string dir = testing::TempDir();
+  // ProbCut's fits are the other test's: none here, so that three runs stay short.
+  const std::vector<std::string> rounds = {
+      "--rounds", "2", "--skill-games", "30", "--probcut-positions", "0"};
+  std::string log;
+  const std::string one = Train(1, dir + "/rounds-1-thread", rounds, &log);
+  const std::string three = Train(3, dir + "/rounds-3-threads", rounds);
+  const std::string single =
+      Train(1, dir + "/one-round", {"--skill-games", "30", "--probcut-positions", "0"});
+  ASSERT_FALSE(one.empty());
+  EXPECT_TRUE(one == three) << "the thread count changed the weights";
+  EXPECT_NE(one.find("--rounds 2 --skill-games 30"), std::string::npos);
+  EXPECT_FALSE(one == single) << "the second round changed nothing";
+  // Each round adds its games' positions to the ones before.
+  const size_t first = log.find("round 1: ");
+  const size_t second = log.find("round 2: ");
+  ASSERT_NE(first, std::string::npos) << log;
+  ASSERT_NE(second, std::string::npos) << log;
+  const auto count = [&](size_t at, const char* before) {
+    const size_t from = log.find(before, at) + std::string(before).size();
+    return std::stoul(log.substr(from));
+  };
+  const unsigned long firstRound = count(first, "games, ");
+  EXPECT_GT(count(second, "games, "), 0u);
+  EXPECT_EQ(count(second, "positions ("), firstRound + count(second, "games, "));
+  EXPECT_LT(log.find("played by the hand-weighted search", first), second) << log;
+  EXPECT_NE(log.find("played by the weights the round before fitted", second), std::string::npos)
+      << log;
+
+  std::string error;
+  const auto weights = search::PatternWeights::Parse(reinterpret_cast<const uint8_t*>(one.data()),
+                                                     one.size(), error);
+  ASSERT_TRUE(weights) << error;
+  for (const char side : {'B', 'W'}) {
+    SCOPED_TRACE(side);
+    search::Limits learned;
+    learned.nodes = SlowBuild ? 2000 : 20000;
+    learned.weights = weights;
+    EXPECT_TRUE(PlayGame(8, learned, side));
+  }
+}
+
+TEST(TrainingRun, RoundsAndSkillGamesAreRefusedForTheLargerBoards) {
+  for (const char* option : {"--rounds", "--skill-games"}) {
+    SCOPED_TRACE(option);
+    const ProgramOutput run =
+        RunProgram(TAVOLEN_TRAIN, {"--size", "10", "--out", "x", option, "2"}, "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("--rounds and --skill-games are for 8 x 8"), std::string::npos)
+        << run.err;
   }
 }
 

@@ -194,6 +194,14 @@ TEST(SettingsFiles, EachFileGivesTheGameItsStart) {
        "aids/animateMoves = \"yes\" is not true or false; "
        "window/size = \"large\" is not Normal, Large, Largest or FitToWindow",
        Fallback::Keys},
+      {"the high-contrast board look",
+       text("[General]\nremember=true\n[window]\nboardLook=HighContrast\n"),
+       rememberedWith([](Settings& s) { s.boardLook = ui::BoardLook::HighContrast; }), ""},
+      {"a board look by another name",
+       text("[General]\nremember=true\n[window]\nboardLook=highcontrast\nsize=Large\n"),
+       rememberedWith([](Settings& s) { s.windowSize = WindowSize::Large; }),
+       "window/boardLook = \"highcontrast\" is not Stone, ClassicGreen or HighContrast",
+       Fallback::OneKey},
       {"a list where a word belongs", text("[General]\nremember=true\n[aids]\nsound=a,b\n"),
        rememberedWith([](Settings&) {}), "aids/sound holds no plain value", Fallback::OneKey},
       // Values QSettings cannot rebuild are as good as absent to it: each is named.

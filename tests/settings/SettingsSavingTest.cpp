@@ -34,6 +34,9 @@ std::vector<Settings> EverySettingsValue() {
        {WindowSize::Normal, WindowSize::Large, WindowSize::Largest, WindowSize::FitToWindow}) {
     with([=](Settings& s) { s.windowSize = size; });
   }
+  for (const ui::BoardLook look : ui::AllBoardLooks) {
+    with([=](Settings& s) { s.boardLook = look; });
+  }
   for (bool Settings::*member :
        {&Settings::modernOpening, &Settings::player1First, &Settings::blackForPlayer1,
         &Settings::twoPerson, &Settings::showLegalMoves, &Settings::markLastMove, &Settings::sound,

@@ -75,12 +75,16 @@ TEST(MenuTree, HasEveryItemWithItsCaptionInOrder) {
                                                  {"menuShowMoveList", "Show Move Lis&t"},
                                                  {"menuAnnounceMoves", "Annou&nce Moves"},
                                                  {"menuWindowSize", "&Window Size"},
+                                                 {"menuBoardLook", "&Board Look"},
                                                  {"separatorBeforeRemember", "-"},
                                                  {"menuRememberSettings", "&Remember Settings"}});
   ExpectItems(h.Menu("menuWindowSize")->actions(), {{"menuWindowNormal", "&Normal"},
                                                     {"menuWindowLarge", "&Large"},
                                                     {"menuWindowLargest", "Lar&gest"},
                                                     {"menuFitToWindow", "&Fit to Window"}});
+  ExpectItems(h.Menu("menuBoardLook")->actions(), {{"menuLookStandard", "&Stone"},
+                                                   {"menuLookClassicGreen", "&Classic Green"},
+                                                   {"menuLookHighContrast", "&High Contrast"}});
   ExpectItems(h.Menu("menuHelp")->actions(), {{"menuHowToPlay", "How to &Play"}});
   ExpectItems(h.Menu("menuSkill")->actions(), {{"menuSkillMaster", "&Master Computer"},
                                                {"menuSkillExpert", "&Expert Computer"},

@@ -31,10 +31,10 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 // Every setting away from its default, chosen from the menus as a person would.
 const std::vector<const char*> EverySettingChanged{
-    "menuBoard10x10",     "menuRandomOpening", "menuBlackForPlayer1", "menuSkillMaster",
-    "menuShowLegalMoves", "menuMarkLastMove",  "menuSound",           "menuWindowLarge",
-    "menuTwoPerson",      "menuPlayer2First",  "menuAnimateMoves",    "menuPassAutomatically",
-    "menuShowMoveValues",
+    "menuBoard10x10",     "menuRandomOpening",    "menuBlackForPlayer1", "menuSkillMaster",
+    "menuShowLegalMoves", "menuMarkLastMove",     "menuSound",           "menuWindowLarge",
+    "menuTwoPerson",      "menuPlayer2First",     "menuAnimateMoves",    "menuPassAutomatically",
+    "menuShowMoveValues", "menuLookHighContrast",
 };
 
 settings::Settings Changed() {
@@ -52,6 +52,7 @@ settings::Settings Changed() {
   s.sound = false;
   s.animateMoves = true;
   s.windowSize = settings::WindowSize::Large;
+  s.boardLook = ui::BoardLook::HighContrast;
   s.remember = true;
   return s;
 }
@@ -106,6 +107,8 @@ TEST_F(RememberSettings, EverySettingAndThePlaceComeBackInTheNextWindow) {
   EXPECT_TRUE(next.Action("menuAnimateMoves")->isChecked());
   EXPECT_TRUE(next.Window().ShowMoveValues());
   EXPECT_TRUE(next.Action("menuShowMoveValues")->isChecked());
+  EXPECT_EQ(next.Board()->Look(), ui::BoardLook::HighContrast);
+  EXPECT_TRUE(next.Action("menuLookHighContrast")->isChecked());
   EXPECT_TRUE(next.Action("menuRememberSettings")->isChecked());
   EXPECT_TRUE(next.Action("menuSkillMaster")->isChecked());
 }

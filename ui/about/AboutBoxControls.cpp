@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <array>
 
+#include "ui/Contrast.h"
 #include "ui/Twips.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/AboutLinks.h"
@@ -43,10 +44,28 @@ QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& text, Q
   return label;
 }
 
+// What a label's colour is: a text or a link colour of a light desktop, or one that reads on
+// whatever lies behind it, as the name over its own shadow does.
+enum class Ink : uint8_t { Text, Link, OverItsShadow };
+
 // Fixes the foreground role too: on the window-coloured background a label would otherwise draw
-// in the palette's Text colour and ignore this one.
-void SetTextColour(QWidget* widget, QColor colour) {
+// in the palette's Text colour and ignore this one. The colours are a light desktop's; where
+// the palette's background is dark, `colour` would not read on it, and the palette's own
+// text colour (or, for a link, its link colour) is taken instead.
+void SetTextColour(QWidget* widget, QColor colour, Ink ink = Ink::Text) {
   QPalette palette = widget->palette();
+  const QColor background = palette.color(QPalette::Base);
+  const QColor text = palette.color(QPalette::Text);
+  switch (ink) {
+    case Ink::Text:
+      colour = ReadableOn(colour, background, {text});
+      break;
+    case Ink::Link:
+      colour = ReadableOn(colour, background, {palette.color(QPalette::Link), text});
+      break;
+    case Ink::OverItsShadow:
+      break;
+  }
   palette.setColor(QPalette::WindowText, colour);
   widget->setPalette(palette);
   widget->setForegroundRole(QPalette::WindowText);
@@ -129,7 +148,7 @@ void AboutBox::CreateControls() {
     link->setObjectName(QStringLiteral("aboutLink%1").arg(index));
     link->setGeometry(twips::Rect(place.left, place.top, place.width, place.height));
     link->setFont(StandInFont(QLatin1String(place.family), 8.25, true));
-    SetTextColour(link, kLinkBlue);
+    SetTextColour(link, kLinkBlue, Ink::Link);
     links_[index] = link;
   }
 
@@ -157,7 +176,9 @@ void AboutBox::CreateControls() {
   const QFont nameFont = StandInFont(QStringLiteral("Tahoma"), 12, true);
   credits_[1]->setFont(nameFont);
   credits_[2]->setFont(nameFont);
-  SetTextColour(credits_[2], Qt::white);
+  // The name in white over itself in black, a shadow: it reads on any background.
+  SetTextColour(credits_[1], Qt::black, Ink::OverItsShadow);
+  SetTextColour(credits_[2], Qt::white, Ink::OverItsShadow);
 
   okButton_ = new QPushButton(tr("OK"), this);
   okButton_->setObjectName(QStringLiteral("aboutOkButton"));

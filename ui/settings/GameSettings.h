@@ -7,11 +7,14 @@
 #include <optional>
 
 #include "match/Skill.h"
+#include "ui/BoardLook.h"
 
 namespace settings {
 
 // The computer's skill is the game's own; the file names each one (SettingsFields.cpp).
 using engine::Skill;
+// The board's look is the window's own; the file names each one too.
+using ui::BoardLook;
 
 // The Window Size menu's choices; FitToWindow is the resizable window.
 enum class WindowSize : uint8_t { Normal, Large, Largest, FitToWindow };
@@ -34,6 +37,7 @@ struct Settings {
   // "Announce Moves" as the player set it; none follows whether a screen reader listens.
   std::optional<bool> announceMoves;
   WindowSize windowSize = WindowSize::Normal;
+  BoardLook boardLook = BoardLook::Stone;  // "Board Look"
   // The window's place and size on the desktop, in device-independent pixels; none until
   // a window has been shown and remembered. Placing it on a screen is the window's job.
   // For a maximized window, the place and size it goes back to when restored.

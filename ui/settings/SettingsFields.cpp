@@ -25,6 +25,12 @@ constexpr std::array<std::pair<WindowSize, const char*>, 4> WindowSizeNames{{
     {WindowSize::FitToWindow, "FitToWindow"},
 }};
 
+constexpr std::array<std::pair<BoardLook, const char*>, 3> BoardLookNames{{
+    {BoardLook::Stone, "Stone"},
+    {BoardLook::ClassicGreen, "ClassicGreen"},
+    {BoardLook::HighContrast, "HighContrast"},
+}};
+
 template <class Value, size_t N>
 bool ReadName(const std::array<std::pair<Value, const char*>, N>& names, const QString& text,
               Value& value) {
@@ -127,6 +133,9 @@ const std::vector<SettingsField>& SettingsFields() {
        },
        [](const Settings& s) { return NameOf(WindowSizeNames, s.windowSize); }},
       Switch("window/maximized", &Settings::maximized),
+      {"window/boardLook", "Stone, ClassicGreen or HighContrast",
+       [](const QString& text, Settings& s) { return ReadName(BoardLookNames, text, s.boardLook); },
+       [](const Settings& s) { return NameOf(BoardLookNames, s.boardLook); }},
   };
   return fields;
 }

@@ -256,10 +256,11 @@ TEST_F(StartedGame, TheComputerMayNotWaitFifteenTicks) {
 }
 
 // What a window at its normal size shows: the presenter's menus, and the window's own size
-// mark, which the presenter does not keep.
+// and look marks, which the presenter does not keep.
 engine::MenuState ShownAtNormalSize(const GameSeen& seen) {
   engine::MenuState shown = seen.menus;
   shown[engine::MenuId::WindowNormal].Checked = true;
+  shown[engine::MenuId::LookStone].Checked = true;
   return shown;
 }
 
@@ -280,7 +281,8 @@ TEST_F(StartedGame, TheMenuModelCatchesMarksAndLocks) {
   shown[engine::SkillItem(engine::Skill::Poor)].Checked = false;
   shown[engine::MenuId::WindowLarge].Checked = true;  // a second size marked
   shown[engine::MenuId::WindowSizeMenu].Enabled = false;
-  shown[engine::MenuId::UndoMove].Enabled = false;  // the person's move not undoable
+  shown[engine::MenuId::LookHighContrast].Checked = true;  // a second look marked
+  shown[engine::MenuId::UndoMove].Enabled = false;         // the person's move not undoable
   shown.Player2Label = "(Human)";
   const std::vector<std::string> differences = model.Compare(shown, Seen());
   EXPECT_TRUE(Mentions(differences, "Board16x16 is enabled"));
@@ -288,6 +290,7 @@ TEST_F(StartedGame, TheMenuModelCatchesMarksAndLocks) {
   EXPECT_TRUE(Mentions(differences, "SkillPoor is unchecked"));
   EXPECT_TRUE(Mentions(differences, "WindowLarge is checked"));
   EXPECT_TRUE(Mentions(differences, "WindowSizeMenu is greyed"));
+  EXPECT_TRUE(Mentions(differences, "LookHighContrast is checked"));
   EXPECT_TRUE(Mentions(differences, "UndoMove is greyed"));
   EXPECT_TRUE(Mentions(differences, "the Player 2 label reads (Human)"));
 

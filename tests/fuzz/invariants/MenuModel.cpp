@@ -120,6 +120,11 @@ void MenuModel::CommandGiven(MenuId item, bool startedNewGame, const GameSeen& a
     case MenuId::AnimateMoves:
       animate_ = !animate_;
       break;
+    case MenuId::LookStone:
+    case MenuId::LookClassicGreen:
+    case MenuId::LookHighContrast:
+      look_ = item;
+      break;
     case MenuId::RememberSettings:
       remember_ = !remember_;
       break;
@@ -196,6 +201,8 @@ engine::MenuState MenuModel::Expected() const {
   }
   m[MenuId::FitToWindow] = {fitted_, true};
   m[MenuId::AnimateMoves] = {animate_, true};
+  for (const MenuId look : {MenuId::LookStone, MenuId::LookClassicGreen, MenuId::LookHighContrast})
+    m[look] = {look == look_, true};
   m[MenuId::RememberSettings] = {remember_, true};
   m[MenuId::UndoMove] = {false, !recorded_.empty()};
   m[MenuId::RedoMove] = {false, !undone_.empty()};

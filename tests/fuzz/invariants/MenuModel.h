@@ -68,16 +68,17 @@ class MenuModel {
   bool sound_ = true;
   bool legalMoves_ = false;
   bool lastMove_ = false;
-  int windowSize_ = 0;              // 0 Normal, 1 Large, 2 Largest: the item chosen last
-  bool fitted_ = false;             // "Fit to Window"
-  bool animate_ = false;            // "Animate Moves"
-  bool remember_ = false;           // "Remember Settings"
-  std::vector<GameSeen> recorded_;  // before each person's move, the latest last
-  std::vector<GameSeen> undone_;    // before each undo still to redo, the latest last
-  int turnSeen_ = 1;                // the turn number and pass count after the last
-  int passesSeen_ = 0;              // event
-  bool gameMenuOpen_ = true;        // the lock's verdict when the Game menu last opened
-  bool optionsMenuOpen_ = true;     // the same for the Options menu
+  int windowSize_ = 0;    // 0 Normal, 1 Large, 2 Largest: the item chosen last
+  bool fitted_ = false;   // "Fit to Window"
+  bool animate_ = false;  // "Animate Moves"
+  engine::MenuId look_ = engine::MenuId::LookStone;  // "Board Look"
+  bool remember_ = false;                            // "Remember Settings"
+  std::vector<GameSeen> recorded_;                   // before each person's move, the latest last
+  std::vector<GameSeen> undone_;  // before each undo still to redo, the latest last
+  int turnSeen_ = 1;              // the turn number and pass count after the last
+  int passesSeen_ = 0;            // event
+  bool gameMenuOpen_ = true;      // the lock's verdict when the Game menu last opened
+  bool optionsMenuOpen_ = true;   // the same for the Options menu
 };
 
 }  // namespace invariants

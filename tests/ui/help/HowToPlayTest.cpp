@@ -155,7 +155,7 @@ TEST(HowToPlay, NamesEverySkillAidAndMenu) {
       "Idiot Computer",
       // the aids
       "Undo Move", "Redo Move", "Hint", "Show Legal Moves", "Mark Last Move", "Pass Automatically",
-      "Sound", "Window Size",
+      "Sound", "Window Size", "Board Look", "Stone", "Classic Green", "High Contrast",
       // the rules' own words and the menus they live in
       "< Pass >", "Player 2 = Human", "Game menu", "Options menu", "8 x 8", "20 x 20"};
   for (const char* name : names) {
