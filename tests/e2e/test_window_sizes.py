@@ -20,6 +20,7 @@ Exit status 0 means every check held.
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -169,17 +170,39 @@ def check_sizes(session, window, scale):
         scale, mark, "greyed" if greyed[2] else "offered"), flush=True)
 
 
+def wait_resizable(session, window, timeout):
+    """Whether the window's size hints stop fixing its size (minimum and maximum apart)
+    within `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        hints = subprocess.run(["xprop", "-id", str(window), "WM_NORMAL_HINTS"],
+                               env=session.environment(), capture_output=True, text=True,
+                               timeout=20).stdout
+        minimum = re.search(r"minimum size: (\d+) by (\d+)", hints)
+        maximum = re.search(r"maximum size: (\d+) by (\d+)", hints)
+        if not (minimum and maximum and minimum.groups() == maximum.groups()):
+            return True
+        time.sleep(0.2)
+    return False
+
+
 def check_fit_wide(session, window, scale):
     """Fit to Window from the menu, then a wide window: the board takes the height, the panel
     stands beside it, and no seam runs along the board's right or bottom edge."""
     image, board = wait_for_board(session, geometry(session, window))
     position = screen.read_discs(image, board)
-    session.xdotool("key", "alt+o")
-    time.sleep(0.3)
-    session.xdotool("key", "w")
-    time.sleep(0.3)
-    session.xdotool("key", "f")
-    time.sleep(0.5)
+    # On a busy machine a key can reach a menu before it has opened; Fit to Window is on once
+    # the window no longer asks the window manager for one fixed size, and until then, after
+    # a while, the keys are sent again.
+    for attempt in range(3):
+        session.xdotool("key", "alt+o")
+        time.sleep(0.3)
+        session.xdotool("key", "w")
+        time.sleep(0.3)
+        session.xdotool("key", "f")
+        if wait_resizable(session, window, 3):
+            break
+        session.xdotool("key", "Escape")
     session.xdotool("windowmove", "--sync", str(window), "0", "0")
     session.xdotool("windowsize", "--sync", str(window), str(WIDE[0]), str(WIDE[1]))
     deadline = time.monotonic() + 10
