@@ -39,7 +39,7 @@ MenuState Presenter::Menus() const {
   m[MenuId::TwoPerson].Checked = s.twoPerson;
   m[MenuId::SkillMenu].Enabled = !s.twoPerson;
   m.Player2Label = s.twoPerson ? "(Human)" : "(Computer)";
-  m[MenuId::BlackForPlayer1].Checked = s.player1Disc == BlackMark;
+  m[MenuId::BlackForPlayer1].Checked = s.player1Colour == Colour::Black;
   m[MenuId::BlackForPlayer1].Enabled = match_.ColourChangeable();
   for (const Skill skill : AllSkills) m[SkillItem(skill)].Checked = skill == s.skill;
   m[MenuId::ShowLegalMoves].Checked = s.showLegalMoves;
