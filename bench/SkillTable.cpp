@@ -56,7 +56,7 @@ Tally PlayMatch(Skill a, Skill b, int16_t size, int games, uint32_t seed) {
   Tally tally;
   for (int i = 0; i < games; ++i) {
     const bool aIsPlayer1 = (i & 1) == 0;
-    match.SetPlayer1Colour((i & 2) ? engine::BlackMark : engine::WhiteMark);
+    match.SetPlayer1Colour((i & 2) ? engine::Colour::Black : engine::Colour::White);
     match.SetFirstPlayer((i & 4) ? engine::Player2 : engine::Player1);
     match.NewGame();
     play.SetSkills(aIsPlayer1 ? a : b, aIsPlayer1 ? b : a);
@@ -102,7 +102,7 @@ int PlayMasterGame(Skill b, int16_t size, int seating, uint32_t seed, bool learn
   search::SearchMoveSource master(limits);
   engine::SelfPlay play(match, &master);
   const bool masterIsPlayer1 = (seating & 1) == 0;
-  match.SetPlayer1Colour((seating & 2) ? engine::BlackMark : engine::WhiteMark);
+  match.SetPlayer1Colour((seating & 2) ? engine::Colour::Black : engine::Colour::White);
   match.SetFirstPlayer((seating & 4) ? engine::Player2 : engine::Player1);
   // The four centre discs at random (it starts the game): Master and the noiseless Expert
   // would otherwise play the same eight games over and over.

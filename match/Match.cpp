@@ -18,7 +18,7 @@ void Match::StartUp() {
   // A size of 1 makes the last step below see a change and start the first real game.
   position_ = Position(Board(1), position_.Mover(), 0);
   listener_->Noticed(Notice::Cleared);
-  SetPlayer1Colour(WhiteMark);
+  SetPlayer1Colour(Colour::White);
   SetFirstPlayer(Player1);
   // Starts a throw-away game on the one-square board; its array runs 0..2, so the fixed
   // opening written around the middle square 0 stays inside it.
@@ -108,15 +108,15 @@ void Match::SetSkill(Skill skill) {
   noiseSkill_.SetSpread(settings_.SkillSpread());
 }
 
-void Match::SetPlayer1Colour(char colour) {
-  if (colour == Disc(Player1)) return;
+void Match::SetPlayer1Colour(Colour colour) {
+  if (settings_.player1Colour == colour) return;
   // The turns an undo took away were made by the other colours' players: put back, they
   // would either take the new colours away again or hand those moves to the wrong side.
   ForgetRedo();
   // The colour to move keeps the move; it now belongs to the other player, and so does every
   // disc of that colour on the board.
   const Player next = Other(ToMove());
-  settings_.player1Disc = colour == BlackMark ? BlackMark : WhiteMark;
+  settings_.player1Colour = colour;
   SetSideToMove(next);
   listener_->ScoreChanged(Player1);
   listener_->ScoreChanged(Player2);
@@ -125,7 +125,7 @@ void Match::SetPlayer1Colour(char colour) {
 }
 
 void Match::TogglePlayer1Colour() {
-  SetPlayer1Colour(Disc(Player1) == BlackMark ? WhiteMark : BlackMark);
+  SetPlayer1Colour(settings_.player1Colour == Colour::Black ? Colour::White : Colour::Black);
   ReportSettingChanged(Setting::Colour);
 }
 
@@ -181,17 +181,23 @@ void Match::LoadPosition(const std::vector<std::string>& rows) {
   listener_->CommandsChanged();
 }
 
+std::optional<Colour> Match::ColourOf(Player p) const {
+  const std::optional<Colour> player1 = settings_.player1Colour;
+  if (!player1 || p == Player1) return player1;
+  return OtherColour(*player1);
+}
+
 char Match::Disc(Player p) const {
-  if (p == Player1 || settings_.player1Disc == EmptyMark) return settings_.player1Disc;
-  return OpponentOf(settings_.player1Disc);
+  const std::optional<Colour> colour = ColourOf(p);
+  return colour ? MarkOf(*colour) : EmptyMark;
 }
 
 std::string Match::ColourName(Player p) const {
   // Read from a table rather than returned as literals, which the compiler stores as
   // immediates: their bytes then run into the next instruction's in the binary's text.
   static constexpr std::array<std::string_view, 3> kNames{"", "Black", "White"};
-  const char disc = Disc(p);
-  const size_t which = disc == BlackMark ? 1 : disc == WhiteMark ? 2 : 0;
+  const std::optional<Colour> colour = ColourOf(p);
+  const size_t which = !colour ? 0 : *colour == Colour::Black ? 1 : 2;
   return std::string(kNames[which]);
 }
 

@@ -62,9 +62,9 @@ class Match {
   void SetFirstPlayer(Player p);
   void SetModernOpening(bool modern);
   void SetSkill(Skill skill);
-  // Gives Player 1 the disc `colour`: the colour to move keeps the move, so the move passes
+  // Gives Player 1 the colour `colour`: the colour to move keeps the move, so the move passes
   // to the other player, and so does every disc of that colour.
-  void SetPlayer1Colour(char colour);
+  void SetPlayer1Colour(Colour colour);
   // "Black for Player 1" (allowed only before a game's first click, ColourChangeable()).
   void TogglePlayer1Colour();
   // "Player 2 = Human".
@@ -118,9 +118,9 @@ class Match {
     // The board the game began with: the opening's four discs on a board of a supported size.
     Board start;
     bool modernOpening = true;
-    // Who made the first turn, and Player 1's disc letter.
+    // Who made the first turn, and Player 1's colour (a game without one is refused).
     Player firstPlayer = Player1;
-    char player1Disc = WhiteMark;
+    std::optional<Colour> player1Colour = Colour::White;
     // Who played Player 2: the second person, or the computer at `skill` (kept as it is for
     // the second person, as the settings keep it).
     bool twoPerson = false;
@@ -146,6 +146,10 @@ class Match {
   Player ToMove() const { return Disc(Player1) == position_.Mover() ? Player1 : Player2; }
   // Whether the side to move is a person: Player 1 always, Player 2 in two-person mode.
   bool PersonToMove() const { return ToMove() == Player1 || settings_.twoPerson; }
+  // Player p's colour; none before start-up.
+  std::optional<Colour> ColourOf(Player p) const;
+  // The mark of player p's discs on the board (the board, the positions and the turns made
+  // speak in marks), EmptyMark before start-up.
   char Disc(Player p) const;
   // "Black" or "White", "" before start-up.
   std::string ColourName(Player p) const;

@@ -27,8 +27,8 @@ struct TurnContext {
   bool replyTimerRunning = false;
   bool over = false;
   // The colours, and whether they could still change: they can change only before the first
-  // click of a game, so they go with the position.
-  char player1Disc = EmptyMark;
+  // click of a game, so they go with the position. Held as the settings hold it.
+  std::optional<Colour> player1Colour;
   bool colourChangeable = true;
 
   bool operator==(const TurnContext&) const = default;

@@ -28,11 +28,12 @@ struct Flow {
 }  // namespace
 
 bool Match::LoadGame(const GameToLoad& game) {
-  const char player1 = game.player1Disc;
-  if (!SupportedSize(game.start.Size()) || (player1 != BlackMark && player1 != WhiteMark) ||
+  if (!SupportedSize(game.start.Size()) || !game.player1Colour ||
       (!game.twoPerson && !KnownSkill(game.skill))) {
     return false;
   }
+  // The turns and the board speak in marks.
+  const char player1 = MarkOf(*game.player1Colour);
   const auto discOf = [player1](Player p) { return p == Player1 ? player1 : OpponentOf(player1); };
   const auto playerOf = [player1](char disc) { return disc == player1 ? Player1 : Player2; };
 
@@ -74,7 +75,8 @@ bool Match::LoadGame(const GameToLoad& game) {
     }
     if (persons) {
       settle();
-      const TurnContext context{flow.timerRunning, false, player1, flow.colourChangeable};
+      const TurnContext context{flow.timerRunning, false, game.player1Colour,
+                                flow.colourChangeable};
       entries.push_back({position, std::move(made), MoveBy::Person, context});
       flow.colourChangeable = false;  // the click locks the colours
     } else {
@@ -107,7 +109,7 @@ bool Match::LoadGame(const GameToLoad& game) {
   settings_.boardSize = game.start.Size();
   settings_.modernOpening = game.modernOpening;
   settings_.firstPlayer = game.firstPlayer;
-  settings_.player1Disc = player1;
+  settings_.player1Colour = game.player1Colour;
   settings_.twoPerson = game.twoPerson;
   if (!game.twoPerson) settings_.skill = game.skill;
   noiseSkill_.SetSpread(settings_.SkillSpread());

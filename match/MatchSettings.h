@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "Skill.h"
 #include "rules/Squares.h"
@@ -20,8 +21,8 @@ struct MatchSettings {
   // Who opens a new game when the setting is made; the end of a game hands the first move of
   // the next one to its loser.
   Player firstPlayer = Player1;
-  // Player 1's disc letter; Player 2 has the other. EmptyMark until start-up has chosen.
-  char player1Disc = EmptyMark;
+  // Player 1's colour; Player 2 has the other. None until start-up has chosen.
+  std::optional<Colour> player1Colour;
   // The skill that plays Player 2 (kept while the second person plays it).
   Skill skill = Skill::Expert;
   // "Player 2 = Human": the second person plays Player 2.
@@ -37,6 +38,8 @@ struct MatchSettings {
   bool Master() const { return skill == Skill::Master; }
   // The noise of the skill that plays: Expert 0 to Idiot 400, 0 for Master.
   int16_t SkillSpread() const { return NoiseSpread(skill); }
+  // The mark of Player 1's discs on the board, EmptyMark before start-up.
+  char Player1Mark() const { return player1Colour ? MarkOf(*player1Colour) : EmptyMark; }
 
   bool operator==(const MatchSettings&) const = default;
 };

@@ -17,7 +17,7 @@ void Match::ForgetRedo() {
 }
 
 TurnContext Match::Context() const {
-  return {reply_.running, over_, settings_.player1Disc, colourChangeable_};
+  return {reply_.running, over_, settings_.player1Colour, colourChangeable_};
 }
 
 void Match::BeginPersonsAction() {
@@ -58,7 +58,7 @@ void Match::Restore(const MatchMoment& moment, HistoryStep step) {
   reply_.ticks = 0;
   const TurnContext& c = moment.context;
   SetReplyTimer(settings_.twoPerson && c.replyTimerRunning);
-  settings_.player1Disc = c.player1Disc;
+  settings_.player1Colour = c.player1Colour;
   SetPosition(moment.position);
   over_ = c.over;
   colourChangeable_ = c.colourChangeable;

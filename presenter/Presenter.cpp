@@ -45,7 +45,7 @@ MenuState Presenter::Menus() const {
   //: Under "Player 2:": who plays the second side, a person or the computer.
   m.Player2Label = s.twoPerson ? Translated("engine::Captions", "(Human)")
                                : Translated("engine::Captions", "(Computer)");
-  m[MenuId::BlackForPlayer1].Checked = s.player1Disc == BlackMark;
+  m[MenuId::BlackForPlayer1].Checked = s.player1Colour == Colour::Black;
   m[MenuId::BlackForPlayer1].Enabled = match_.ColourChangeable();
   for (const Skill skill : AllSkills) m[SkillItem(skill)].Checked = skill == s.skill;
   m[MenuId::ShowLegalMoves].Checked = s.showLegalMoves;

@@ -20,7 +20,7 @@ record::GameRecord RecordOf(const engine::Match& match) {
                                    start(low + 1, low + 1)};
   for (size_t i = 0; i < centre.size(); ++i) g.centre[i] = ColourOfMark(centre[i]);
   g.opening = g.centre == record::ModernCentre ? record::Opening::Modern : record::Opening::Random;
-  g.player1Colour = ColourOfMark(match.Disc(engine::Player1));
+  g.player1Colour = match.ColourOf(engine::Player1).value_or(engine::Colour::White);
   const char opener = turns.empty() ? match.Now().Mover() : turns.front().disc;
   g.firstPlayer = opener == match.Disc(engine::Player1) ? engine::Player1 : engine::Player2;
   g.player1 = record::Person;
@@ -48,7 +48,7 @@ engine::Match::GameToLoad GameToLoadOf(const record::GameRecord& game) {
   load.start = engine::Board::FromRows(StartRows(s));
   load.modernOpening = s.opening == record::Opening::Modern;
   load.firstPlayer = s.firstPlayer;
-  load.player1Disc = MarkOf(s.player1Colour);
+  load.player1Colour = s.player1Colour;
   load.twoPerson = s.player2 == record::Person;
   if (s.player2) load.skill = *s.player2;
   // The sides take turns, a pass being a turn.

@@ -99,7 +99,7 @@ settings::Settings SettingsBinding::CurrentSettings() const {
   s.boardSize = BoardSizeOf(m);
   s.modernOpening = m.modernOpening;
   s.player1First = m.firstPlayer == engine::Player1;
-  s.blackForPlayer1 = m.player1Disc == engine::BlackMark;
+  s.blackForPlayer1 = m.player1Colour == engine::Colour::Black;
   s.twoPerson = m.twoPerson;
   s.showLegalMoves = m.showLegalMoves;
   s.markLastMove = m.markLastMove;
@@ -129,7 +129,7 @@ void SettingsBinding::ApplySettings(const settings::Settings& s) {
   match_.SetModernOpening(s.modernOpening);
   // Before the first move the colour decides which side opens, so the first player follows.
   const engine::MatchSettings& m = match_.Settings();
-  if ((m.player1Disc == engine::BlackMark) != s.blackForPlayer1) match_.TogglePlayer1Colour();
+  if ((m.player1Colour == engine::Colour::Black) != s.blackForPlayer1) match_.TogglePlayer1Colour();
   match_.SetFirstPlayer(s.player1First ? engine::Player1 : engine::Player2);
   match_.SetSkill(s.skill);
   if (m.twoPerson != s.twoPerson) match_.ToggleTwoPersonMode();

@@ -37,6 +37,29 @@ class FixedRandom final : public engine::RandomSource {
   uint64_t state_;
 };
 
+// Player 1's colour as the board's mark ('.' before start-up), in the settings or in an undo
+// record. Earlier commits kept the mark itself (player1Disc); later ones keep the colour.
+template <class Holder>
+char Player1Mark(const Holder& holder) {
+  if constexpr (requires { holder.player1Disc; }) {
+    return holder.player1Disc;
+  } else {
+    return holder.player1Colour ? MarkOf(*holder.player1Colour) : '.';
+  }
+}
+
+// Gives a game to load Player 1's colour as the match holds it: a mark, or the colour.
+// (The match is a parameter of the template too, so that the branch a commit does not take
+// is never compiled against it.)
+template <class Game, class AnyMatch>
+void SetPlayer1(Game& game, const AnyMatch& match) {
+  if constexpr (requires { game.player1Disc; }) {
+    game.player1Disc = match.Disc(engine::Player1);
+  } else {
+    game.player1Colour = match.ColourOf(engine::Player1);
+  }
+}
+
 std::string Flat(const std::string& text) {
   std::string flat = text;
   for (char& c : flat) {
@@ -90,7 +113,7 @@ void PrintState(const engine::Match& match, const engine::Presenter& presenter) 
   const engine::MatchSettings& s = match.Settings();
   std::printf("  settings size=%d modern=%d first=%s disc=%c skill=%d two=%d aids=%d%d%d%d\n",
               s.boardSize, s.modernOpening ? 1 : 0, engine::ToString(s.firstPlayer).c_str(),
-              s.player1Disc, static_cast<int>(s.skill), s.twoPerson ? 1 : 0,
+              Player1Mark(s), static_cast<int>(s.skill), s.twoPerson ? 1 : 0,
               s.showLegalMoves ? 1 : 0, s.markLastMove ? 1 : 0, s.sound ? 1 : 0,
               s.passAutomatically ? 1 : 0);
   std::printf("  timer running=%d ticks=%d thinking=%d colourFree=%d last=%d,%d\n",
@@ -124,7 +147,7 @@ void PrintState(const engine::Match& match, const engine::Presenter& presenter) 
     if (entry.context) {
       const engine::TurnContext& c = *entry.context;
       history += "{" + std::to_string(c.replyTimerRunning ? 1 : 0) +
-                 std::to_string(c.over ? 1 : 0) + std::string(1, c.player1Disc) +
+                 std::to_string(c.over ? 1 : 0) + std::string(1, Player1Mark(c)) +
                  std::to_string(c.colourChangeable ? 1 : 0) + "}";
     }
     history += " ";
@@ -141,7 +164,7 @@ engine::Match::GameToLoad GameOf(const engine::Match& match) {
   game.turns = match.TurnsMade();
   const char opener = game.turns.empty() ? match.Now().Mover() : game.turns.front().disc;
   game.firstPlayer = opener == match.Disc(engine::Player1) ? engine::Player1 : engine::Player2;
-  game.player1Disc = match.Disc(engine::Player1);
+  SetPlayer1(game, match);
   game.twoPerson = match.Settings().twoPerson;
   game.skill = match.Settings().skill;
   return game;

@@ -48,7 +48,7 @@ engine::Match::GameToLoad GameOf(const engine::Match& match) {
   game.turns = match.TurnsMade();
   const char opener = game.turns.empty() ? match.Now().Mover() : game.turns.front().disc;
   game.firstPlayer = opener == match.Disc(Player1) ? Player1 : Player2;
-  game.player1Disc = match.Disc(Player1);
+  game.player1Colour = match.ColourOf(Player1);
   game.twoPerson = match.Settings().twoPerson;
   game.skill = match.Settings().skill;
   return game;
@@ -262,7 +262,7 @@ TEST(LoadGameRefusal, ATurnAgainstTheRulesChangesNothing) {
       {"a pass with a square to play", [](auto& g) { g.turns[1].pass = true; }},
       {"the wrong side's disc", [](auto& g) { g.turns[1].disc = g.turns[0].disc; }},
       {"a board size the game does not offer", [](auto& g) { g.start = engine::Board(12); }},
-      {"no colour for Player 1", [](auto& g) { g.player1Disc = engine::EmptyMark; }},
+      {"no colour for Player 1", [](auto& g) { g.player1Colour = std::nullopt; }},
       {"a skill the game does not have",
        [](auto& g) {
          g.twoPerson = false;

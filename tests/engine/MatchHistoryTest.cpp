@@ -24,7 +24,7 @@ TurnContext Naming(size_t n, bool now = false) {
   TurnContext context;
   context.replyTimerRunning = (n & 1U) != 0;
   context.colourChangeable = (n & 2U) != 0;
-  context.player1Disc = now ? 'W' : 'B';
+  context.player1Colour = now ? engine::Colour::White : engine::Colour::Black;
   return context;
 }
 

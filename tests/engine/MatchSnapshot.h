@@ -53,7 +53,7 @@ inline void PrintTo(const MatchSnapshot& s, std::ostream* out) {
   *out << "{turn " << s.turn << ", over " << s.over << ", last " << s.lastMove.row << ","
        << s.lastMove.col << ", colour changeable " << s.colourChangeable << ", size "
        << set.boardSize << ", modern " << set.modernOpening << ", first " << set.firstPlayer
-       << ", Player 1 disc " << set.player1Disc << ", skill " << static_cast<int>(set.skill)
+       << ", Player 1 disc " << set.Player1Mark() << ", skill " << static_cast<int>(set.skill)
        << ", two-person " << set.twoPerson << ", aids " << set.showLegalMoves << set.markLastMove
        << set.sound << ", ticks " << static_cast<int>(s.replyTicks) << ", timer "
        << s.replyTimerRunning << ", strip \"" << s.feedbackText << "\", Player 2 label "

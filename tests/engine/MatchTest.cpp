@@ -2,7 +2,11 @@
 // Start-up, new games, openings, scores, settings, the menus' state and the status text.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "GameFixture.h"
+#include "ScriptedRandom.h"
 
 namespace enginetest {
 namespace {
@@ -177,7 +181,7 @@ TEST_F(GameFixture, ScoreLabelsFollowEveryBookingOfBothPlayers) {
   view.Clear();
   match.NewGame();
   match.SetPlayer1Colour(
-      engine::BlackMark);  // before the first move the colours and their scores swap
+      engine::Colour::Black);  // before the first move the colours and their scores swap
   match.LoadPosition({"........", "........", "........", "...BWW..", "...WB...", "........",
                       "........", "........"});
   EXPECT_EQ(LastCaptions(view.Calls({"score"})),
@@ -219,14 +223,52 @@ TEST_F(GameFixture, BlackForPlayer1BeforeTheFirstMoveHandsWhitesMoveToTheCompute
   EXPECT_TRUE(Menus()[MenuId::Player1First].Checked);
 }
 
+// Each player's colour, its mark on the board and its name agree, from before start-up (no
+// colour yet) through start-up and both ways of the colour setting.
+TEST(MatchColours, EachPlayersColourMarkAndNameAgree) {
+  using engine::Colour;
+  struct Step {
+    const char* when;
+    std::function<void(engine::Match&)> act;
+    std::optional<Colour> one, two;
+    char oneMark, twoMark;
+    const char *oneName, *twoName;
+  };
+  const std::vector<Step> steps{
+      {"before start-up", [](engine::Match&) {}, std::nullopt, std::nullopt, '.', '.', "", ""},
+      {"start-up", [](engine::Match& m) { m.StartUp(); }, Colour::White, Colour::Black, 'W', 'B',
+       "White", "Black"},
+      {"Black for Player 1", [](engine::Match& m) { m.TogglePlayer1Colour(); }, Colour::Black,
+       Colour::White, 'B', 'W', "Black", "White"},
+      {"Black again, asked by colour", [](engine::Match& m) { m.SetPlayer1Colour(Colour::Black); },
+       Colour::Black, Colour::White, 'B', 'W', "Black", "White"},
+      {"White for Player 1", [](engine::Match& m) { m.TogglePlayer1Colour(); }, Colour::White,
+       Colour::Black, 'W', 'B', "White", "Black"},
+  };
+  ScriptedRandom random;
+  engine::Match match(random);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.when);
+    step.act(match);
+    EXPECT_EQ(match.Settings().player1Colour, step.one);
+    EXPECT_EQ(match.Settings().Player1Mark(), step.oneMark);
+    EXPECT_EQ(match.ColourOf(Player1), step.one);
+    EXPECT_EQ(match.ColourOf(Player2), step.two);
+    EXPECT_EQ(match.Disc(Player1), step.oneMark);
+    EXPECT_EQ(match.Disc(Player2), step.twoMark);
+    EXPECT_EQ(match.ColourName(Player1), step.oneName);
+    EXPECT_EQ(match.ColourName(Player2), step.twoName);
+  }
+}
+
 TEST_F(GameFixture, ColourSwapSwapsTheScores) {
   match.LoadPosition({"........", "........", "........", "...BWW..", "...WB...", "........",
                       "........", "........"});
   EXPECT_EQ(match.Score(Player1), 3);  // White
-  match.SetPlayer1Colour('B');
+  match.SetPlayer1Colour(engine::Colour::Black);
   EXPECT_EQ(match.Score(Player1), 2);
   EXPECT_EQ(match.Score(Player2), 3);
-  match.SetPlayer1Colour('B');  // the colour it has already: nothing changes
+  match.SetPlayer1Colour(engine::Colour::Black);  // the colour it has already: nothing changes
   EXPECT_EQ(match.Score(Player1), 2);
   EXPECT_EQ(match.ToMove(), Player2);
 }

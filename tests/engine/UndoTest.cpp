@@ -139,6 +139,24 @@ TEST_F(UndoTest, BackAtTheFirstMoveTheSettingsAndTheColourAreFreeAgain) {
   EXPECT_TRUE(Menus()[MenuId::BlackForPlayer1].Enabled);
 }
 
+// The menus grey the colour once a game has its first click, but the match takes the change
+// from any caller; undo then brings back the colours of the moment it goes back to, the whole
+// moment as it was.
+TEST_F(UndoTest, UndoBringsBackTheColoursOfTheMomentItGoesBackTo) {
+  std::vector<MatchSnapshot> recorded;
+  PlayAndLetTheComputerReply(recorded);
+  ASSERT_FALSE(match.ColourChangeable());
+  match.TogglePlayer1Colour();
+  ASSERT_EQ(match.ColourOf(Player1), engine::Colour::Black);
+  ASSERT_EQ(match.ToMove(), Player2);
+  match.UndoMove();
+  EXPECT_EQ(WithoutRedo(Now()), WithoutRedo(recorded[0]));
+  EXPECT_EQ(match.Settings().player1Colour, engine::Colour::White);
+  EXPECT_EQ(match.ColourName(Player1), "White");
+  EXPECT_FALSE(Menus()[MenuId::BlackForPlayer1].Checked);
+  EXPECT_EQ(match.ToMove(), Player1);
+}
+
 TEST_F(UndoTest, AColourChosenBeforeTheFirstMoveStays) {
   match.TogglePlayer1Colour();  // Player 1 takes Black; White, the computer, opens
   ASSERT_EQ(match.ToMove(), Player2);

@@ -168,9 +168,9 @@ void PrintTo(const ObservedMatch& seen, std::ostream* out) {
   PrintPosition(seen.position, o);
   const engine::MatchSettings& s = seen.settings;
   o << "  settings: size " << s.boardSize << ", modern " << s.modernOpening << ", first "
-    << s.firstPlayer << ", Player 1 '" << s.player1Disc << "', skill " << static_cast<int>(s.skill)
-    << ", two-person " << s.twoPerson << ", legal moves " << s.showLegalMoves << ", last move "
-    << s.markLastMove << ", sound " << s.sound << "\n";
+    << s.firstPlayer << ", Player 1 '" << s.Player1Mark() << "', skill "
+    << static_cast<int>(s.skill) << ", two-person " << s.twoPerson << ", legal moves "
+    << s.showLegalMoves << ", last move " << s.markLastMove << ", sound " << s.sound << "\n";
   o << "  turn " << seen.turnNumber << ", over " << seen.over << ", last move ";
   PrintSquare(seen.lastMove, o);
   o << ", colours changeable " << seen.colourChangeable << "\n";

@@ -38,7 +38,7 @@ std::string DifferencesFromRecorded(const GameSeen& now, const GameSeen& recorde
   if (now.replyTicks != 0) return "the tick count is " + std::to_string(now.replyTicks);
   GameSeen expected = recorded;
   expected.settings = now.settings;
-  expected.settings.player1Disc = recorded.settings.player1Disc;
+  expected.settings.player1Colour = recorded.settings.player1Colour;
   expected.replyTimerRunning = now.replyTimerRunning;
   expected.replyTicks = 0;
   expected.redoDepth = now.redoDepth;
@@ -70,7 +70,7 @@ std::string DifferencesFromRecorded(const GameSeen& now, const GameSeen& recorde
   differs(now.feedbackText != expected.feedbackText, "the strip");
   differs(now.statusLines != expected.statusLines, "the status lines");
   differs(now.disc != expected.disc || now.colourName != expected.colourName ||
-              now.settings.player1Disc != expected.settings.player1Disc,
+              now.settings.player1Colour != expected.settings.player1Colour,
           "the colours");
   differs(now.colourChangeable != expected.colourChangeable, "whether the colours may change");
   differs(now.undoDepth != expected.undoDepth, "what undo can take back");

@@ -320,7 +320,7 @@ TEST_F(StartedGame, TheMenuModelCatchesSettingsTheMatchDoesNotHold) {
       {"the sound off unasked", [](GameSeen& s) { s.settings.sound = false; },
        "the aids are not as chosen"},
       {"a colour setting the players do not have",
-       [](GameSeen& s) { s.settings.player1Disc = engine::BlackMark; },
+       [](GameSeen& s) { s.settings.player1Colour = engine::Colour::Black; },
        "Player 1's colour is not the one chosen"},
   };
   const invariants::MenuModel model;

@@ -254,7 +254,7 @@ std::vector<std::string> MenuModel::Compare(const engine::MenuState& shown,
   }
   if (state.settings.twoPerson != twoPerson_) d.push_back("two-person mode is not as chosen");
   if ((state.disc[engine::Player1] == engine::BlackMark) != black_ ||
-      state.settings.player1Disc != state.disc[engine::Player1]) {
+      state.settings.Player1Mark() != state.disc[engine::Player1]) {
     d.push_back("Player 1's colour is not the one chosen");
   }
   return d;
