@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The start-up the end-to-end tests share: a window manager on the test's X display, the
 test's own accessibility bus in reach of pyatspi, and the program started with its settings
 and data in a home of the test's, its output in the run's log folder."""
