@@ -40,9 +40,7 @@ class MoveValuesSearch : private RootSearchParts<N> {
   MoveValues Run(const Board& root, const MoveValuesProgress& progress) {
     MoveValues out;
     if (root.Moves().Any()) Value(root, progress, out);
-    out.nodes = budget_.Nodes();
-    out.seconds = budget_.Seconds();
-    out.cancelled = budget_.Cancelled();
+    this->PutCosts(out);
     return out;
   }
 

@@ -44,6 +44,14 @@ class RootSearchParts {
     return order;
   }
 
+  // What the search cost, into its answer.
+  template <class Answer>
+  void PutCosts(Answer& answer) const {
+    answer.nodes = budget_.Nodes();
+    answer.seconds = budget_.Seconds();
+    answer.cancelled = budget_.Cancelled();
+  }
+
   static Square ToSquare(int sq) { return Square{sq / N + 1, sq % N + 1}; }
   static int SquareIndex(const Square& s) { return (s.row - 1) * N + s.col - 1; }
 

@@ -88,9 +88,7 @@ class Searcher : private RootSearchParts<N> {
     } else {
       r = Analyse(root);
     }
-    r.nodes = budget_.Nodes();
-    r.seconds = budget_.Seconds();
-    r.cancelled = budget_.Cancelled();
+    this->PutCosts(r);
     return r;
   }
 
