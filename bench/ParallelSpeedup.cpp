@@ -18,33 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "search/BitBoard.h"
+#include "RandomMiddleGame.h"
 #include "search/FindMove.h"
 #include "search/SearchThreads.h"
-#include "train/Random.h"
 
 namespace {
 
 template <int N>
 search::Position MiddleGame(int position, int positions) {
-  train::Random random(static_cast<uint64_t>(N) + 100, static_cast<uint64_t>(position));
-  search::BitBoard<N> b = search::BitBoard<N>::Start();
-  bool blackToMove = true;
-  const int plies = N * N / 5 + (N * N * 3 / 10) * position / std::max(1, positions - 1) - 4;
-  for (int ply = 0; ply < plies; ++ply) {
-    search::SquareBits<N> moves = b.Moves();
-    if (!moves.Any()) break;
-    for (int skip = random.Below(moves.Count()); skip > 0; --skip) moves.PopFirst();
-    const int sq = moves.First();
-    b = b.Play(sq, b.Flips(sq));
-    blackToMove = !blackToMove;
-  }
-  std::string cells(static_cast<size_t>(N * N), '.');
-  for (int s = 0; s < N * N; ++s) {
-    if (b.Mine().Test(s)) cells[static_cast<size_t>(s)] = blackToMove ? 'B' : 'W';
-    if (b.Theirs().Test(s)) cells[static_cast<size_t>(s)] = blackToMove ? 'W' : 'B';
-  }
-  return search::Position::FromCells(N, cells, blackToMove ? 'B' : 'W');
+  return bench::RandomMiddleGame<N>(static_cast<uint64_t>(N) + 100, position, positions);
 }
 
 std::vector<int> Numbers(const char* text) {

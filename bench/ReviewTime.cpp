@@ -8,36 +8,12 @@
 //   taskset -c 0,1 ./build/bench/review_time game.txt random:10:1
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <string>
 
 #include "match/record/Replay.h"
 #include "review/GameFile.h"
 #include "review/Review.h"
-
-namespace {
-
-record::GameRecord RandomGame(int size, unsigned seed) {
-  record::GameRecord game;
-  game.settings.boardSize = size;
-  record::Replayer replayer(game.settings);
-  std::mt19937 random(seed);
-  while (!replayer.Over()) {
-    std::vector<record::Move> legal;
-    for (int r = 1; r <= size; ++r) {
-      for (int c = 1; c <= size; ++c) {
-        if (replayer.Board().IsLegal(r, c, replayer.ColourToMove()))
-          legal.push_back(record::Move::At(r, c));
-      }
-    }
-    const record::Move m = legal.empty() ? record::Move::Pass() : legal[random() % legal.size()];
-    replayer.Apply(m);
-    game.moves.push_back(m);
-  }
-  return game;
-}
-
-}  // namespace
+#include "tests/review/ReviewFixtures.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -49,7 +25,7 @@ int main(int argc, char** argv) {
     int size = 0;
     unsigned seed = 0;
     if (std::sscanf(argv[i], "random:%d:%u", &size, &seed) == 2 && record::IsBoardSize(size)) {
-      game = RandomGame(size, seed);
+      game = review_test::RandomGame(size, seed);
     } else {
       const auto file = review::OpenGameFile(argv[i]);
       if (!file) {

@@ -10,6 +10,7 @@
 #include "EndgameSolver.h"
 #include "MidgameSearch.h"
 #include "MoveValues.h"
+#include "RootSearchParts.h"
 #include "SearchBudget.h"
 #include "SearchTypes.h"
 #include "Searcher.h"
@@ -28,31 +29,31 @@ namespace search {
 // the deepening stops after a tenth of the budget and the solver values every move to the
 // end. A round or a solve cut short leaves the last complete values.
 template <int N>
-class MoveValuesSearch {
+class MoveValuesSearch : private RootSearchParts<N> {
  public:
   using Board = BitBoard<N>;
 
   MoveValuesSearch(const Limits& limits, const std::atomic<bool>* cancel, TranspositionTable* table,
                    const StopTime* stopAt)
-      : limits_(limits),
-        budget_(limits, cancel, stopAt),
-        ownTable_(table ? 0 : limits.tableMegabytes),
-        table_(table ? *table : ownTable_),
-        midgame_(budget_, table_, limits),
-        solver_(budget_, table_, &midgame_) {
-    if (table) table->Clear();
-  }
+      : RootSearchParts<N>(limits, cancel, table, stopAt, true) {}
 
   MoveValues Run(const Board& root, const MoveValuesProgress& progress) {
     MoveValues out;
     if (root.Moves().Any()) Value(root, progress, out);
-    out.nodes = budget_.Nodes();
-    out.seconds = budget_.Seconds();
-    out.cancelled = budget_.Cancelled();
+    this->PutCosts(out);
     return out;
   }
 
  private:
+  using Parts = RootSearchParts<N>;
+  using Parts::budget_;
+  using Parts::limits_;
+  using Parts::midgame_;
+  using Parts::RootOrder;
+  using Parts::solver_;
+  using Parts::SquareIndex;
+  using Parts::ToSquare;
+
   static constexpr int Squares = N * N;
   static constexpr int32_t Win = MidgameSearch<N>::Win;
   static constexpr int32_t Infinity = MidgameSearch<N>::Infinity;
@@ -78,7 +79,7 @@ class MoveValuesSearch {
         }
         Publish(values, exact ? empties : depth, exact, out, progress);
         order.clear();
-        for (const MoveValue& v : values) order.push_back(Index(v.move));
+        for (const MoveValue& v : values) order.push_back(SquareIndex(v.move));
         if (exact) return;
       }
     }
@@ -126,24 +127,6 @@ class MoveValuesSearch {
       progress(out);
     }
   }
-
-  std::vector<int> RootOrder(const Board& root) const {
-    MoveList<N> list;
-    midgame_.OrderMoves(root, root.Moves(), -1, MidgameSearch<N>::MobilityOrderDepth, list);
-    std::vector<int> order;
-    for (int i = 0; i < list.Count(); ++i) order.push_back(list[i].square);
-    return order;
-  }
-
-  static Square ToSquare(int sq) { return Square{sq / N + 1, sq % N + 1}; }
-  static int Index(const Square& s) { return (s.row - 1) * N + (s.col - 1); }
-
-  Limits limits_;
-  SearchBudget budget_;
-  TranspositionTable ownTable_;  // empty when the caller lends one
-  TranspositionTable& table_;
-  MidgameSearch<N> midgame_;
-  EndgameSolver<N> solver_;
 };
 
 }  // namespace search

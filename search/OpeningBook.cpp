@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "BitBoard.h"
+#include "WeightsFile.h"
 #include "WeightsFileFields.h"
 
 namespace search {
@@ -15,6 +16,7 @@ namespace {
 using weightsfile::Fnv1a;
 using weightsfile::PutU16;
 using weightsfile::PutU32;
+using weightsfile::PutU64;
 using weightsfile::Reader;
 
 constexpr char BookMagic[4] = {'T', 'V', 'O', 'B'};
@@ -22,22 +24,6 @@ constexpr size_t BookFieldBytes = 4 + 4 + 8 + 4;  // version, size, node budget,
 constexpr size_t BookEntryBytes = 8 + 8 + 2;
 constexpr size_t BookMoveBytes = 2 + 4;
 constexpr size_t BookChecksumBytes = 8;
-
-void PutBookU64(std::string& out, uint64_t v) {
-  PutU32(out, static_cast<uint32_t>(v));
-  PutU32(out, static_cast<uint32_t>(v >> 32));
-}
-
-// Where the binary part begins, past the lines of text; false when the file ends inside them.
-bool SkipBookHeader(const uint8_t* data, size_t size, size_t& start) {
-  start = 0;
-  while (start < size && data[start] == '#') {
-    const void* end = std::memchr(data + start, '\n', size - start);
-    if (!end) return false;
-    start = static_cast<size_t>(static_cast<const uint8_t*>(end) - data) + 1;
-  }
-  return true;
-}
 
 uint64_t LegalBookSquares(const book::Key& key) {
   const BitBoard<8> board(SquareBits<8>::FromWord(key.mine), SquareBits<8>::FromWord(key.theirs));
@@ -95,42 +81,30 @@ std::vector<BookMove> OpeningBook::MovesFor(const book::Key& position) const {
 }
 
 std::string OpeningBook::Serialise(const std::string& header) const {
-  std::string out;
-  size_t from = 0;
-  while (from < header.size()) {
-    size_t end = header.find('\n', from);
-    if (end == std::string::npos) end = header.size();
-    out += "# " + header.substr(from, end - from) + "\n";
-    from = end + 1;
-  }
+  std::string out = weightsfile::HeaderLines(header);
   const size_t binaryStart = out.size();
   out.append(BookMagic, sizeof BookMagic);
   PutU32(out, Version);
   PutU32(out, BoardSize);
-  PutBookU64(out, nodesPerSearch_);
+  PutU64(out, nodesPerSearch_);
   PutU32(out, static_cast<uint32_t>(entries_.size()));
   for (const BookEntry& e : entries_) {
-    PutBookU64(out, e.key.mine);
-    PutBookU64(out, e.key.theirs);
+    PutU64(out, e.key.mine);
+    PutU64(out, e.key.theirs);
     PutU16(out, static_cast<uint16_t>(e.moves.size()));
     for (const BookMove& m : e.moves) {
       PutU16(out, static_cast<uint16_t>(m.square));
       PutU32(out, static_cast<uint32_t>(m.value));
     }
   }
-  const uint64_t sum =
-      Fnv1a(reinterpret_cast<const uint8_t*>(out.data()) + binaryStart, out.size() - binaryStart);
-  PutBookU64(out, sum);
+  weightsfile::AppendChecksum(out, binaryStart);
   return out;
 }
 
 std::shared_ptr<const OpeningBook> OpeningBook::Parse(const uint8_t* data, size_t size,
                                                       std::string& error) {
   size_t start = 0;
-  if (!SkipBookHeader(data, size, start)) {
-    error = "the file ends inside its text header";
-    return nullptr;
-  }
+  if (!weightsfile::SkipTextHeader(data, size, start, error)) return nullptr;
   const uint8_t* binary = data + start;
   const size_t binarySize = size - start;
   if (binarySize < sizeof BookMagic || std::memcmp(binary, BookMagic, sizeof BookMagic) != 0) {

@@ -10,6 +10,7 @@
 #include "BitBoard.h"
 #include "EndgameSolver.h"
 #include "MidgameSearch.h"
+#include "RootSearchParts.h"
 #include "SearchBudget.h"
 #include "SearchTypes.h"
 #include "SplitSearch.h"
@@ -40,7 +41,7 @@ namespace search {
 // standing once it completes and tried first in the next; then the exact solve. The
 // endgame never settles early: every level is worth its time.
 template <int N>
-class Searcher {
+class Searcher : private RootSearchParts<N> {
  public:
   using Board = BitBoard<N>;
 
@@ -66,13 +67,7 @@ class Searcher {
            TranspositionTable* table = nullptr,
            const std::atomic<SearchBudget::Clock::rep>* stopAt = nullptr, int helper = 0,
            SplitPoints* splitPoints = nullptr)
-      : limits_(limits),
-        budget_(limits, cancel, stopAt),
-        ownTable_(table ? 0 : limits.tableMegabytes),
-        table_(table ? *table : ownTable_),
-        midgame_(budget_, table_, limits),
-        solver_(budget_, table_, &midgame_) {
-    if (table && helper == 0) table->Clear();
+      : RootSearchParts<N>(limits, cancel, table, stopAt, helper == 0) {
     if (splitPoints) split_.emplace(*splitPoints, midgame_, solver_, table_, budget_, helper > 0);
   }
 
@@ -93,13 +88,21 @@ class Searcher {
     } else {
       r = Analyse(root);
     }
-    r.nodes = budget_.Nodes();
-    r.seconds = budget_.Seconds();
-    r.cancelled = budget_.Cancelled();
+    this->PutCosts(r);
     return r;
   }
 
  private:
+  using Parts = RootSearchParts<N>;
+  using Parts::budget_;
+  using Parts::limits_;
+  using Parts::midgame_;
+  using Parts::RootOrder;
+  using Parts::solver_;
+  using Parts::SquareIndex;
+  using Parts::table_;
+  using Parts::ToSquare;
+
   static constexpr int Squares = N * N;
   using Win = std::integral_constant<int32_t, MidgameSearch<N>::Win>;
 
@@ -269,14 +272,6 @@ class Searcher {
     return out;
   }
 
-  std::vector<int> RootOrder(const Board& root) const {
-    MoveList<N> list;
-    midgame_.OrderMoves(root, root.Moves(), -1, MidgameSearch<N>::MobilityOrderDepth, list);
-    std::vector<int> order;
-    for (int i = 0; i < list.Count(); ++i) order.push_back(list[i].square);
-    return order;
-  }
-
   static void MoveToFront(std::vector<int>& order, int sq) {
     const auto it = std::find(order.begin(), order.end(), sq);
     if (it != order.end()) std::rotate(order.begin(), it, it + 1);
@@ -300,17 +295,9 @@ class Searcher {
     return line;
   }
 
-  static Square ToSquare(int sq) { return Square{sq / N + 1, sq % N + 1}; }
-  static int SquareIndex(const Square& s) { return (s.row - 1) * N + s.col - 1; }
   // The learned evaluation's units: a selective endgame score in discs, given as it would.
   static constexpr int32_t DiscUnits = 100;
 
-  Limits limits_;
-  SearchBudget budget_;
-  TranspositionTable ownTable_;  // empty when the caller lends one
-  TranspositionTable& table_;
-  MidgameSearch<N> midgame_;
-  EndgameSolver<N> solver_;
   std::optional<SplitSearch<N>> split_;  // a search on several threads
 };
 

@@ -11,8 +11,8 @@ namespace {
 constexpr char Magic[4] = {'T', 'V', 'P', 'W'};
 constexpr size_t ChecksumBytes = 8;
 
-// Sets `start` to where the binary part begins, past the text header; false, with `error`
-// saying so, when the file ends inside the header.
+}  // namespace
+
 bool SkipTextHeader(const uint8_t* data, size_t size, size_t& start, std::string& error) {
   start = 0;
   while (start < size && data[start] == '#') {
@@ -26,7 +26,6 @@ bool SkipTextHeader(const uint8_t* data, size_t size, size_t& start, std::string
   return true;
 }
 
-// Each line of `header` with "# " in front: what made the file, for its reader.
 std::string HeaderLines(const std::string& header) {
   std::string out;
   size_t from = 0;
@@ -39,7 +38,10 @@ std::string HeaderLines(const std::string& header) {
   return out;
 }
 
-}  // namespace
+void AppendChecksum(std::string& out, size_t binaryStart) {
+  PutU64(out, Fnv1a(reinterpret_cast<const uint8_t*>(out.data()) + binaryStart,
+                    out.size() - binaryStart));
+}
 
 bool Frame::Open(const uint8_t* data, size_t size, const Format& format, std::string& error) {
   size_t start = 0;
@@ -92,10 +94,7 @@ std::string Framed(const std::string& header, uint32_t version, const std::strin
   out.append(Magic, sizeof Magic);
   PutU32(out, version);
   out += fieldsAndBody;
-  const uint64_t sum =
-      Fnv1a(reinterpret_cast<const uint8_t*>(out.data()) + binaryStart, out.size() - binaryStart);
-  PutU32(out, static_cast<uint32_t>(sum));
-  PutU32(out, static_cast<uint32_t>(sum >> 32));
+  AppendChecksum(out, binaryStart);
   return out;
 }
 

@@ -39,6 +39,16 @@ class Frame {
   uint32_t version_ = 0;
 };
 
+// The pieces of the frame the opening book's file shares (its magic, its fields and the order
+// of its checks are its own, see OpeningBook.cpp):
+// Sets `start` to where the binary part begins, past the text header (lines starting with
+// '#'); false, with `error` saying so, when the file ends inside the header.
+bool SkipTextHeader(const uint8_t* data, size_t size, size_t& start, std::string& error);
+// Each line of `header` with "# " in front: what made the file, for its reader.
+std::string HeaderLines(const std::string& header);
+// Appends the checksum (64-bit FNV-1a) of everything in `out` from `binaryStart` on.
+void AppendChecksum(std::string& out, size_t binaryStart);
+
 // A file's bytes: each line of `header` with "# " in front, "TVPW", `version`, then
 // `fieldsAndBody` (the format's other fields and its body) and the checksum.
 std::string Framed(const std::string& header, uint32_t version, const std::string& fieldsAndBody);

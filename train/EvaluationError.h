@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HandLine.h"
 #include "search/BitBoard.h"
 #include "search/Evaluation.h"
 #include "search/PatternEvaluation.h"
@@ -52,15 +53,13 @@ struct EvaluationErrors {
 };
 
 // The learned evaluation is in hundredths of a disc already. The hand-weighted one has
-// units of its own: it gets the line (scale and offset) that fits the set's exact scores
-// best by least squares, fitted on the very set it is judged on, which can only help it.
+// units of its own: it is judged through its fitted line (FitHandLine).
 inline EvaluationErrors MeasureErrors(const std::vector<KnownAnswer>& set,
                                       const search::PatternWeights& weights) {
   using Board = search::BitBoard<8>;
   using Bits = search::SquareBits<8>;
   EvaluationErrors e;
   std::vector<double> hand;
-  double sx = 0, sy = 0, sxx = 0, sxy = 0;
   for (const KnownAnswer& k : set) {
     const Board b(Bits::FromWord(k.mine), Bits::FromWord(k.theirs));
     const Bits moves = b.Moves();
@@ -70,20 +69,14 @@ inline EvaluationErrors MeasureErrors(const std::vector<KnownAnswer>& set,
     e.learned += std::fabs(learned - k.score);
     const double h = search::Evaluation<8>::Evaluate(b, moves);
     hand.push_back(h);
-    sx += h;
-    sy += k.score;
-    sxx += h * h;
-    sxy += h * k.score;
   }
   const auto n = static_cast<double>(set.size());
   if (n == 0) return e;
   e.learned /= n;
-  const double var = sxx - sx * sx / n;
-  e.handScale = var > 0 ? (sxy - sx * sy / n) / var : 0;
-  e.handOffset = (sy - e.handScale * sx) / n;
-  for (size_t i = 0; i < set.size(); ++i)
-    e.hand += std::fabs(e.handScale * hand[i] + e.handOffset - set[i].score);
-  e.hand /= n;
+  const HandLine line = FitHandLine(hand, set);
+  e.hand = line.error;
+  e.handScale = line.scale;
+  e.handOffset = line.offset;
   return e;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HandLine.h"
 #include "search/BitBoard.h"
 #include "search/Evaluation.h"
 #include "search/LargeBoardEvaluation.h"
@@ -72,7 +73,7 @@ LargeEvaluationErrors MeasureLargeErrors(const std::vector<LargeKnownAnswer<N>>&
   LargeEvaluationErrors e;
   if (set.empty()) return e;
   std::vector<double> hand;
-  double sx = 0, sy = 0, sxx = 0, sxy = 0, learned = 0;
+  double learned = 0;
   for (const LargeKnownAnswer<N>& k : set) {
     const auto moves = k.board.Moves();
     if (weights) {
@@ -83,19 +84,13 @@ LargeEvaluationErrors MeasureLargeErrors(const std::vector<LargeKnownAnswer<N>>&
     }
     const double h = search::Evaluation<N>::Evaluate(k.board, moves);
     hand.push_back(h);
-    sx += h;
-    sy += k.score;
-    sxx += h * h;
-    sxy += h * k.score;
   }
   const auto n = static_cast<double>(set.size());
   if (weights) e.learned = learned / n;
-  const double var = sxx - sx * sx / n;
-  e.handScale = var > 0 ? (sxy - sx * sy / n) / var : 0;
-  e.handOffset = (sy - e.handScale * sx) / n;
-  for (size_t i = 0; i < set.size(); ++i)
-    e.hand += std::fabs(e.handScale * hand[i] + e.handOffset - set[i].score);
-  e.hand /= n;
+  const HandLine line = FitHandLine(hand, set);
+  e.hand = line.error;
+  e.handScale = line.scale;
+  e.handOffset = line.offset;
   return e;
 }
 

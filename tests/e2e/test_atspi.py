@@ -13,14 +13,14 @@ Exit status 0 means every check held.
 """
 
 import os
-import subprocess
 import sys
 import time
 
 import reversi_rules as rules
 from atspi_session import AccessibilityBus
+from e2e_program import accessible_environment, import_pyatspi, start_program
 from test_real_window import HUMAN, COMPUTER_ANSWERS_WITHIN, check, run_as_main, start_position
-from x_session import XSession, _end_with_parent, stop
+from x_session import XSession, stop
 
 COLOUR_WORDS = {"B": "black", "W": "white", ".": "empty"}
 START_STATUS = "Turn # 1\nYour move for White\n(point and click on desired square)"
@@ -296,16 +296,9 @@ def run(tavolen, log_dir):
             AccessibilityBus(session.display, log_dir) as bus:
         print("Xvfb on display %s, session bus %s" % (session.display, bus.address), flush=True)
         # The reader in this process uses the same buses; pyatspi connects as it is imported.
-        os.environ.update(bus.environment())
-        try:
-            import pyatspi
-        except ImportError as missing:
-            raise RuntimeError("pyatspi is not installed (package python3-pyatspi): %s" % missing)
-        env = bus.environment(session.environment())
-        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        log = open(os.path.join(log_dir, "tavolen.log"), "w")
-        program = subprocess.Popen([tavolen], env=env, stdout=log, stderr=log,
-                                   stdin=subprocess.DEVNULL, preexec_fn=_end_with_parent)
+        pyatspi = import_pyatspi(bus)
+        env = accessible_environment(session, bus)
+        program = start_program(tavolen, env, os.path.join(log_dir, "tavolen.log"))
         reader = Reader(pyatspi)
         try:
             scenario(session, program, reader)

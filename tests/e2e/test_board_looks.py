@@ -24,7 +24,8 @@ import time
 
 import reversi_rules as rules
 import screen_reading as screen
-from test_fit_window import geometry, wait_for_window_manager
+from e2e_program import start_window_manager
+from test_fit_window import geometry
 from test_real_window import (COMPUTER, COMPUTER_ANSWERS_WITHIN, HUMAN, check, run_as_main,
                               start_position)
 from test_remembered import Run, folders, ini, square_name, wait_until
@@ -120,8 +121,7 @@ def run(tavolen, log_dir):
     settings = os.path.join(config, "tavolen.conf")
     began = time.monotonic()
     with XSession(width=SCREEN[0], height=SCREEN[1], log_dir=log_dir) as session:
-        session.start(["openbox", "--sm-disable"], "openbox.log")
-        wait_for_window_manager(session)
+        start_window_manager(session)
         position = first_start(session, tavolen, settings)
         second_start(session, tavolen, settings, position)
     print("%.0f s in all" % (time.monotonic() - began), flush=True)

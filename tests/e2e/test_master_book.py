@@ -19,7 +19,7 @@ import sys
 import time
 
 import reversi_rules as rules
-from test_fit_window import wait_for_window_manager
+from e2e_program import start_in_home, start_window_manager
 from test_real_window import Game, check, run_as_main, show, start_position
 from test_reply_timing import choose_master
 from x_session import XSession, require_tools
@@ -123,11 +123,8 @@ def run(tavolen, log_dir):
     config = os.path.join(home, "config")
     os.makedirs(config)
     with XSession(log_dir=log_dir) as session:
-        session.start(["openbox", "--sm-disable"], "openbox.log")
-        wait_for_window_manager(session)
-        program = session.start(["env", "XDG_CONFIG_HOME=" + config,
-                                 "XDG_DATA_HOME=" + os.path.join(home, "data"), tavolen],
-                                "tavolen.log")
+        start_window_manager(session)
+        program = start_in_home(session, tavolen, home)
         game = Game(session, program, log_dir)
         try:
             scenario(game, book, config)

@@ -15,14 +15,14 @@ squares have theirs. Exit status 0 means every check held.
 
 import os
 import re
-import subprocess
 import sys
 
 import reversi_rules as rules
 from atspi_session import AccessibilityBus
+from e2e_program import accessible_environment, import_pyatspi, start_program
 from test_atspi import Reader, cell_name
 from test_real_window import HUMAN, COMPUTER_ANSWERS_WITHIN, check, run_as_main, start_position
-from x_session import XSession, _end_with_parent, stop
+from x_session import XSession, stop
 
 VALUE = re.compile(r"^(?P<plain>[A-H][1-8], empty, legal), value (?P<value>[+\u2212]?\d+)"
                    r"(?P<best>, best)?(?P<exact>, exact)?$")
@@ -132,16 +132,9 @@ def run(tavolen, log_dir):
     with XSession(log_dir=log_dir) as session, \
             AccessibilityBus(session.display, log_dir) as bus:
         print("Xvfb on display %s, session bus %s" % (session.display, bus.address), flush=True)
-        os.environ.update(bus.environment())
-        try:
-            import pyatspi
-        except ImportError as missing:
-            raise RuntimeError("pyatspi is not installed (package python3-pyatspi): %s" % missing)
-        env = bus.environment(session.environment())
-        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        log = open(os.path.join(log_dir, "tavolen.log"), "w")
-        program = subprocess.Popen([tavolen], env=env, stdout=log, stderr=log,
-                                   stdin=subprocess.DEVNULL, preexec_fn=_end_with_parent)
+        pyatspi = import_pyatspi(bus)
+        env = accessible_environment(session, bus)
+        program = start_program(tavolen, env, os.path.join(log_dir, "tavolen.log"))
         reader = Reader(pyatspi)
         try:
             scenario(session, program, reader)

@@ -27,7 +27,8 @@ import sys
 import time
 
 import reversi_rules as rules
-from test_fit_window import geometry, wait_for_window_manager
+from e2e_program import start_in_home, start_window_manager
+from test_fit_window import geometry
 from test_real_window import Game, check, run_as_main, show, start_position
 from x_session import XSession, require_tools
 
@@ -412,11 +413,8 @@ def run(tavolen, log_dir):
     os.makedirs(config)
     started = time.monotonic()
     with XSession(log_dir=log_dir) as session:
-        session.start(["openbox", "--sm-disable"], "openbox.log")
-        wait_for_window_manager(session)
-        program = session.start(["env", "XDG_CONFIG_HOME=" + config,
-                                 "XDG_DATA_HOME=" + os.path.join(home, "data"), tavolen],
-                                "tavolen.log")
+        start_window_manager(session)
+        program = start_in_home(session, tavolen, home)
         game = Game(session, program, log_dir)
         try:
             scenario(game, log_dir, config)

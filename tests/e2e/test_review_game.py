@@ -15,18 +15,18 @@ Exit status 0 means every check held.
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
 from atspi_session import AccessibilityBus
+from e2e_program import (accessible_environment, import_pyatspi, start_program,
+                         start_window_manager)
 from screen_reading import Image, locate_board
 from test_atspi import Reader
-from test_fit_window import wait_for_window_manager
 from test_real_window import check, run_as_main
 from test_saved_games import Game, find, list_lines
-from x_session import XSession, _end_with_parent, require_tools, stop
+from x_session import XSession, require_tools, stop
 
 # Random moves to 14 empties, then the exact solver's best every turn but White's B2 at
 # turn 49 (tests/review/ReviewFixtures.h holds the same game).
@@ -165,23 +165,10 @@ def run(tavolen, log_dir):
         with XSession(log_dir=log_dir) as session, \
                 AccessibilityBus(session.display, log_dir) as bus:
             print("Xvfb on display %s" % session.display, flush=True)
-            session.start(["openbox", "--sm-disable"], "openbox.log")
-            wait_for_window_manager(session)
-            os.environ.update(bus.environment())
-            try:
-                import pyatspi
-            except ImportError as missing:
-                raise RuntimeError("pyatspi is not installed (package python3-pyatspi): %s"
-                                   % missing)
-            env = bus.environment(session.environment())
-            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-            env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-                       XDG_DATA_HOME=os.path.join(home, "data"))
-            env.pop("QT_QPA_PLATFORMTHEME", None)
-            env.pop("XDG_CURRENT_DESKTOP", None)
-            log = open(os.path.join(log_dir, "tavolen.log"), "w")
-            program = subprocess.Popen([tavolen], env=env, stdout=log, stderr=log,
-                                       stdin=subprocess.DEVNULL, preexec_fn=_end_with_parent)
+            start_window_manager(session)
+            pyatspi = import_pyatspi(bus)
+            env = accessible_environment(session, bus, home, own_file_dialog=True)
+            program = start_program(tavolen, env, os.path.join(log_dir, "tavolen.log"))
             try:
                 scenario(Game(session, Reader(pyatspi), program), documents)
             finally:

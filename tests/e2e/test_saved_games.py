@@ -14,18 +14,18 @@ dialog must start in. Exit status 0 means every check held.
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
 import reversi_rules as rules
 from atspi_session import AccessibilityBus
+from e2e_program import (accessible_environment, import_pyatspi, start_program,
+                         start_window_manager)
 from test_atspi import Reader, text_of
-from test_fit_window import wait_for_window_manager
 from test_real_window import (COMPUTER, COMPUTER_ANSWERS_WITHIN, HUMAN, check, run_as_main,
                               start_position)
-from x_session import XSession, _end_with_parent, require_tools, stop
+from x_session import XSession, require_tools, stop
 
 DISC = {"black": "B", "white": "W", "empty": "."}
 COLOUR = {"B": "Black", "W": "White"}
@@ -249,24 +249,11 @@ def run(tavolen, log_dir):
         with XSession(log_dir=log_dir) as session, \
                 AccessibilityBus(session.display, log_dir) as bus:
             print("Xvfb on display %s" % session.display, flush=True)
-            session.start(["openbox", "--sm-disable"], "openbox.log")
-            wait_for_window_manager(session)
-            os.environ.update(bus.environment())
-            try:
-                import pyatspi
-            except ImportError as missing:
-                raise RuntimeError("pyatspi is not installed (package python3-pyatspi): %s"
-                                   % missing)
-            env = bus.environment(session.environment())
-            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            start_window_manager(session)
+            pyatspi = import_pyatspi(bus)
             # A home of the test's own, and Qt's own file dialog whatever the desktop.
-            env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-                       XDG_DATA_HOME=os.path.join(home, "data"))
-            env.pop("QT_QPA_PLATFORMTHEME", None)
-            env.pop("XDG_CURRENT_DESKTOP", None)
-            log = open(os.path.join(log_dir, "tavolen.log"), "w")
-            program = subprocess.Popen([tavolen], env=env, stdout=log, stderr=log,
-                                       stdin=subprocess.DEVNULL, preexec_fn=_end_with_parent)
+            env = accessible_environment(session, bus, home, own_file_dialog=True)
+            program = start_program(tavolen, env, os.path.join(log_dir, "tavolen.log"))
             try:
                 scenario(Game(session, Reader(pyatspi), program), documents)
             finally:

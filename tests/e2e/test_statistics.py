@@ -19,17 +19,17 @@ usage: test_statistics.py PATH/TO/tavolen [LOG_DIR]
 import os
 import random
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
 import reversi_rules as rules
 from atspi_session import AccessibilityBus
+from e2e_program import (accessible_environment, import_pyatspi, start_program,
+                         start_window_manager)
 from test_atspi import Reader
-from test_fit_window import wait_for_window_manager
 from test_real_window import check, run_as_main, start_position
-from x_session import XSession, _end_with_parent, require_tools, stop
+from x_session import XSession, require_tools, stop
 
 HEADING = "Tavolen statistics 1\n"
 DAMAGED = HEADING + "8 genius 4 1\n"
@@ -85,9 +85,7 @@ class Program:
     def __init__(self, session, reader, tavolen, env, log_path):
         self.session, self.reader = session, reader
         self.log_path = log_path
-        log = open(log_path, "w")
-        self.process = subprocess.Popen([tavolen], env=env, stdout=log, stderr=log,
-                                        stdin=subprocess.DEVNULL, preexec_fn=_end_with_parent)
+        self.process = start_program(tavolen, env, log_path)
         self.window = session.wait_for_window("^Tavolen$")
         reader.find_application()
         self.board = reader.find(reader.pyatspi.ROLE_TABLE, "Board")
@@ -242,18 +240,9 @@ def run(tavolen, log_dir):
     try:
         with XSession(log_dir=log_dir) as session, \
                 AccessibilityBus(session.display, log_dir) as bus:
-            session.start(["openbox", "--sm-disable"], "openbox.log")
-            wait_for_window_manager(session)
-            os.environ.update(bus.environment())
-            try:
-                import pyatspi
-            except ImportError as missing:
-                raise RuntimeError("pyatspi is not installed (package python3-pyatspi): %s"
-                                   % missing)
-            env = bus.environment(session.environment())
-            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-            env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-                       XDG_DATA_HOME=os.path.join(home, "data"))
+            start_window_manager(session)
+            pyatspi = import_pyatspi(bus)
+            env = accessible_environment(session, bus, home)
             scenario(session, Reader(pyatspi), tavolen, env, home, log_dir)
     finally:
         shutil.rmtree(home, ignore_errors=True)

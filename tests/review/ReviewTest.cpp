@@ -139,31 +139,10 @@ TEST(Review, ThePositionsValueForPlayerOneCarriesOverPasses) {
   EXPECT_EQ(review::ValueForPlayer1After(r, 3), std::nullopt);  // not reviewed yet
 }
 
-// Random legal moves from the start of a board of `size`.
-record::GameRecord RandomGame(int size, int turns, unsigned seed) {
-  record::GameRecord game;
-  game.settings.boardSize = size;
-  record::Replayer replayer(game.settings);
-  std::mt19937 random(seed);
-  for (int t = 0; t < turns && !replayer.Over(); ++t) {
-    std::vector<record::Move> legal;
-    for (int r = 1; r <= size; ++r) {
-      for (int c = 1; c <= size; ++c) {
-        if (replayer.Board().IsLegal(r, c, replayer.ColourToMove()))
-          legal.push_back(record::Move::At(r, c));
-      }
-    }
-    const record::Move m = legal.empty() ? record::Move::Pass() : legal[random() % legal.size()];
-    replayer.Apply(m);
-    game.moves.push_back(m);
-  }
-  return game;
-}
-
 TEST(Review, ReviewsTheLargerBoards) {
   for (const int size : {10, 16, 20}) {
     SCOPED_TRACE("size " + std::to_string(size));
-    const record::GameRecord game = RandomGame(size, 8, 7);
+    const record::GameRecord game = review_test::RandomGame(size, 7, 8);
     review::ReviewOptions options = review::DefaultReviewOptions(size);
     options.limits.maxDepth = 2;
     options.threads = 2;
