@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -13,8 +14,6 @@ namespace help {
 inline constexpr const char* HowToPlayTitle = QT_TRANSLATE_NOOP("help::HowToPlay", "How to Play");
 // The title in the player's language.
 QString HowToPlayWindowTitle();
-
-#include <QStringList>
 
 // The languages How to Play is written in besides English, as the page files name them.
 QStringList HowToPlayLanguages();
