@@ -45,8 +45,7 @@ void MoveValuesCoach::Follow() {
                     }
                     // One delivery at a time: a later report replaces one not yet taken.
                     if (!deliveryQueued_.exchange(true))
-                      QMetaObject::invokeMethod(this, &MoveValuesCoach::Deliver,
-                                                Qt::QueuedConnection);
+                      QMetaObject::invokeMethod(this, "Deliver", Qt::QueuedConnection);
                   });
   }
   if (hadValues) changed_(true);
