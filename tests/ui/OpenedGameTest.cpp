@@ -280,6 +280,10 @@ TEST_F(OpenedGame, WhyAFileIsRefusedIsSaidInTheLanguageAndInEnglishAsWritten) {
         "Player 1 colour: White\nPlayer 1: person\nPlayer 2: Poor Computer\n\n"
         "1 White A1\n\nResult: unfinished\n");
   Write("list.txt", "f5f5\n");
+  Write("turn.txt",
+        "Tavolen saved game, version 1\nBoard: 8x8\nOpening: modern\nFirst: Player 1\n"
+        "Player 1 colour: White\nPlayer 1: person\nPlayer 2: Poor Computer\n\n"
+        "1 Black F5\n\nResult: unfinished\n");
   struct Case {
     QString language;
     const char* file;
@@ -294,6 +298,9 @@ TEST_F(OpenedGame, WhyAFileIsRefusedIsSaidInTheLanguageAndInEnglishAsWritten) {
       {"", "list.txt", list, "move 2: f5 is not a legal move for Black"},
       {"de", "illegal.txt", game, "Zeile 9: A1 ist kein gültiger Zug für Weiß"},
       {"de", "list.txt", list, "Zug 2: f5 ist kein gültiger Zug für Schwarz"},
+      {"", "turn.txt", game, "line 9: it is White's turn, not Black's"},
+      {"de", "turn.txt", game, "Zeile 9: Weiß ist am Zug, nicht Schwarz"},
+      {"ja", "turn.txt", game, "9 行目：黒ではなく白の番です"},
       {"ar", "illegal.txt", game, "السطر 9: A1 ليست نقلة صحيحة للون الأبيض"},
   };
   const auto english = qScopeGuard([] { ui::UseLanguage(QString()); });
