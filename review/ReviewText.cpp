@@ -12,6 +12,7 @@
 #include "match/record/RecordText.h"
 #include "match/record/Replay.h"
 #include "match/record/SavedGameFormat.h"
+#include "presenter/TextCatalog.h"
 
 namespace review {
 
@@ -91,24 +92,36 @@ class BlockReading {
     const size_t index = review_.turns.size();
     const std::string number = std::to_string(index + 1);
     if (index >= game_.moves.size()) {
-      return "the review has more turns than the game (" + std::to_string(game_.moves.size()) + ")";
+      //: %1 is the number of turns in the game.
+      return engine::Filled(
+          engine::Translated("review::ReviewText", "the review has more turns than the game (%1)"),
+          {std::to_string(game_.moves.size())});
     }
     const record::Move& played = game_.moves[index];
     const std::string colour = record::ColourName(game_.settings.ColourOf(side_));
     if (words.size() < 3 || words[0] != number) {
-      return "expected the review of turn " + number + ", as \"" + std::string(LinePrefix) +
-             number + " " + colour + " ...\"";
+      //: %1 is the turn's number, %2 the line's start as the file writes it, in quotes.
+      return engine::Filled(
+          engine::Translated("review::ReviewText", "expected the review of turn %1, as %2"),
+          {number, "\"" + std::string(LinePrefix) + number + " " + colour + " ...\""});
     }
-    if (words[1] != colour) return "turn " + number + " was " + colour + "'s";
+    if (words[1] != colour) {
+      //: %1 is the turn's number, %2 the colour that played it ("Black").
+      return engine::Filled(engine::Translated("review::ReviewText", "turn %1 was %2's"),
+                            {number, record::ColourShown(game_.settings.ColourOf(side_))});
+    }
     if (words[2] != MoveName(played)) {
-      return "turn " + number + " was " + MoveName(played) + ", not " + std::string(words[2]);
+      //: %1 is the turn's number, %2 the move played ("E3" or "pass"), %3 the file's.
+      return engine::Filled(engine::Translated("review::ReviewText", "turn %1 was %2, not %3"),
+                            {number, MoveName(played), std::string(words[2])});
     }
     TurnReview t;
     t.played = played;
     t.mover = game_.settings.ColourOf(side_);
     t.moverSide = side_;
     if (played.pass) {
-      if (words.size() != 3) return "a pass has no values";
+      if (words.size() != 3)
+        return engine::Translated("review::ReviewText", "a pass has no values");
     } else if (auto fault = Values(words, t)) {
       return fault;
     }
@@ -126,26 +139,44 @@ class BlockReading {
  private:
   std::optional<std::string> Values(const std::vector<std::string_view>& words, TurnReview& t) {
     if (words.size() != 7 && words.size() != 8) {
-      return "expected the turn, colour, move, value, best move, best value, loss and mark";
+      return engine::Translated(
+          "review::ReviewText",
+          "expected the turn, colour, move, value, best move, best value, loss and mark");
     }
     const auto value = Number(words[3], true);
     const auto bestValue = Number(words[5], true);
     const auto loss = Number(words[6], false);
-    if (!value || !bestValue || !loss) return "a value is a number of discs, as +2.5 or 3.0";
+    if (!value || !bestValue || !loss)
+      return engine::Translated("review::ReviewText",
+                                "a value is a number of discs, as +2.5 or 3.0");
     const int size = game_.settings.boardSize;
     const auto best = record::SquareNamed(words[4], size);
     if (!best || !replayer_.Board().IsLegal(best->row, best->col, replayer_.ColourToMove())) {
-      return "the best move " + std::string(words[4]) + " is not a legal move there";
+      //: %1 is the square the file names.
+      return engine::Filled(
+          engine::Translated("review::ReviewText", "the best move %1 is not a legal move there"),
+          {std::string(words[4])});
     }
     // The loss is the difference the line shows, as rounded when it was written.
     if (std::abs(*bestValue - *value - *loss) > 0.15 || *loss < 0) {
-      return "the loss " + std::string(words[6]) + " is not the best value less the value";
+      //: %1 is the number the file gives.
+      return engine::Filled(engine::Translated("review::ReviewText",
+                                               "the loss %1 is not the best value less the value"),
+                            {std::string(words[6])});
     }
     const Mark mark = MarkFor(*loss);
     const std::optional<Mark> named = words.size() == 8 ? MarkNamed(words[7]) : Mark::None;
     if (!named || *named != mark) {
-      return "a loss of " + std::string(words[6]) + " discs is marked " +
-             (mark == Mark::None ? std::string("with nothing") : "\"" + MarkName(mark) + "\"");
+      if (mark == Mark::None) {
+        //: %1 is a number of discs, as "1.5".
+        return engine::Filled(
+            engine::Translated("review::ReviewText", "a loss of %1 discs is marked with nothing"),
+            {std::string(words[6])});
+      }
+      //: %1 is a number of discs, %2 the mark the file must give, in quotes ("mistake").
+      return engine::Filled(
+          engine::Translated("review::ReviewText", "a loss of %1 discs is marked %2"),
+          {std::string(words[6]), "\"" + MarkName(mark) + "\""});
     }
     t.valued = true;
     t.best = record::Move::At(best->row, best->col);
@@ -214,21 +245,32 @@ record::Checked<std::optional<GameReview>> ReadReview(std::string_view text,
   while (at < lines.size() && lines[at].substr(0, LinePrefix.size()) != LinePrefix) ++at;
   if (at == lines.size()) return std::optional<GameReview>{};
   const auto fault = [&](const std::string& message) {
-    return record::RecordError{static_cast<int>(at + 1), "the review: " + message};
+    //: A fault in the review kept with a game; %1 is what is wrong.
+    return record::RecordError{
+        static_cast<int>(at + 1),
+        engine::Filled(engine::Translated("review::ReviewText", "the review: %1"), {message})};
   };
   if (lines[at] != BlockFirstLine) {
-    return fault("expected \"" + std::string(BlockFirstLine) + "\", the only version known");
+    //: %1 is the review's first line as the file writes it, in quotes.
+    return fault(engine::Filled(
+        engine::Translated("review::ReviewText", "expected %1, the only version known"),
+        {"\"" + std::string(BlockFirstLine) + "\""}));
   }
   BlockReading reading(game);
   for (++at; at < lines.size(); ++at) {
     const std::string_view line = lines[at];
     if (line == BlockLastLine) return std::optional<GameReview>{reading.Done()};
     if (line.substr(0, LinePrefix.size()) != LinePrefix) {
-      return fault("expected a turn's review or \"" + std::string(BlockLastLine) + "\"");
+      //: %1 is the review's last line as the file writes it, in quotes.
+      return fault(
+          engine::Filled(engine::Translated("review::ReviewText", "expected a turn's review or %1"),
+                         {"\"" + std::string(BlockLastLine) + "\""}));
     }
     if (auto problem = reading.Turn(Words(line.substr(LinePrefix.size())))) return fault(*problem);
   }
-  return fault("the file ends before \"" + std::string(BlockLastLine) + "\"");
+  //: %1 is the review's last line as the file writes it, in quotes.
+  return fault(engine::Filled(engine::Translated("review::ReviewText", "the file ends before %1"),
+                              {"\"" + std::string(BlockLastLine) + "\""}));
 }
 
 record::Checked<ReviewedGame> ReadReviewedGameFile(const std::filesystem::path& path) {
@@ -238,7 +280,12 @@ record::Checked<ReviewedGame> ReadReviewedGameFile(const std::filesystem::path& 
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in && !in.eof()) return record::RecordError{0, path.string() + " cannot be read"};
+  if (!in && !in.eof()) {
+    //: %1 is the file's path.
+    return record::RecordError{
+        0, engine::Filled(engine::Translated("review::ReviewText", "%1 cannot be read"),
+                          {path.string()})};
+  }
   record::Checked<std::optional<GameReview>> review = ReadReview(text.str(), game.Value());
   if (!review) return review.Error();
   return ReviewedGame{std::move(game).Value(), review.Value()};

@@ -11,6 +11,8 @@ endforeach()
 file(GLOB_RECURSE TAVOLEN_TRANSLATED_SOURCES
   ${PROJECT_SOURCE_DIR}/presenter/*.cpp ${PROJECT_SOURCE_DIR}/presenter/*.h
   ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.h
-  ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h)
+  ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
+  ${PROJECT_SOURCE_DIR}/match/record/*.cpp ${PROJECT_SOURCE_DIR}/match/record/*.h
+  ${PROJECT_SOURCE_DIR}/review/*.cpp ${PROJECT_SOURCE_DIR}/review/*.h)
 # The presenter has no Qt: its texts are calls of engine::Translated, read as translate().
 set(TAVOLEN_LUPDATE_OPTIONS -I ${PROJECT_SOURCE_DIR} -tr-function-alias translate+=Translated -locations none)

@@ -65,6 +65,56 @@
     </message>
 </context>
 <context>
+    <name>engine::MoveValues</name>
+    <message>
+        <source>value %1</source>
+        <extracomment>Said after a square&apos;s name and contents; %1 is the move&apos;s value in discs, &quot;+4&quot; or &quot;−2&quot;.</extracomment>
+        <translation>Wert %1</translation>
+    </message>
+    <message>
+        <source>, best</source>
+        <extracomment>Added to a move&apos;s value when no other move beats it.</extracomment>
+        <translation>, bester</translation>
+    </message>
+    <message>
+        <source>, exact</source>
+        <extracomment>Added to a move&apos;s value once the game is searched to its end (the value is sure).</extracomment>
+        <translation>, exakt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disc</source>
+        <extracomment>A move&apos;s value in a square&apos;s tip; %1 is the signed value (&quot;+1&quot;, &quot;−1&quot;), %n the count.</extracomment>
+        <translation>
+            <numerusform>%1 Stein</numerusform>
+            <numerusform>%1 Steine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 discs</source>
+        <extracomment>A move&apos;s value in a square&apos;s tip; %1 is the signed value (&quot;+4&quot;, &quot;−2&quot;), %n the number of discs without its sign (for the plural form).</extracomment>
+        <translation>
+            <numerusform>%1 Stein</numerusform>
+            <numerusform>%1 Steine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, searched %n move ahead</source>
+        <extracomment>How far the coach looked: %n is the number of moves (plies) searched.</extracomment>
+        <translation>
+            <numerusform>, %n Zug voraus berechnet</numerusform>
+            <numerusform>, %n Züge voraus berechnet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, searched %n moves ahead</source>
+        <extracomment>How far the coach looked: %n is the number of moves (plies) searched.</extracomment>
+        <translation>
+            <numerusform>, %n Zug voraus berechnet</numerusform>
+            <numerusform>, %n Züge voraus berechnet</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>engine::ResultBox</name>
     <message>
         <source>Board Full</source>
@@ -237,6 +287,327 @@ Klicke aufs Brett, um zu passen</translation>
         <source>&amp;New Game</source>
         <extracomment>The same words as the Game menu&apos;s New Game.</extracomment>
         <translation>&amp;Neues Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>record::BoundedLines</name>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>die Zeile ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the file is longer than %1 bytes, far longer than any saved game</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>die Datei ist länger als %1 Byte, viel länger als jede gespeicherte Partie</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <extracomment>%1 is the system&apos;s own reason, as &quot;Input/output error&quot;.</extracomment>
+        <translation>die Datei konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text (%1)</source>
+        <extracomment>%1 is the byte in hexadecimal, as &quot;0x00&quot;.</extracomment>
+        <translation>die Datei enthält ein Byte, das kein Text ist (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>record::GameReader</name>
+    <message>
+        <source>a blank must follow &quot;%1&quot;, as in &quot;%1 ...&quot;</source>
+        <extracomment>%1 is a line&apos;s key as the file writes it, as &quot;Board:&quot;.</extracomment>
+        <translation>nach „%1“ muss ein Leerzeichen stehen, wie in „%1 ...“</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is what a line holds (&quot;the board size&quot;), %2 what is wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a board of the game (8x8, 10x10, 16x16 or 20x20)</source>
+        <extracomment>%1 is the value read, in quotes; the sizes are as the file writes them.</extracomment>
+        <translation>%1 ist keine Brettgröße des Spiels (8x8, 10x10, 16x16 oder 20x20)</translation>
+    </message>
+    <message>
+        <source>expected &quot;modern&quot;, or &quot;random&quot; and the four centre discs from the upper left in reading order, such as &quot;random BWBW&quot;</source>
+        <extracomment>The words in quotes are the file&apos;s own and stay as they are.</extracomment>
+        <translation>erwartet „modern“ oder „random“ und die vier Steine der Mitte von oben links in Leserichtung, etwa „random BWBW“</translation>
+    </message>
+    <message>
+        <source>the centre must hold two black and two white discs</source>
+        <translation>in der Mitte müssen zwei schwarze und zwei weiße Steine liegen</translation>
+    </message>
+    <message>
+        <source>expected &quot;Player 1&quot; or &quot;Player 2&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>erwartet „Player 1“ oder „Player 2“, nicht %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;Black&quot; or &quot;White&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>erwartet „Black“ oder „White“, nicht %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;person&quot; (Player 1 is always a person), not %1</source>
+        <extracomment>&quot;person&quot; is the file&apos;s own word; %1 is the value read, in quotes.</extracomment>
+        <translation>erwartet „person“ (Spieler 1 ist immer ein Mensch), nicht %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;person&quot; or a skill such as &quot;Poor Computer&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>erwartet „person“ oder eine Spielstärke wie „Poor Computer“, nicht %1</translation>
+    </message>
+    <message>
+        <source>the board size</source>
+        <extracomment>What a header line holds, named in &quot;expected the board size, a line ...&quot;.</extracomment>
+        <translation>die Brettgröße</translation>
+    </message>
+    <message>
+        <source>the opening</source>
+        <translation>die Eröffnung</translation>
+    </message>
+    <message>
+        <source>who opens</source>
+        <translation>wer beginnt</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s colour</source>
+        <translation>die Farbe von Spieler 1</translation>
+    </message>
+    <message>
+        <source>who plays Player 1</source>
+        <translation>wer Spieler 1 spielt</translation>
+    </message>
+    <message>
+        <source>who plays Player 2</source>
+        <translation>wer Spieler 2 spielt</translation>
+    </message>
+    <message>
+        <source>the file ends before %1</source>
+        <extracomment>%1 is what should have come, as &quot;the board size&quot;.</extracomment>
+        <translation>die Datei endet vor: %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; a saved game begins with %1</source>
+        <extracomment>%1 is the first line of every saved game, in quotes, as the file writes it.</extracomment>
+        <translation>die Datei ist leer; eine gespeicherte Partie beginnt mit %1</translation>
+    </message>
+    <message>
+        <source>the file is in version %1 of the saved-game format; this Tavolen reads version 1</source>
+        <extracomment>%1 is the version the file names.</extracomment>
+        <translation>die Datei hat Version %1 des Formats gespeicherter Partien; dieses Tavolen liest Version 1</translation>
+    </message>
+    <message>
+        <source>not a Tavolen saved game: the first line should be %1</source>
+        <extracomment>%1 is the first line of every saved game, in quotes, as the file writes it.</extracomment>
+        <translation>keine gespeicherte Partie von Tavolen: die erste Zeile sollte %1 lauten</translation>
+    </message>
+    <message>
+        <source>expected %1, a line %2</source>
+        <extracomment>%1 is what the line holds (&quot;the board size&quot;), %2 the line&apos;s start, in quotes.</extracomment>
+        <translation>erwartet: %1, eine Zeile %2</translation>
+    </message>
+    <message>
+        <source>the game&apos;s result, a line &quot;Result: ...&quot;</source>
+        <extracomment>Named in &quot;the file ends before ...&quot;; &quot;Result: ...&quot; is the file&apos;s own.</extracomment>
+        <translation>das Ergebnis der Partie, eine Zeile „Result: ...“</translation>
+    </message>
+    <message>
+        <source>the result</source>
+        <translation>das Ergebnis</translation>
+    </message>
+    <message>
+        <source>the moves give %1, not %2</source>
+        <extracomment>%1 is the result line the moves give, %2 the file&apos;s, both in quotes.</extracomment>
+        <translation>die Züge ergeben %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>expected move %1 (its number, %2, and a square or &quot;pass&quot;) or the result line</source>
+        <extracomment>%1 is the move&apos;s number, %2 the colour as the file writes it, in quotes; &quot;pass&quot; is the file&apos;s own word.</extracomment>
+        <translation>erwartet Zug %1 (seine Nummer, %2 und ein Feld oder „pass“) oder die Ergebniszeile</translation>
+    </message>
+    <message>
+        <source>expected move %1, not move %2</source>
+        <extracomment>%1 is the move&apos;s number, %2 the number the file gives.</extracomment>
+        <translation>erwartet Zug %1, nicht Zug %2</translation>
+    </message>
+    <message>
+        <source>the game is already over; only the result may follow</source>
+        <translation>die Partie ist schon zu Ende; nur das Ergebnis darf folgen</translation>
+    </message>
+    <message>
+        <source>it is %1&apos;s turn, not %2&apos;s</source>
+        <extracomment>%1 and %2 are colours (&quot;Black&quot;, &quot;White&quot;); %2 may be a word of the file&apos;s that is none.</extracomment>
+        <translation>%1 ist am Zug, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square of the %2x%2 board</source>
+        <extracomment>%1 is the text read, in quotes; %2 the board&apos;s squares along a side.</extracomment>
+        <translation>%1 ist kein Feld des %2x%2-Bretts</translation>
+    </message>
+    <message>
+        <source>nothing but comments may follow the result</source>
+        <translation>nach dem Ergebnis dürfen nur Kommentare folgen</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be opened as a game</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 ist keine Datei, die sich als Partie öffnen lässt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 lässt sich nicht lesen</translation>
+    </message>
+</context>
+<context>
+    <name>record::MoveList</name>
+    <message>
+        <source>the move-list form is for 8x8 games only</source>
+        <translation>die Zugliste gibt es nur für Partien auf 8x8</translation>
+    </message>
+    <message>
+        <source>the move-list form starts with the side that opens on E4 and D5 and the other on D4 and E5 (or the mirror image); this game starts otherwise</source>
+        <translation>die Zugliste beginnt mit der eröffnenden Seite auf E4 und D5 und der anderen auf D4 und E5 (oder spiegelbildlich); diese Partie beginnt anders</translation>
+    </message>
+    <message>
+        <source>the move list is longer than %1 characters, far longer than any game</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>die Zugliste ist länger als %1 Zeichen, viel länger als jede Partie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a square of the 8x8 board</source>
+        <extracomment>%1 is the two letters read where a square was expected.</extracomment>
+        <translation>„%1“ ist kein Feld des 8x8-Bretts</translation>
+    </message>
+</context>
+<context>
+    <name>record::RecordError</name>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>A fault in a saved game: %1 is the line&apos;s number, %2 what is wrong there.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>record::Replay</name>
+    <message>
+        <source>move %1: %2</source>
+        <extracomment>A fault in a game&apos;s moves: %1 is the move&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Zug %1: %2</translation>
+    </message>
+    <message>
+        <source>the game is already over</source>
+        <translation>die Partie ist schon zu Ende</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for %2</source>
+        <extracomment>%1 is a square (&quot;E3&quot;), %2 a colour (&quot;Black&quot;).</extracomment>
+        <translation>%1 ist kein gültiger Zug für %2</translation>
+    </message>
+    <message>
+        <source>the board size %1 is not one of 8, 10, 16 and 20</source>
+        <extracomment>%1 is a number of squares along a side.</extracomment>
+        <translation>die Brettgröße %1 ist nicht 8, 10, 16 oder 20</translation>
+    </message>
+    <message>
+        <source>the four centre discs must be two black and two white</source>
+        <translation>die vier Steine in der Mitte müssen zwei schwarze und zwei weiße sein</translation>
+    </message>
+    <message>
+        <source>a modern opening starts with Black on the upper-left and lower-right centre squares</source>
+        <translation>eine moderne Eröffnung beginnt mit Schwarz auf den Mittelfeldern oben links und unten rechts</translation>
+    </message>
+    <message>
+        <source>%1 may not pass: it can play %2</source>
+        <extracomment>%1 is a colour (&quot;Black&quot;), %2 a square it can play (&quot;E3&quot;).</extracomment>
+        <translation>%1 darf nicht passen: %2 ist möglich</translation>
+    </message>
+    <message>
+        <source>the square (%1, %2) is off the board</source>
+        <extracomment>%1 is the square&apos;s row, %2 its column, both numbers.</extracomment>
+        <translation>das Feld (%1, %2) liegt außerhalb des Bretts</translation>
+    </message>
+</context>
+<context>
+    <name>review::ReviewText</name>
+    <message>
+        <source>the review has more turns than the game (%1)</source>
+        <extracomment>%1 is the number of turns in the game.</extracomment>
+        <translation>die Auswertung hat mehr Züge als die Partie (%1)</translation>
+    </message>
+    <message>
+        <source>expected the review of turn %1, as %2</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the line&apos;s start as the file writes it, in quotes.</extracomment>
+        <translation>erwartet die Auswertung von Zug %1, wie %2</translation>
+    </message>
+    <message>
+        <source>turn %1 was %2&apos;s</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the colour that played it (&quot;Black&quot;).</extracomment>
+        <translation>Zug %1 war von %2</translation>
+    </message>
+    <message>
+        <source>turn %1 was %2, not %3</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the move played (&quot;E3&quot; or &quot;pass&quot;), %3 the file&apos;s.</extracomment>
+        <translation>Zug %1 war %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>a pass has no values</source>
+        <translation>Passen hat keine Werte</translation>
+    </message>
+    <message>
+        <source>expected the turn, colour, move, value, best move, best value, loss and mark</source>
+        <translation>erwartet Zug, Farbe, Zug auf dem Brett, Wert, besten Zug, besten Wert, Verlust und Markierung</translation>
+    </message>
+    <message>
+        <source>a value is a number of discs, as +2.5 or 3.0</source>
+        <translation>ein Wert ist eine Zahl von Steinen, etwa +2.5 oder 3.0</translation>
+    </message>
+    <message>
+        <source>the best move %1 is not a legal move there</source>
+        <extracomment>%1 is the square the file names.</extracomment>
+        <translation>der beste Zug %1 ist dort kein gültiger Zug</translation>
+    </message>
+    <message>
+        <source>the loss %1 is not the best value less the value</source>
+        <extracomment>%1 is the number the file gives.</extracomment>
+        <translation>der Verlust %1 ist nicht der beste Wert minus der Wert</translation>
+    </message>
+    <message>
+        <source>a loss of %1 discs is marked with nothing</source>
+        <extracomment>%1 is a number of discs, as &quot;1.5&quot;.</extracomment>
+        <translation>ein Verlust von %1 Steinen wird nicht markiert</translation>
+    </message>
+    <message>
+        <source>a loss of %1 discs is marked %2</source>
+        <extracomment>%1 is a number of discs, %2 the mark the file must give, in quotes (&quot;mistake&quot;).</extracomment>
+        <translation>ein Verlust von %1 Steinen wird mit %2 markiert</translation>
+    </message>
+    <message>
+        <source>the review: %1</source>
+        <extracomment>A fault in the review kept with a game; %1 is what is wrong.</extracomment>
+        <translation>die Auswertung: %1</translation>
+    </message>
+    <message>
+        <source>expected %1, the only version known</source>
+        <extracomment>%1 is the review&apos;s first line as the file writes it, in quotes.</extracomment>
+        <translation>erwartet %1, die einzige bekannte Version</translation>
+    </message>
+    <message>
+        <source>expected a turn&apos;s review or %1</source>
+        <extracomment>%1 is the review&apos;s last line as the file writes it, in quotes.</extracomment>
+        <translation>erwartet die Auswertung eines Zuges oder %1</translation>
+    </message>
+    <message>
+        <source>the file ends before %1</source>
+        <extracomment>%1 is the review&apos;s last line as the file writes it, in quotes.</extracomment>
+        <translation>die Datei endet vor %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 lässt sich nicht lesen</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,56 @@
     </message>
 </context>
 <context>
+    <name>engine::MoveValues</name>
+    <message>
+        <source>value %1</source>
+        <extracomment>Said after a square&apos;s name and contents; %1 is the move&apos;s value in discs, &quot;+4&quot; or &quot;−2&quot;.</extracomment>
+        <translation>valor %1</translation>
+    </message>
+    <message>
+        <source>, best</source>
+        <extracomment>Added to a move&apos;s value when no other move beats it.</extracomment>
+        <translation>, la mejor</translation>
+    </message>
+    <message>
+        <source>, exact</source>
+        <extracomment>Added to a move&apos;s value once the game is searched to its end (the value is sure).</extracomment>
+        <translation>, exacto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disc</source>
+        <extracomment>A move&apos;s value in a square&apos;s tip; %1 is the signed value (&quot;+1&quot;, &quot;−1&quot;), %n the count.</extracomment>
+        <translation>
+            <numerusform>%1 ficha</numerusform>
+            <numerusform>%1 fichas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 discs</source>
+        <extracomment>A move&apos;s value in a square&apos;s tip; %1 is the signed value (&quot;+4&quot;, &quot;−2&quot;), %n the number of discs without its sign (for the plural form).</extracomment>
+        <translation>
+            <numerusform>%1 ficha</numerusform>
+            <numerusform>%1 fichas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, searched %n move ahead</source>
+        <extracomment>How far the coach looked: %n is the number of moves (plies) searched.</extracomment>
+        <translation>
+            <numerusform>, calculado %n jugada por delante</numerusform>
+            <numerusform>, calculado %n jugadas por delante</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, searched %n moves ahead</source>
+        <extracomment>How far the coach looked: %n is the number of moves (plies) searched.</extracomment>
+        <translation>
+            <numerusform>, calculado %n jugada por delante</numerusform>
+            <numerusform>, calculado %n jugadas por delante</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>engine::ResultBox</name>
     <message>
         <source>Board Full</source>
@@ -237,6 +287,327 @@ Haz clic en el tablero para pasar</translation>
         <source>&amp;New Game</source>
         <extracomment>The same words as the Game menu&apos;s New Game.</extracomment>
         <translation>&amp;Nueva partida</translation>
+    </message>
+</context>
+<context>
+    <name>record::BoundedLines</name>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>la línea tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the file is longer than %1 bytes, far longer than any saved game</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>el archivo tiene más de %1 bytes, mucho más que cualquier partida guardada</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <extracomment>%1 is the system&apos;s own reason, as &quot;Input/output error&quot;.</extracomment>
+        <translation>no se pudo leer el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text (%1)</source>
+        <extracomment>%1 is the byte in hexadecimal, as &quot;0x00&quot;.</extracomment>
+        <translation>el archivo contiene un byte que no es texto (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>record::GameReader</name>
+    <message>
+        <source>a blank must follow &quot;%1&quot;, as in &quot;%1 ...&quot;</source>
+        <extracomment>%1 is a line&apos;s key as the file writes it, as &quot;Board:&quot;.</extracomment>
+        <translation>debe haber un espacio tras «%1», como en «%1 ...»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is what a line holds (&quot;the board size&quot;), %2 what is wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a board of the game (8x8, 10x10, 16x16 or 20x20)</source>
+        <extracomment>%1 is the value read, in quotes; the sizes are as the file writes them.</extracomment>
+        <translation>%1 no es un tablero del juego (8x8, 10x10, 16x16 o 20x20)</translation>
+    </message>
+    <message>
+        <source>expected &quot;modern&quot;, or &quot;random&quot; and the four centre discs from the upper left in reading order, such as &quot;random BWBW&quot;</source>
+        <extracomment>The words in quotes are the file&apos;s own and stay as they are.</extracomment>
+        <translation>se esperaba «modern», o «random» y las cuatro fichas del centro desde arriba a la izquierda en orden de lectura, como «random BWBW»</translation>
+    </message>
+    <message>
+        <source>the centre must hold two black and two white discs</source>
+        <translation>el centro debe tener dos fichas negras y dos blancas</translation>
+    </message>
+    <message>
+        <source>expected &quot;Player 1&quot; or &quot;Player 2&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>se esperaba «Player 1» o «Player 2», no %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;Black&quot; or &quot;White&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>se esperaba «Black» o «White», no %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;person&quot; (Player 1 is always a person), not %1</source>
+        <extracomment>&quot;person&quot; is the file&apos;s own word; %1 is the value read, in quotes.</extracomment>
+        <translation>se esperaba «person» (el jugador 1 siempre es humano), no %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;person&quot; or a skill such as &quot;Poor Computer&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>se esperaba «person» o un nivel como «Poor Computer», no %1</translation>
+    </message>
+    <message>
+        <source>the board size</source>
+        <extracomment>What a header line holds, named in &quot;expected the board size, a line ...&quot;.</extracomment>
+        <translation>el tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>the opening</source>
+        <translation>la apertura</translation>
+    </message>
+    <message>
+        <source>who opens</source>
+        <translation>quién empieza</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s colour</source>
+        <translation>el color del jugador 1</translation>
+    </message>
+    <message>
+        <source>who plays Player 1</source>
+        <translation>quién juega como jugador 1</translation>
+    </message>
+    <message>
+        <source>who plays Player 2</source>
+        <translation>quién juega como jugador 2</translation>
+    </message>
+    <message>
+        <source>the file ends before %1</source>
+        <extracomment>%1 is what should have come, as &quot;the board size&quot;.</extracomment>
+        <translation>el archivo termina antes de: %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; a saved game begins with %1</source>
+        <extracomment>%1 is the first line of every saved game, in quotes, as the file writes it.</extracomment>
+        <translation>el archivo está vacío; una partida guardada empieza con %1</translation>
+    </message>
+    <message>
+        <source>the file is in version %1 of the saved-game format; this Tavolen reads version 1</source>
+        <extracomment>%1 is the version the file names.</extracomment>
+        <translation>el archivo está en la versión %1 del formato de partidas guardadas; este Tavolen lee la versión 1</translation>
+    </message>
+    <message>
+        <source>not a Tavolen saved game: the first line should be %1</source>
+        <extracomment>%1 is the first line of every saved game, in quotes, as the file writes it.</extracomment>
+        <translation>no es una partida guardada de Tavolen: la primera línea debería ser %1</translation>
+    </message>
+    <message>
+        <source>expected %1, a line %2</source>
+        <extracomment>%1 is what the line holds (&quot;the board size&quot;), %2 the line&apos;s start, in quotes.</extracomment>
+        <translation>se esperaba %1, una línea %2</translation>
+    </message>
+    <message>
+        <source>the game&apos;s result, a line &quot;Result: ...&quot;</source>
+        <extracomment>Named in &quot;the file ends before ...&quot;; &quot;Result: ...&quot; is the file&apos;s own.</extracomment>
+        <translation>el resultado de la partida, una línea «Result: ...»</translation>
+    </message>
+    <message>
+        <source>the result</source>
+        <translation>el resultado</translation>
+    </message>
+    <message>
+        <source>the moves give %1, not %2</source>
+        <extracomment>%1 is the result line the moves give, %2 the file&apos;s, both in quotes.</extracomment>
+        <translation>las jugadas dan %1, no %2</translation>
+    </message>
+    <message>
+        <source>expected move %1 (its number, %2, and a square or &quot;pass&quot;) or the result line</source>
+        <extracomment>%1 is the move&apos;s number, %2 the colour as the file writes it, in quotes; &quot;pass&quot; is the file&apos;s own word.</extracomment>
+        <translation>se esperaba la jugada %1 (su número, %2 y una casilla o «pass») o la línea del resultado</translation>
+    </message>
+    <message>
+        <source>expected move %1, not move %2</source>
+        <extracomment>%1 is the move&apos;s number, %2 the number the file gives.</extracomment>
+        <translation>se esperaba la jugada %1, no la %2</translation>
+    </message>
+    <message>
+        <source>the game is already over; only the result may follow</source>
+        <translation>la partida ya ha terminado; solo puede seguir el resultado</translation>
+    </message>
+    <message>
+        <source>it is %1&apos;s turn, not %2&apos;s</source>
+        <extracomment>%1 and %2 are colours (&quot;Black&quot;, &quot;White&quot;); %2 may be a word of the file&apos;s that is none.</extracomment>
+        <translation>le toca a %1, no a %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square of the %2x%2 board</source>
+        <extracomment>%1 is the text read, in quotes; %2 the board&apos;s squares along a side.</extracomment>
+        <translation>%1 no es una casilla del tablero de %2x%2</translation>
+    </message>
+    <message>
+        <source>nothing but comments may follow the result</source>
+        <translation>tras el resultado solo puede haber comentarios</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be opened as a game</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 no es un archivo que se pueda abrir como partida</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>no se puede leer %1</translation>
+    </message>
+</context>
+<context>
+    <name>record::MoveList</name>
+    <message>
+        <source>the move-list form is for 8x8 games only</source>
+        <translation>la lista de jugadas solo sirve para partidas de 8x8</translation>
+    </message>
+    <message>
+        <source>the move-list form starts with the side that opens on E4 and D5 and the other on D4 and E5 (or the mirror image); this game starts otherwise</source>
+        <translation>la lista de jugadas empieza con el bando que abre en E4 y D5 y el otro en D4 y E5 (o su imagen especular); esta partida empieza de otro modo</translation>
+    </message>
+    <message>
+        <source>the move list is longer than %1 characters, far longer than any game</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>la lista de jugadas tiene más de %1 caracteres, mucho más que cualquier partida</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a square of the 8x8 board</source>
+        <extracomment>%1 is the two letters read where a square was expected.</extracomment>
+        <translation>«%1» no es una casilla del tablero de 8x8</translation>
+    </message>
+</context>
+<context>
+    <name>record::RecordError</name>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>A fault in a saved game: %1 is the line&apos;s number, %2 what is wrong there.</extracomment>
+        <translation>línea %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>record::Replay</name>
+    <message>
+        <source>move %1: %2</source>
+        <extracomment>A fault in a game&apos;s moves: %1 is the move&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>jugada %1: %2</translation>
+    </message>
+    <message>
+        <source>the game is already over</source>
+        <translation>la partida ya ha terminado</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for %2</source>
+        <extracomment>%1 is a square (&quot;E3&quot;), %2 a colour (&quot;Black&quot;).</extracomment>
+        <translation>%1 no es una jugada válida para las %2</translation>
+    </message>
+    <message>
+        <source>the board size %1 is not one of 8, 10, 16 and 20</source>
+        <extracomment>%1 is a number of squares along a side.</extracomment>
+        <translation>el tamaño de tablero %1 no es 8, 10, 16 ni 20</translation>
+    </message>
+    <message>
+        <source>the four centre discs must be two black and two white</source>
+        <translation>las cuatro fichas del centro deben ser dos negras y dos blancas</translation>
+    </message>
+    <message>
+        <source>a modern opening starts with Black on the upper-left and lower-right centre squares</source>
+        <translation>una apertura moderna empieza con las negras en las casillas centrales de arriba a la izquierda y abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 may not pass: it can play %2</source>
+        <extracomment>%1 is a colour (&quot;Black&quot;), %2 a square it can play (&quot;E3&quot;).</extracomment>
+        <translation>las %1 no pueden pasar: pueden jugar %2</translation>
+    </message>
+    <message>
+        <source>the square (%1, %2) is off the board</source>
+        <extracomment>%1 is the square&apos;s row, %2 its column, both numbers.</extracomment>
+        <translation>la casilla (%1, %2) está fuera del tablero</translation>
+    </message>
+</context>
+<context>
+    <name>review::ReviewText</name>
+    <message>
+        <source>the review has more turns than the game (%1)</source>
+        <extracomment>%1 is the number of turns in the game.</extracomment>
+        <translation>el análisis tiene más jugadas que la partida (%1)</translation>
+    </message>
+    <message>
+        <source>expected the review of turn %1, as %2</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the line&apos;s start as the file writes it, in quotes.</extracomment>
+        <translation>se esperaba el análisis de la jugada %1, como %2</translation>
+    </message>
+    <message>
+        <source>turn %1 was %2&apos;s</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the colour that played it (&quot;Black&quot;).</extracomment>
+        <translation>la jugada %1 era de las %2</translation>
+    </message>
+    <message>
+        <source>turn %1 was %2, not %3</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the move played (&quot;E3&quot; or &quot;pass&quot;), %3 the file&apos;s.</extracomment>
+        <translation>la jugada %1 fue %2, no %3</translation>
+    </message>
+    <message>
+        <source>a pass has no values</source>
+        <translation>pasar no tiene valores</translation>
+    </message>
+    <message>
+        <source>expected the turn, colour, move, value, best move, best value, loss and mark</source>
+        <translation>se esperaba el número, el color, la jugada, el valor, la mejor jugada, el mejor valor, la pérdida y la marca</translation>
+    </message>
+    <message>
+        <source>a value is a number of discs, as +2.5 or 3.0</source>
+        <translation>un valor es un número de fichas, como +2.5 o 3.0</translation>
+    </message>
+    <message>
+        <source>the best move %1 is not a legal move there</source>
+        <extracomment>%1 is the square the file names.</extracomment>
+        <translation>la mejor jugada %1 no es una jugada válida ahí</translation>
+    </message>
+    <message>
+        <source>the loss %1 is not the best value less the value</source>
+        <extracomment>%1 is the number the file gives.</extracomment>
+        <translation>la pérdida %1 no es el mejor valor menos el valor</translation>
+    </message>
+    <message>
+        <source>a loss of %1 discs is marked with nothing</source>
+        <extracomment>%1 is a number of discs, as &quot;1.5&quot;.</extracomment>
+        <translation>una pérdida de %1 fichas no lleva marca</translation>
+    </message>
+    <message>
+        <source>a loss of %1 discs is marked %2</source>
+        <extracomment>%1 is a number of discs, %2 the mark the file must give, in quotes (&quot;mistake&quot;).</extracomment>
+        <translation>una pérdida de %1 fichas se marca %2</translation>
+    </message>
+    <message>
+        <source>the review: %1</source>
+        <extracomment>A fault in the review kept with a game; %1 is what is wrong.</extracomment>
+        <translation>el análisis: %1</translation>
+    </message>
+    <message>
+        <source>expected %1, the only version known</source>
+        <extracomment>%1 is the review&apos;s first line as the file writes it, in quotes.</extracomment>
+        <translation>se esperaba %1, la única versión conocida</translation>
+    </message>
+    <message>
+        <source>expected a turn&apos;s review or %1</source>
+        <extracomment>%1 is the review&apos;s last line as the file writes it, in quotes.</extracomment>
+        <translation>se esperaba el análisis de una jugada o %1</translation>
+    </message>
+    <message>
+        <source>the file ends before %1</source>
+        <extracomment>%1 is the review&apos;s last line as the file writes it, in quotes.</extracomment>
+        <translation>el archivo termina antes de %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>no se puede leer %1</translation>
     </message>
 </context>
 <context>

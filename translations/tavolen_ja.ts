@@ -64,6 +64,52 @@
     </message>
 </context>
 <context>
+    <name>engine::MoveValues</name>
+    <message>
+        <source>value %1</source>
+        <extracomment>Said after a square&apos;s name and contents; %1 is the move&apos;s value in discs, &quot;+4&quot; or &quot;−2&quot;.</extracomment>
+        <translation>評価 %1</translation>
+    </message>
+    <message>
+        <source>, best</source>
+        <extracomment>Added to a move&apos;s value when no other move beats it.</extracomment>
+        <translation>、最善</translation>
+    </message>
+    <message>
+        <source>, exact</source>
+        <extracomment>Added to a move&apos;s value once the game is searched to its end (the value is sure).</extracomment>
+        <translation>、確定</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disc</source>
+        <extracomment>A move&apos;s value in a square&apos;s tip; %1 is the signed value (&quot;+1&quot;, &quot;−1&quot;), %n the count.</extracomment>
+        <translation>
+            <numerusform>%1 石</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 discs</source>
+        <extracomment>A move&apos;s value in a square&apos;s tip; %1 is the signed value (&quot;+4&quot;, &quot;−2&quot;), %n the number of discs without its sign (for the plural form).</extracomment>
+        <translation>
+            <numerusform>%1 石</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, searched %n move ahead</source>
+        <extracomment>How far the coach looked: %n is the number of moves (plies) searched.</extracomment>
+        <translation>
+            <numerusform>、%n 手先まで読み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, searched %n moves ahead</source>
+        <extracomment>How far the coach looked: %n is the number of moves (plies) searched.</extracomment>
+        <translation>
+            <numerusform>、%n 手先まで読み</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>engine::ResultBox</name>
     <message>
         <source>Board Full</source>
@@ -236,6 +282,327 @@ Click the board to pass</source>
         <source>&amp;New Game</source>
         <extracomment>The same words as the Game menu&apos;s New Game.</extracomment>
         <translation>新しいゲーム(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>record::BoundedLines</name>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>行が %1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>the file is longer than %1 bytes, far longer than any saved game</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>ファイルが %1 バイトを超えています。保存した対局としては長すぎます</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <extracomment>%1 is the system&apos;s own reason, as &quot;Input/output error&quot;.</extracomment>
+        <translation>ファイルを読み込めませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text (%1)</source>
+        <extracomment>%1 is the byte in hexadecimal, as &quot;0x00&quot;.</extracomment>
+        <translation>ファイルに文字ではないバイトがあります（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>record::GameReader</name>
+    <message>
+        <source>a blank must follow &quot;%1&quot;, as in &quot;%1 ...&quot;</source>
+        <extracomment>%1 is a line&apos;s key as the file writes it, as &quot;Board:&quot;.</extracomment>
+        <translation>「%1」の後には空白が必要です（「%1 ...」のように）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is what a line holds (&quot;the board size&quot;), %2 what is wrong with it.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a board of the game (8x8, 10x10, 16x16 or 20x20)</source>
+        <extracomment>%1 is the value read, in quotes; the sizes are as the file writes them.</extracomment>
+        <translation>%1 はこのゲームの盤ではありません（8x8、10x10、16x16、20x20）</translation>
+    </message>
+    <message>
+        <source>expected &quot;modern&quot;, or &quot;random&quot; and the four centre discs from the upper left in reading order, such as &quot;random BWBW&quot;</source>
+        <extracomment>The words in quotes are the file&apos;s own and stay as they are.</extracomment>
+        <translation>「modern」か、「random」と左上から読む順に中央の 4 つの石（例：「random BWBW」）が必要です</translation>
+    </message>
+    <message>
+        <source>the centre must hold two black and two white discs</source>
+        <translation>中央には黒石 2 つと白石 2 つが必要です</translation>
+    </message>
+    <message>
+        <source>expected &quot;Player 1&quot; or &quot;Player 2&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>「Player 1」か「Player 2」が必要です（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>expected &quot;Black&quot; or &quot;White&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>「Black」か「White」が必要です（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>expected &quot;person&quot; (Player 1 is always a person), not %1</source>
+        <extracomment>&quot;person&quot; is the file&apos;s own word; %1 is the value read, in quotes.</extracomment>
+        <translation>「person」が必要です（プレイヤー1は常に人間です。%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>expected &quot;person&quot; or a skill such as &quot;Poor Computer&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>「person」か「Poor Computer」のような強さが必要です（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>the board size</source>
+        <extracomment>What a header line holds, named in &quot;expected the board size, a line ...&quot;.</extracomment>
+        <translation>盤の大きさ</translation>
+    </message>
+    <message>
+        <source>the opening</source>
+        <translation>初期配置</translation>
+    </message>
+    <message>
+        <source>who opens</source>
+        <translation>先手</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s colour</source>
+        <translation>プレイヤー1の色</translation>
+    </message>
+    <message>
+        <source>who plays Player 1</source>
+        <translation>プレイヤー1を打つ人</translation>
+    </message>
+    <message>
+        <source>who plays Player 2</source>
+        <translation>プレイヤー2を打つ人</translation>
+    </message>
+    <message>
+        <source>the file ends before %1</source>
+        <extracomment>%1 is what should have come, as &quot;the board size&quot;.</extracomment>
+        <translation>ファイルが次より前で終わっています：%1</translation>
+    </message>
+    <message>
+        <source>the file is empty; a saved game begins with %1</source>
+        <extracomment>%1 is the first line of every saved game, in quotes, as the file writes it.</extracomment>
+        <translation>ファイルが空です。保存した対局は %1 で始まります</translation>
+    </message>
+    <message>
+        <source>the file is in version %1 of the saved-game format; this Tavolen reads version 1</source>
+        <extracomment>%1 is the version the file names.</extracomment>
+        <translation>ファイルは保存形式のバージョン %1 です。この Tavolen が読めるのはバージョン 1 です</translation>
+    </message>
+    <message>
+        <source>not a Tavolen saved game: the first line should be %1</source>
+        <extracomment>%1 is the first line of every saved game, in quotes, as the file writes it.</extracomment>
+        <translation>Tavolen の保存した対局ではありません。1 行目は %1 のはずです</translation>
+    </message>
+    <message>
+        <source>expected %1, a line %2</source>
+        <extracomment>%1 is what the line holds (&quot;the board size&quot;), %2 the line&apos;s start, in quotes.</extracomment>
+        <translation>%1 が必要です（%2 の行）</translation>
+    </message>
+    <message>
+        <source>the game&apos;s result, a line &quot;Result: ...&quot;</source>
+        <extracomment>Named in &quot;the file ends before ...&quot;; &quot;Result: ...&quot; is the file&apos;s own.</extracomment>
+        <translation>対局の結果（「Result: ...」の行）</translation>
+    </message>
+    <message>
+        <source>the result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>the moves give %1, not %2</source>
+        <extracomment>%1 is the result line the moves give, %2 the file&apos;s, both in quotes.</extracomment>
+        <translation>手順からは %2 ではなく %1 になります</translation>
+    </message>
+    <message>
+        <source>expected move %1 (its number, %2, and a square or &quot;pass&quot;) or the result line</source>
+        <extracomment>%1 is the move&apos;s number, %2 the colour as the file writes it, in quotes; &quot;pass&quot; is the file&apos;s own word.</extracomment>
+        <translation>%1 手目（番号、%2、マスまたは「pass」）か結果の行が必要です</translation>
+    </message>
+    <message>
+        <source>expected move %1, not move %2</source>
+        <extracomment>%1 is the move&apos;s number, %2 the number the file gives.</extracomment>
+        <translation>%2 手目ではなく %1 手目が必要です</translation>
+    </message>
+    <message>
+        <source>the game is already over; only the result may follow</source>
+        <translation>対局はもう終わっています。この後に書けるのは結果だけです</translation>
+    </message>
+    <message>
+        <source>it is %1&apos;s turn, not %2&apos;s</source>
+        <extracomment>%1 and %2 are colours (&quot;Black&quot;, &quot;White&quot;); %2 may be a word of the file&apos;s that is none.</extracomment>
+        <translation>%2ではなく%1の番です</translation>
+    </message>
+    <message>
+        <source>%1 is not a square of the %2x%2 board</source>
+        <extracomment>%1 is the text read, in quotes; %2 the board&apos;s squares along a side.</extracomment>
+        <translation>%1 は %2x%2 の盤のマスではありません</translation>
+    </message>
+    <message>
+        <source>nothing but comments may follow the result</source>
+        <translation>結果の後にはコメントしか書けません</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be opened as a game</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 は対局として開けるファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 を読み込めません</translation>
+    </message>
+</context>
+<context>
+    <name>record::MoveList</name>
+    <message>
+        <source>the move-list form is for 8x8 games only</source>
+        <translation>棋譜の形式は 8x8 の対局専用です</translation>
+    </message>
+    <message>
+        <source>the move-list form starts with the side that opens on E4 and D5 and the other on D4 and E5 (or the mirror image); this game starts otherwise</source>
+        <translation>棋譜の形式では先手が E4 と D5、もう一方が D4 と E5 から始めます（または左右反転）。この対局の始まりは違います</translation>
+    </message>
+    <message>
+        <source>the move list is longer than %1 characters, far longer than any game</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>棋譜が %1 文字を超えています。どの対局よりも長すぎます</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a square of the 8x8 board</source>
+        <extracomment>%1 is the two letters read where a square was expected.</extracomment>
+        <translation>「%1」は 8x8 の盤のマスではありません</translation>
+    </message>
+</context>
+<context>
+    <name>record::RecordError</name>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>A fault in a saved game: %1 is the line&apos;s number, %2 what is wrong there.</extracomment>
+        <translation>%1 行目：%2</translation>
+    </message>
+</context>
+<context>
+    <name>record::Replay</name>
+    <message>
+        <source>move %1: %2</source>
+        <extracomment>A fault in a game&apos;s moves: %1 is the move&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>%1 手目：%2</translation>
+    </message>
+    <message>
+        <source>the game is already over</source>
+        <translation>対局はもう終わっています</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for %2</source>
+        <extracomment>%1 is a square (&quot;E3&quot;), %2 a colour (&quot;Black&quot;).</extracomment>
+        <translation>%1 は%2の打てる手ではありません</translation>
+    </message>
+    <message>
+        <source>the board size %1 is not one of 8, 10, 16 and 20</source>
+        <extracomment>%1 is a number of squares along a side.</extracomment>
+        <translation>盤の大きさ %1 は 8、10、16、20 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>the four centre discs must be two black and two white</source>
+        <translation>中央の 4 つの石は黒 2 つと白 2 つでなければなりません</translation>
+    </message>
+    <message>
+        <source>a modern opening starts with Black on the upper-left and lower-right centre squares</source>
+        <translation>現代の初期配置では、中央の左上と右下が黒石です</translation>
+    </message>
+    <message>
+        <source>%1 may not pass: it can play %2</source>
+        <extracomment>%1 is a colour (&quot;Black&quot;), %2 a square it can play (&quot;E3&quot;).</extracomment>
+        <translation>%1はパスできません：%2 に打てます</translation>
+    </message>
+    <message>
+        <source>the square (%1, %2) is off the board</source>
+        <extracomment>%1 is the square&apos;s row, %2 its column, both numbers.</extracomment>
+        <translation>マス (%1, %2) は盤の外です</translation>
+    </message>
+</context>
+<context>
+    <name>review::ReviewText</name>
+    <message>
+        <source>the review has more turns than the game (%1)</source>
+        <extracomment>%1 is the number of turns in the game.</extracomment>
+        <translation>検討の手数が対局より多くなっています（%1）</translation>
+    </message>
+    <message>
+        <source>expected the review of turn %1, as %2</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the line&apos;s start as the file writes it, in quotes.</extracomment>
+        <translation>%1 手目の検討が必要です（%2 のように）</translation>
+    </message>
+    <message>
+        <source>turn %1 was %2&apos;s</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the colour that played it (&quot;Black&quot;).</extracomment>
+        <translation>%1 手目は%2の手でした</translation>
+    </message>
+    <message>
+        <source>turn %1 was %2, not %3</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the move played (&quot;E3&quot; or &quot;pass&quot;), %3 the file&apos;s.</extracomment>
+        <translation>%1 手目は %3 ではなく %2 でした</translation>
+    </message>
+    <message>
+        <source>a pass has no values</source>
+        <translation>パスには評価がありません</translation>
+    </message>
+    <message>
+        <source>expected the turn, colour, move, value, best move, best value, loss and mark</source>
+        <translation>手数、色、手、評価、最善手、最善の評価、損失、印が必要です</translation>
+    </message>
+    <message>
+        <source>a value is a number of discs, as +2.5 or 3.0</source>
+        <translation>評価は石の数です（+2.5 や 3.0 のように）</translation>
+    </message>
+    <message>
+        <source>the best move %1 is not a legal move there</source>
+        <extracomment>%1 is the square the file names.</extracomment>
+        <translation>最善手 %1 はそこでは打てません</translation>
+    </message>
+    <message>
+        <source>the loss %1 is not the best value less the value</source>
+        <extracomment>%1 is the number the file gives.</extracomment>
+        <translation>損失 %1 が最善の評価から評価を引いた値ではありません</translation>
+    </message>
+    <message>
+        <source>a loss of %1 discs is marked with nothing</source>
+        <extracomment>%1 is a number of discs, as &quot;1.5&quot;.</extracomment>
+        <translation>%1 石の損失には印を付けません</translation>
+    </message>
+    <message>
+        <source>a loss of %1 discs is marked %2</source>
+        <extracomment>%1 is a number of discs, %2 the mark the file must give, in quotes (&quot;mistake&quot;).</extracomment>
+        <translation>%1 石の損失の印は %2 です</translation>
+    </message>
+    <message>
+        <source>the review: %1</source>
+        <extracomment>A fault in the review kept with a game; %1 is what is wrong.</extracomment>
+        <translation>検討：%1</translation>
+    </message>
+    <message>
+        <source>expected %1, the only version known</source>
+        <extracomment>%1 is the review&apos;s first line as the file writes it, in quotes.</extracomment>
+        <translation>%1 が必要です（知られている唯一の版）</translation>
+    </message>
+    <message>
+        <source>expected a turn&apos;s review or %1</source>
+        <extracomment>%1 is the review&apos;s last line as the file writes it, in quotes.</extracomment>
+        <translation>1 手の検討か %1 が必要です</translation>
+    </message>
+    <message>
+        <source>the file ends before %1</source>
+        <extracomment>%1 is the review&apos;s last line as the file writes it, in quotes.</extracomment>
+        <translation>%1 の前でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 を読み込めません</translation>
     </message>
 </context>
 <context>

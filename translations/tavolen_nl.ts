@@ -65,6 +65,56 @@
     </message>
 </context>
 <context>
+    <name>engine::MoveValues</name>
+    <message>
+        <source>value %1</source>
+        <extracomment>Said after a square&apos;s name and contents; %1 is the move&apos;s value in discs, &quot;+4&quot; or &quot;−2&quot;.</extracomment>
+        <translation>waarde %1</translation>
+    </message>
+    <message>
+        <source>, best</source>
+        <extracomment>Added to a move&apos;s value when no other move beats it.</extracomment>
+        <translation>, beste</translation>
+    </message>
+    <message>
+        <source>, exact</source>
+        <extracomment>Added to a move&apos;s value once the game is searched to its end (the value is sure).</extracomment>
+        <translation>, exact</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disc</source>
+        <extracomment>A move&apos;s value in a square&apos;s tip; %1 is the signed value (&quot;+1&quot;, &quot;−1&quot;), %n the count.</extracomment>
+        <translation>
+            <numerusform>%1 schijf</numerusform>
+            <numerusform>%1 schijven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 discs</source>
+        <extracomment>A move&apos;s value in a square&apos;s tip; %1 is the signed value (&quot;+4&quot;, &quot;−2&quot;), %n the number of discs without its sign (for the plural form).</extracomment>
+        <translation>
+            <numerusform>%1 schijf</numerusform>
+            <numerusform>%1 schijven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, searched %n move ahead</source>
+        <extracomment>How far the coach looked: %n is the number of moves (plies) searched.</extracomment>
+        <translation>
+            <numerusform>, %n zet vooruit berekend</numerusform>
+            <numerusform>, %n zetten vooruit berekend</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, searched %n moves ahead</source>
+        <extracomment>How far the coach looked: %n is the number of moves (plies) searched.</extracomment>
+        <translation>
+            <numerusform>, %n zet vooruit berekend</numerusform>
+            <numerusform>, %n zetten vooruit berekend</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>engine::ResultBox</name>
     <message>
         <source>Board Full</source>
@@ -237,6 +287,327 @@ Klik op het bord om te passen</translation>
         <source>&amp;New Game</source>
         <extracomment>The same words as the Game menu&apos;s New Game.</extracomment>
         <translation>&amp;Nieuw spel</translation>
+    </message>
+</context>
+<context>
+    <name>record::BoundedLines</name>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>de regel is langer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>the file is longer than %1 bytes, far longer than any saved game</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>het bestand is langer dan %1 bytes, veel langer dan een opgeslagen partij</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <extracomment>%1 is the system&apos;s own reason, as &quot;Input/output error&quot;.</extracomment>
+        <translation>het bestand kon niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text (%1)</source>
+        <extracomment>%1 is the byte in hexadecimal, as &quot;0x00&quot;.</extracomment>
+        <translation>het bestand bevat een byte die geen tekst is (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>record::GameReader</name>
+    <message>
+        <source>a blank must follow &quot;%1&quot;, as in &quot;%1 ...&quot;</source>
+        <extracomment>%1 is a line&apos;s key as the file writes it, as &quot;Board:&quot;.</extracomment>
+        <translation>na ‘%1’ moet een spatie staan, zoals in ‘%1 ...’</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is what a line holds (&quot;the board size&quot;), %2 what is wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a board of the game (8x8, 10x10, 16x16 or 20x20)</source>
+        <extracomment>%1 is the value read, in quotes; the sizes are as the file writes them.</extracomment>
+        <translation>%1 is geen bord van het spel (8x8, 10x10, 16x16 of 20x20)</translation>
+    </message>
+    <message>
+        <source>expected &quot;modern&quot;, or &quot;random&quot; and the four centre discs from the upper left in reading order, such as &quot;random BWBW&quot;</source>
+        <extracomment>The words in quotes are the file&apos;s own and stay as they are.</extracomment>
+        <translation>verwacht ‘modern’, of ‘random’ en de vier middelste schijven vanaf linksboven in leesvolgorde, zoals ‘random BWBW’</translation>
+    </message>
+    <message>
+        <source>the centre must hold two black and two white discs</source>
+        <translation>het midden moet twee zwarte en twee witte schijven hebben</translation>
+    </message>
+    <message>
+        <source>expected &quot;Player 1&quot; or &quot;Player 2&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>verwacht ‘Player 1’ of ‘Player 2’, niet %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;Black&quot; or &quot;White&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>verwacht ‘Black’ of ‘White’, niet %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;person&quot; (Player 1 is always a person), not %1</source>
+        <extracomment>&quot;person&quot; is the file&apos;s own word; %1 is the value read, in quotes.</extracomment>
+        <translation>verwacht ‘person’ (speler 1 is altijd een mens), niet %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;person&quot; or a skill such as &quot;Poor Computer&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>verwacht ‘person’ of een niveau zoals ‘Poor Computer’, niet %1</translation>
+    </message>
+    <message>
+        <source>the board size</source>
+        <extracomment>What a header line holds, named in &quot;expected the board size, a line ...&quot;.</extracomment>
+        <translation>de bordgrootte</translation>
+    </message>
+    <message>
+        <source>the opening</source>
+        <translation>de opening</translation>
+    </message>
+    <message>
+        <source>who opens</source>
+        <translation>wie begint</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s colour</source>
+        <translation>de kleur van speler 1</translation>
+    </message>
+    <message>
+        <source>who plays Player 1</source>
+        <translation>wie speler 1 speelt</translation>
+    </message>
+    <message>
+        <source>who plays Player 2</source>
+        <translation>wie speler 2 speelt</translation>
+    </message>
+    <message>
+        <source>the file ends before %1</source>
+        <extracomment>%1 is what should have come, as &quot;the board size&quot;.</extracomment>
+        <translation>het bestand eindigt vóór: %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; a saved game begins with %1</source>
+        <extracomment>%1 is the first line of every saved game, in quotes, as the file writes it.</extracomment>
+        <translation>het bestand is leeg; een opgeslagen partij begint met %1</translation>
+    </message>
+    <message>
+        <source>the file is in version %1 of the saved-game format; this Tavolen reads version 1</source>
+        <extracomment>%1 is the version the file names.</extracomment>
+        <translation>het bestand heeft versie %1 van het formaat voor opgeslagen partijen; deze Tavolen leest versie 1</translation>
+    </message>
+    <message>
+        <source>not a Tavolen saved game: the first line should be %1</source>
+        <extracomment>%1 is the first line of every saved game, in quotes, as the file writes it.</extracomment>
+        <translation>geen opgeslagen partij van Tavolen: de eerste regel hoort %1 te zijn</translation>
+    </message>
+    <message>
+        <source>expected %1, a line %2</source>
+        <extracomment>%1 is what the line holds (&quot;the board size&quot;), %2 the line&apos;s start, in quotes.</extracomment>
+        <translation>verwacht: %1, een regel %2</translation>
+    </message>
+    <message>
+        <source>the game&apos;s result, a line &quot;Result: ...&quot;</source>
+        <extracomment>Named in &quot;the file ends before ...&quot;; &quot;Result: ...&quot; is the file&apos;s own.</extracomment>
+        <translation>de uitslag van de partij, een regel ‘Result: ...’</translation>
+    </message>
+    <message>
+        <source>the result</source>
+        <translation>de uitslag</translation>
+    </message>
+    <message>
+        <source>the moves give %1, not %2</source>
+        <extracomment>%1 is the result line the moves give, %2 the file&apos;s, both in quotes.</extracomment>
+        <translation>de zetten geven %1, niet %2</translation>
+    </message>
+    <message>
+        <source>expected move %1 (its number, %2, and a square or &quot;pass&quot;) or the result line</source>
+        <extracomment>%1 is the move&apos;s number, %2 the colour as the file writes it, in quotes; &quot;pass&quot; is the file&apos;s own word.</extracomment>
+        <translation>verwacht zet %1 (het nummer, %2 en een veld of ‘pass’) of de uitslagregel</translation>
+    </message>
+    <message>
+        <source>expected move %1, not move %2</source>
+        <extracomment>%1 is the move&apos;s number, %2 the number the file gives.</extracomment>
+        <translation>verwacht zet %1, niet zet %2</translation>
+    </message>
+    <message>
+        <source>the game is already over; only the result may follow</source>
+        <translation>de partij is al afgelopen; alleen de uitslag mag volgen</translation>
+    </message>
+    <message>
+        <source>it is %1&apos;s turn, not %2&apos;s</source>
+        <extracomment>%1 and %2 are colours (&quot;Black&quot;, &quot;White&quot;); %2 may be a word of the file&apos;s that is none.</extracomment>
+        <translation>%1 is aan zet, niet %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square of the %2x%2 board</source>
+        <extracomment>%1 is the text read, in quotes; %2 the board&apos;s squares along a side.</extracomment>
+        <translation>%1 is geen veld van het %2x%2-bord</translation>
+    </message>
+    <message>
+        <source>nothing but comments may follow the result</source>
+        <translation>na de uitslag mogen alleen opmerkingen volgen</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be opened as a game</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 is geen bestand dat als partij kan worden geopend</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 kan niet worden gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>record::MoveList</name>
+    <message>
+        <source>the move-list form is for 8x8 games only</source>
+        <translation>de zettenlijst is alleen voor partijen op 8x8</translation>
+    </message>
+    <message>
+        <source>the move-list form starts with the side that opens on E4 and D5 and the other on D4 and E5 (or the mirror image); this game starts otherwise</source>
+        <translation>de zettenlijst begint met de kant die opent op E4 en D5 en de andere op D4 en E5 (of gespiegeld); deze partij begint anders</translation>
+    </message>
+    <message>
+        <source>the move list is longer than %1 characters, far longer than any game</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>de zettenlijst is langer dan %1 tekens, veel langer dan een partij</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a square of the 8x8 board</source>
+        <extracomment>%1 is the two letters read where a square was expected.</extracomment>
+        <translation>‘%1’ is geen veld van het 8x8-bord</translation>
+    </message>
+</context>
+<context>
+    <name>record::RecordError</name>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>A fault in a saved game: %1 is the line&apos;s number, %2 what is wrong there.</extracomment>
+        <translation>regel %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>record::Replay</name>
+    <message>
+        <source>move %1: %2</source>
+        <extracomment>A fault in a game&apos;s moves: %1 is the move&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>zet %1: %2</translation>
+    </message>
+    <message>
+        <source>the game is already over</source>
+        <translation>de partij is al afgelopen</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for %2</source>
+        <extracomment>%1 is a square (&quot;E3&quot;), %2 a colour (&quot;Black&quot;).</extracomment>
+        <translation>%1 is geen geldige zet voor %2</translation>
+    </message>
+    <message>
+        <source>the board size %1 is not one of 8, 10, 16 and 20</source>
+        <extracomment>%1 is a number of squares along a side.</extracomment>
+        <translation>de bordgrootte %1 is niet 8, 10, 16 of 20</translation>
+    </message>
+    <message>
+        <source>the four centre discs must be two black and two white</source>
+        <translation>de vier schijven in het midden moeten twee zwarte en twee witte zijn</translation>
+    </message>
+    <message>
+        <source>a modern opening starts with Black on the upper-left and lower-right centre squares</source>
+        <translation>een moderne opening begint met Zwart op de middenvelden linksboven en rechtsonder</translation>
+    </message>
+    <message>
+        <source>%1 may not pass: it can play %2</source>
+        <extracomment>%1 is a colour (&quot;Black&quot;), %2 a square it can play (&quot;E3&quot;).</extracomment>
+        <translation>%1 mag niet passen: %2 kan gespeeld worden</translation>
+    </message>
+    <message>
+        <source>the square (%1, %2) is off the board</source>
+        <extracomment>%1 is the square&apos;s row, %2 its column, both numbers.</extracomment>
+        <translation>het veld (%1, %2) ligt buiten het bord</translation>
+    </message>
+</context>
+<context>
+    <name>review::ReviewText</name>
+    <message>
+        <source>the review has more turns than the game (%1)</source>
+        <extracomment>%1 is the number of turns in the game.</extracomment>
+        <translation>de analyse heeft meer zetten dan de partij (%1)</translation>
+    </message>
+    <message>
+        <source>expected the review of turn %1, as %2</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the line&apos;s start as the file writes it, in quotes.</extracomment>
+        <translation>verwacht de analyse van zet %1, zoals %2</translation>
+    </message>
+    <message>
+        <source>turn %1 was %2&apos;s</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the colour that played it (&quot;Black&quot;).</extracomment>
+        <translation>zet %1 was van %2</translation>
+    </message>
+    <message>
+        <source>turn %1 was %2, not %3</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the move played (&quot;E3&quot; or &quot;pass&quot;), %3 the file&apos;s.</extracomment>
+        <translation>zet %1 was %2, niet %3</translation>
+    </message>
+    <message>
+        <source>a pass has no values</source>
+        <translation>passen heeft geen waarden</translation>
+    </message>
+    <message>
+        <source>expected the turn, colour, move, value, best move, best value, loss and mark</source>
+        <translation>verwacht het nummer, de kleur, de zet, de waarde, de beste zet, de beste waarde, het verlies en de markering</translation>
+    </message>
+    <message>
+        <source>a value is a number of discs, as +2.5 or 3.0</source>
+        <translation>een waarde is een aantal schijven, zoals +2.5 of 3.0</translation>
+    </message>
+    <message>
+        <source>the best move %1 is not a legal move there</source>
+        <extracomment>%1 is the square the file names.</extracomment>
+        <translation>de beste zet %1 is daar geen geldige zet</translation>
+    </message>
+    <message>
+        <source>the loss %1 is not the best value less the value</source>
+        <extracomment>%1 is the number the file gives.</extracomment>
+        <translation>het verlies %1 is niet de beste waarde min de waarde</translation>
+    </message>
+    <message>
+        <source>a loss of %1 discs is marked with nothing</source>
+        <extracomment>%1 is a number of discs, as &quot;1.5&quot;.</extracomment>
+        <translation>een verlies van %1 schijven krijgt geen markering</translation>
+    </message>
+    <message>
+        <source>a loss of %1 discs is marked %2</source>
+        <extracomment>%1 is a number of discs, %2 the mark the file must give, in quotes (&quot;mistake&quot;).</extracomment>
+        <translation>een verlies van %1 schijven wordt gemarkeerd als %2</translation>
+    </message>
+    <message>
+        <source>the review: %1</source>
+        <extracomment>A fault in the review kept with a game; %1 is what is wrong.</extracomment>
+        <translation>de analyse: %1</translation>
+    </message>
+    <message>
+        <source>expected %1, the only version known</source>
+        <extracomment>%1 is the review&apos;s first line as the file writes it, in quotes.</extracomment>
+        <translation>verwacht %1, de enige bekende versie</translation>
+    </message>
+    <message>
+        <source>expected a turn&apos;s review or %1</source>
+        <extracomment>%1 is the review&apos;s last line as the file writes it, in quotes.</extracomment>
+        <translation>verwacht de analyse van een zet of %1</translation>
+    </message>
+    <message>
+        <source>the file ends before %1</source>
+        <extracomment>%1 is the review&apos;s last line as the file writes it, in quotes.</extracomment>
+        <translation>het bestand eindigt vóór %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 kan niet worden gelezen</translation>
     </message>
 </context>
 <context>

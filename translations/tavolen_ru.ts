@@ -66,6 +66,60 @@
     </message>
 </context>
 <context>
+    <name>engine::MoveValues</name>
+    <message>
+        <source>value %1</source>
+        <extracomment>Said after a square&apos;s name and contents; %1 is the move&apos;s value in discs, &quot;+4&quot; or &quot;−2&quot;.</extracomment>
+        <translation>оценка %1</translation>
+    </message>
+    <message>
+        <source>, best</source>
+        <extracomment>Added to a move&apos;s value when no other move beats it.</extracomment>
+        <translation>, лучший</translation>
+    </message>
+    <message>
+        <source>, exact</source>
+        <extracomment>Added to a move&apos;s value once the game is searched to its end (the value is sure).</extracomment>
+        <translation>, точно</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disc</source>
+        <extracomment>A move&apos;s value in a square&apos;s tip; %1 is the signed value (&quot;+1&quot;, &quot;−1&quot;), %n the count.</extracomment>
+        <translation>
+            <numerusform>%1 фишка</numerusform>
+            <numerusform>%1 фишки</numerusform>
+            <numerusform>%1 фишек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 discs</source>
+        <extracomment>A move&apos;s value in a square&apos;s tip; %1 is the signed value (&quot;+4&quot;, &quot;−2&quot;), %n the number of discs without its sign (for the plural form).</extracomment>
+        <translation>
+            <numerusform>%1 фишка</numerusform>
+            <numerusform>%1 фишки</numerusform>
+            <numerusform>%1 фишек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, searched %n move ahead</source>
+        <extracomment>How far the coach looked: %n is the number of moves (plies) searched.</extracomment>
+        <translation>
+            <numerusform>, просчитано на %n ход вперёд</numerusform>
+            <numerusform>, просчитано на %n хода вперёд</numerusform>
+            <numerusform>, просчитано на %n ходов вперёд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, searched %n moves ahead</source>
+        <extracomment>How far the coach looked: %n is the number of moves (plies) searched.</extracomment>
+        <translation>
+            <numerusform>, просчитано на %n ход вперёд</numerusform>
+            <numerusform>, просчитано на %n хода вперёд</numerusform>
+            <numerusform>, просчитано на %n ходов вперёд</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>engine::ResultBox</name>
     <message>
         <source>Board Full</source>
@@ -238,6 +292,327 @@ Click the board to pass</source>
         <source>&amp;New Game</source>
         <extracomment>The same words as the Game menu&apos;s New Game.</extracomment>
         <translation>&amp;Новая игра</translation>
+    </message>
+</context>
+<context>
+    <name>record::BoundedLines</name>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>строка длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>the file is longer than %1 bytes, far longer than any saved game</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>файл длиннее %1 байт, намного длиннее любой сохранённой партии</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <extracomment>%1 is the system&apos;s own reason, as &quot;Input/output error&quot;.</extracomment>
+        <translation>не удалось прочитать файл (%1)</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text (%1)</source>
+        <extracomment>%1 is the byte in hexadecimal, as &quot;0x00&quot;.</extracomment>
+        <translation>файл содержит байт, не являющийся текстом (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>record::GameReader</name>
+    <message>
+        <source>a blank must follow &quot;%1&quot;, as in &quot;%1 ...&quot;</source>
+        <extracomment>%1 is a line&apos;s key as the file writes it, as &quot;Board:&quot;.</extracomment>
+        <translation>после «%1» нужен пробел, как в «%1 ...»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is what a line holds (&quot;the board size&quot;), %2 what is wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a board of the game (8x8, 10x10, 16x16 or 20x20)</source>
+        <extracomment>%1 is the value read, in quotes; the sizes are as the file writes them.</extracomment>
+        <translation>%1 — не доска игры (8x8, 10x10, 16x16 или 20x20)</translation>
+    </message>
+    <message>
+        <source>expected &quot;modern&quot;, or &quot;random&quot; and the four centre discs from the upper left in reading order, such as &quot;random BWBW&quot;</source>
+        <extracomment>The words in quotes are the file&apos;s own and stay as they are.</extracomment>
+        <translation>ожидалось «modern» или «random» и четыре центральные фишки слева сверху в порядке чтения, например «random BWBW»</translation>
+    </message>
+    <message>
+        <source>the centre must hold two black and two white discs</source>
+        <translation>в центре должны быть две чёрные и две белые фишки</translation>
+    </message>
+    <message>
+        <source>expected &quot;Player 1&quot; or &quot;Player 2&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>ожидалось «Player 1» или «Player 2», а не %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;Black&quot; or &quot;White&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>ожидалось «Black» или «White», а не %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;person&quot; (Player 1 is always a person), not %1</source>
+        <extracomment>&quot;person&quot; is the file&apos;s own word; %1 is the value read, in quotes.</extracomment>
+        <translation>ожидалось «person» (игрок 1 всегда человек), а не %1</translation>
+    </message>
+    <message>
+        <source>expected &quot;person&quot; or a skill such as &quot;Poor Computer&quot;, not %1</source>
+        <extracomment>The words in quotes are the file&apos;s own; %1 is the value read, in quotes.</extracomment>
+        <translation>ожидалось «person» или уровень, например «Poor Computer», а не %1</translation>
+    </message>
+    <message>
+        <source>the board size</source>
+        <extracomment>What a header line holds, named in &quot;expected the board size, a line ...&quot;.</extracomment>
+        <translation>размер доски</translation>
+    </message>
+    <message>
+        <source>the opening</source>
+        <translation>начальная расстановка</translation>
+    </message>
+    <message>
+        <source>who opens</source>
+        <translation>кто ходит первым</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s colour</source>
+        <translation>цвет игрока 1</translation>
+    </message>
+    <message>
+        <source>who plays Player 1</source>
+        <translation>кто играет за игрока 1</translation>
+    </message>
+    <message>
+        <source>who plays Player 2</source>
+        <translation>кто играет за игрока 2</translation>
+    </message>
+    <message>
+        <source>the file ends before %1</source>
+        <extracomment>%1 is what should have come, as &quot;the board size&quot;.</extracomment>
+        <translation>файл кончается раньше, чем: %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; a saved game begins with %1</source>
+        <extracomment>%1 is the first line of every saved game, in quotes, as the file writes it.</extracomment>
+        <translation>файл пуст; сохранённая партия начинается с %1</translation>
+    </message>
+    <message>
+        <source>the file is in version %1 of the saved-game format; this Tavolen reads version 1</source>
+        <extracomment>%1 is the version the file names.</extracomment>
+        <translation>файл в версии %1 формата сохранённых партий; этот Tavolen читает версию 1</translation>
+    </message>
+    <message>
+        <source>not a Tavolen saved game: the first line should be %1</source>
+        <extracomment>%1 is the first line of every saved game, in quotes, as the file writes it.</extracomment>
+        <translation>это не сохранённая партия Tavolen: первая строка должна быть %1</translation>
+    </message>
+    <message>
+        <source>expected %1, a line %2</source>
+        <extracomment>%1 is what the line holds (&quot;the board size&quot;), %2 the line&apos;s start, in quotes.</extracomment>
+        <translation>ожидалось: %1, строка %2</translation>
+    </message>
+    <message>
+        <source>the game&apos;s result, a line &quot;Result: ...&quot;</source>
+        <extracomment>Named in &quot;the file ends before ...&quot;; &quot;Result: ...&quot; is the file&apos;s own.</extracomment>
+        <translation>результат партии, строка «Result: ...»</translation>
+    </message>
+    <message>
+        <source>the result</source>
+        <translation>результат</translation>
+    </message>
+    <message>
+        <source>the moves give %1, not %2</source>
+        <extracomment>%1 is the result line the moves give, %2 the file&apos;s, both in quotes.</extracomment>
+        <translation>ходы дают %1, а не %2</translation>
+    </message>
+    <message>
+        <source>expected move %1 (its number, %2, and a square or &quot;pass&quot;) or the result line</source>
+        <extracomment>%1 is the move&apos;s number, %2 the colour as the file writes it, in quotes; &quot;pass&quot; is the file&apos;s own word.</extracomment>
+        <translation>ожидался ход %1 (его номер, %2 и клетка или «pass») или строка результата</translation>
+    </message>
+    <message>
+        <source>expected move %1, not move %2</source>
+        <extracomment>%1 is the move&apos;s number, %2 the number the file gives.</extracomment>
+        <translation>ожидался ход %1, а не ход %2</translation>
+    </message>
+    <message>
+        <source>the game is already over; only the result may follow</source>
+        <translation>партия уже окончена; дальше может быть только результат</translation>
+    </message>
+    <message>
+        <source>it is %1&apos;s turn, not %2&apos;s</source>
+        <extracomment>%1 and %2 are colours (&quot;Black&quot;, &quot;White&quot;); %2 may be a word of the file&apos;s that is none.</extracomment>
+        <translation>сейчас ход %1, а не %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a square of the %2x%2 board</source>
+        <extracomment>%1 is the text read, in quotes; %2 the board&apos;s squares along a side.</extracomment>
+        <translation>%1 — не клетка доски %2x%2</translation>
+    </message>
+    <message>
+        <source>nothing but comments may follow the result</source>
+        <translation>после результата допускаются только комментарии</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be opened as a game</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 — не файл, который можно открыть как партию</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>не удаётся прочитать %1</translation>
+    </message>
+</context>
+<context>
+    <name>record::MoveList</name>
+    <message>
+        <source>the move-list form is for 8x8 games only</source>
+        <translation>список ходов только для партий 8x8</translation>
+    </message>
+    <message>
+        <source>the move-list form starts with the side that opens on E4 and D5 and the other on D4 and E5 (or the mirror image); this game starts otherwise</source>
+        <translation>список ходов начинается с того, кто ходит первым, на E4 и D5, и другого на D4 и E5 (или зеркально); эта партия начинается иначе</translation>
+    </message>
+    <message>
+        <source>the move list is longer than %1 characters, far longer than any game</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>список ходов длиннее %1 символов, намного длиннее любой партии</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a square of the 8x8 board</source>
+        <extracomment>%1 is the two letters read where a square was expected.</extracomment>
+        <translation>«%1» — не клетка доски 8x8</translation>
+    </message>
+</context>
+<context>
+    <name>record::RecordError</name>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>A fault in a saved game: %1 is the line&apos;s number, %2 what is wrong there.</extracomment>
+        <translation>строка %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>record::Replay</name>
+    <message>
+        <source>move %1: %2</source>
+        <extracomment>A fault in a game&apos;s moves: %1 is the move&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>ход %1: %2</translation>
+    </message>
+    <message>
+        <source>the game is already over</source>
+        <translation>партия уже окончена</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for %2</source>
+        <extracomment>%1 is a square (&quot;E3&quot;), %2 a colour (&quot;Black&quot;).</extracomment>
+        <translation>%1 — недопустимый ход для: %2</translation>
+    </message>
+    <message>
+        <source>the board size %1 is not one of 8, 10, 16 and 20</source>
+        <extracomment>%1 is a number of squares along a side.</extracomment>
+        <translation>размер доски %1 не равен 8, 10, 16 или 20</translation>
+    </message>
+    <message>
+        <source>the four centre discs must be two black and two white</source>
+        <translation>четыре фишки в центре должны быть две чёрные и две белые</translation>
+    </message>
+    <message>
+        <source>a modern opening starts with Black on the upper-left and lower-right centre squares</source>
+        <translation>современное начало ставит чёрные на центральные клетки слева вверху и справа внизу</translation>
+    </message>
+    <message>
+        <source>%1 may not pass: it can play %2</source>
+        <extracomment>%1 is a colour (&quot;Black&quot;), %2 a square it can play (&quot;E3&quot;).</extracomment>
+        <translation>%1 не может пасовать: можно сыграть %2</translation>
+    </message>
+    <message>
+        <source>the square (%1, %2) is off the board</source>
+        <extracomment>%1 is the square&apos;s row, %2 its column, both numbers.</extracomment>
+        <translation>клетка (%1, %2) вне доски</translation>
+    </message>
+</context>
+<context>
+    <name>review::ReviewText</name>
+    <message>
+        <source>the review has more turns than the game (%1)</source>
+        <extracomment>%1 is the number of turns in the game.</extracomment>
+        <translation>в разборе больше ходов, чем в партии (%1)</translation>
+    </message>
+    <message>
+        <source>expected the review of turn %1, as %2</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the line&apos;s start as the file writes it, in quotes.</extracomment>
+        <translation>ожидался разбор хода %1, как %2</translation>
+    </message>
+    <message>
+        <source>turn %1 was %2&apos;s</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the colour that played it (&quot;Black&quot;).</extracomment>
+        <translation>ход %1 был за: %2</translation>
+    </message>
+    <message>
+        <source>turn %1 was %2, not %3</source>
+        <extracomment>%1 is the turn&apos;s number, %2 the move played (&quot;E3&quot; or &quot;pass&quot;), %3 the file&apos;s.</extracomment>
+        <translation>ход %1 был %2, а не %3</translation>
+    </message>
+    <message>
+        <source>a pass has no values</source>
+        <translation>у паса нет оценок</translation>
+    </message>
+    <message>
+        <source>expected the turn, colour, move, value, best move, best value, loss and mark</source>
+        <translation>ожидались номер, цвет, ход, оценка, лучший ход, лучшая оценка, потеря и отметка</translation>
+    </message>
+    <message>
+        <source>a value is a number of discs, as +2.5 or 3.0</source>
+        <translation>оценка — это число фишек, например +2.5 или 3.0</translation>
+    </message>
+    <message>
+        <source>the best move %1 is not a legal move there</source>
+        <extracomment>%1 is the square the file names.</extracomment>
+        <translation>лучший ход %1 там недопустим</translation>
+    </message>
+    <message>
+        <source>the loss %1 is not the best value less the value</source>
+        <extracomment>%1 is the number the file gives.</extracomment>
+        <translation>потеря %1 не равна лучшей оценке минус оценка</translation>
+    </message>
+    <message>
+        <source>a loss of %1 discs is marked with nothing</source>
+        <extracomment>%1 is a number of discs, as &quot;1.5&quot;.</extracomment>
+        <translation>потеря %1 фишек ничем не отмечается</translation>
+    </message>
+    <message>
+        <source>a loss of %1 discs is marked %2</source>
+        <extracomment>%1 is a number of discs, %2 the mark the file must give, in quotes (&quot;mistake&quot;).</extracomment>
+        <translation>потеря %1 фишек отмечается как %2</translation>
+    </message>
+    <message>
+        <source>the review: %1</source>
+        <extracomment>A fault in the review kept with a game; %1 is what is wrong.</extracomment>
+        <translation>разбор: %1</translation>
+    </message>
+    <message>
+        <source>expected %1, the only version known</source>
+        <extracomment>%1 is the review&apos;s first line as the file writes it, in quotes.</extracomment>
+        <translation>ожидалось %1 — единственная известная версия</translation>
+    </message>
+    <message>
+        <source>expected a turn&apos;s review or %1</source>
+        <extracomment>%1 is the review&apos;s last line as the file writes it, in quotes.</extracomment>
+        <translation>ожидался разбор хода или %1</translation>
+    </message>
+    <message>
+        <source>the file ends before %1</source>
+        <extracomment>%1 is the review&apos;s last line as the file writes it, in quotes.</extracomment>
+        <translation>файл кончается до %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>не удаётся прочитать %1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include <streambuf>
 #include <utility>
 
+#include "presenter/TextCatalog.h"
+
 namespace record {
 
 namespace {
@@ -22,11 +24,21 @@ std::string Hex(unsigned char byte) {
   return text.data();
 }
 
+std::string LineTooLong(size_t maxLine) {
+  //: %1 is a number of characters.
+  return engine::Filled(
+      engine::Translated("record::BoundedLines", "the line is longer than %1 characters"),
+      {std::to_string(maxLine)});
+}
+
 }  // namespace
 
 std::string TooLongProblem(size_t maxTotal) {
-  return "the file is longer than " + std::to_string(maxTotal) +
-         " bytes, far longer than any saved game";
+  //: %1 is a number of bytes.
+  return engine::Filled(engine::Translated("record::BoundedLines",
+                                           "the file is longer than %1 bytes, far longer than "
+                                           "any saved game"),
+                        {std::to_string(maxTotal)});
 }
 
 BoundedLines::Status BoundedLines::Fail(std::string problem, bool lineAtFault) {
@@ -58,7 +70,13 @@ BoundedLines::Status BoundedLines::Next(std::string& line) {
   bool sawAny = false;
   while (true) {
     const std::optional<Traits::int_type> next = NextByte(buffer);
-    if (!next) return Fail("the file could not be read (" + readError_ + ")", false);
+    if (!next) {
+      //: %1 is the system's own reason, as "Input/output error".
+      return Fail(engine::Filled(
+                      engine::Translated("record::BoundedLines", "the file could not be read (%1)"),
+                      {readError_}),
+                  false);
+    }
     const Traits::int_type got = *next;
     if (Traits::eq_int_type(got, Traits::eof())) {
       ended_ = true;
@@ -73,10 +91,14 @@ BoundedLines::Status BoundedLines::Next(std::string& line) {
     const auto byte = static_cast<unsigned char>(Traits::to_char_type(got));
     if (byte == '\n') break;
     if (!IsTextByte(byte)) {
-      return Fail("the file holds a byte that is not text (" + Hex(byte) + ")", true);
+      //: %1 is the byte in hexadecimal, as "0x00".
+      return Fail(engine::Filled(engine::Translated("record::BoundedLines",
+                                                    "the file holds a byte that is not text (%1)"),
+                                 {Hex(byte)}),
+                  true);
     }
     if (line.size() >= maxLine_ + 1) {  // room for a final '\r'
-      return Fail("the line is longer than " + std::to_string(maxLine_) + " characters", true);
+      return Fail(LineTooLong(maxLine_), true);
     }
     line.push_back(static_cast<char>(byte));
   }
@@ -84,7 +106,7 @@ BoundedLines::Status BoundedLines::Next(std::string& line) {
     line.pop_back();
   }
   if (line.size() > maxLine_) {
-    return Fail("the line is longer than " + std::to_string(maxLine_) + " characters", true);
+    return Fail(LineTooLong(maxLine_), true);
   }
   return Status::Line;
 }

@@ -12,6 +12,7 @@
 #include "match/record/RecordText.h"
 #include "match/record/Replay.h"
 #include "match/record/SavedGameFormat.h"
+#include "presenter/TextCatalog.h"
 
 namespace record {
 
@@ -43,7 +44,16 @@ std::optional<std::string_view> ValueOf(std::string_view line, std::string_view 
 }
 
 std::string BlankMissing(std::string_view key) {
-  return "a blank must follow \"" + std::string(key) + "\", as in \"" + std::string(key) + " ...\"";
+  //: %1 is a line's key as the file writes it, as "Board:".
+  return engine::Filled(
+      engine::Translated("record::GameReader", "a blank must follow \"%1\", as in \"%1 ...\""),
+      {std::string(key)});
+}
+
+// "what: problem", a header line's fault.
+std::string Problem(const std::string& what, const std::string& problem) {
+  //: %1 is what a line holds ("the board size"), %2 what is wrong with it.
+  return engine::Filled(engine::Translated("record::GameReader", "%1: %2"), {what, problem});
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -70,7 +80,7 @@ bool Skipped(const std::string& line) {
 // into the settings (an error text, or nothing when the value is good).
 struct Header {
   std::string_view key;
-  std::string_view what;
+  std::string (*what)();  // in the player's language, asked when a message is made
   std::function<std::optional<std::string>(std::string_view, GameSettings&)> read;
 };
 
@@ -80,8 +90,11 @@ std::optional<std::string> ReadBoard(std::string_view value, GameSettings& s) {
     if (x == std::string_view::npos) return std::vector<std::string_view>{};
     return std::vector<std::string_view>{value.substr(0, x), value.substr(x + 1)};
   }();
-  const std::string bad =
-      Quoted(value) + " is not a board of the game (8x8, 10x10, 16x16 or 20x20)";
+  //: %1 is the value read, in quotes; the sizes are as the file writes them.
+  const std::string bad = engine::Filled(
+      engine::Translated("record::GameReader",
+                         "%1 is not a board of the game (8x8, 10x10, 16x16 or 20x20)"),
+      {Quoted(value)});
   // The size as the game writes it: digits without a leading zero ("08x08" is refused).
   if (sides.size() != 2 || sides[0] != sides[1] || sides[0].empty() || sides[0].size() > 2 ||
       sides[0].front() == '0' ||
@@ -102,12 +115,17 @@ std::optional<std::string> ReadOpening(std::string_view value, GameSettings& s) 
   }
   const auto discs = After(value, "random ");
   if (!discs || discs->size() != 4 || discs->find_first_not_of("BW") != std::string_view::npos) {
-    return "expected \"modern\", or \"random\" and the four centre discs from the upper left "
-           "in reading order, such as \"random BWBW\"";
+    //: The words in quotes are the file's own and stay as they are.
+    return engine::Translated(
+        "record::GameReader",
+        "expected \"modern\", or \"random\" and the four centre discs from the upper "
+        "left in reading order, such as \"random BWBW\"");
   }
   s.opening = Opening::Random;
   for (size_t i = 0; i < 4; ++i) s.centre[i] = (*discs)[i] == 'B' ? Colour::Black : Colour::White;
-  if (SettingsProblem(s)) return "the centre must hold two black and two white discs";
+  if (SettingsProblem(s))
+    return engine::Translated("record::GameReader",
+                              "the centre must hold two black and two white discs");
   return std::nullopt;
 }
 
@@ -116,7 +134,10 @@ std::optional<std::string> ReadSide(std::string_view value, Player& side) {
     side = *named;
     return std::nullopt;
   }
-  return "expected \"Player 1\" or \"Player 2\", not " + Quoted(value);
+  //: The words in quotes are the file's own; %1 is the value read, in quotes.
+  return engine::Filled(
+      engine::Translated("record::GameReader", "expected \"Player 1\" or \"Player 2\", not %1"),
+      {Quoted(value)});
 }
 
 std::optional<std::string> ReadColour(std::string_view value, Colour& colour) {
@@ -124,7 +145,10 @@ std::optional<std::string> ReadColour(std::string_view value, Colour& colour) {
     colour = *named;
     return std::nullopt;
   }
-  return "expected \"Black\" or \"White\", not " + Quoted(value);
+  //: The words in quotes are the file's own; %1 is the value read, in quotes.
+  return engine::Filled(
+      engine::Translated("record::GameReader", "expected \"Black\" or \"White\", not %1"),
+      {Quoted(value)});
 }
 
 // Player 1 is always a person: the computer plays Player 2 only.
@@ -133,7 +157,11 @@ std::optional<std::string> ReadPlayer1(std::string_view value, Seat& seat) {
     seat = Person;
     return std::nullopt;
   }
-  return "expected \"person\" (Player 1 is always a person), not " + Quoted(value);
+  //: "person" is the file's own word; %1 is the value read, in quotes.
+  return engine::Filled(
+      engine::Translated("record::GameReader",
+                         "expected \"person\" (Player 1 is always a person), not %1"),
+      {Quoted(value)});
 }
 
 std::optional<std::string> ReadSeat(std::string_view value, Seat& seat) {
@@ -141,19 +169,29 @@ std::optional<std::string> ReadSeat(std::string_view value, Seat& seat) {
     seat = *s;
     return std::nullopt;
   }
-  return "expected \"person\" or a skill such as \"Poor Computer\", not " + Quoted(value);
+  //: The words in quotes are the file's own; %1 is the value read, in quotes.
+  return engine::Filled(
+      engine::Translated("record::GameReader",
+                         "expected \"person\" or a skill such as \"Poor Computer\", not %1"),
+      {Quoted(value)});
 }
 
 const std::vector<Header>& Headers() {
   static const std::vector<Header> headers{
-      {"Board:", "the board size", ReadBoard},
-      {"Opening:", "the opening", ReadOpening},
-      {"First:", "who opens", [](auto v, auto& s) { return ReadSide(v, s.firstPlayer); }},
-      {"Player 1 colour:", "Player 1's colour",
+      //: What a header line holds, named in "expected the board size, a line ...".
+      {"Board:", [] { return engine::Translated("record::GameReader", "the board size"); },
+       ReadBoard},
+      {"Opening:", [] { return engine::Translated("record::GameReader", "the opening"); },
+       ReadOpening},
+      {"First:", [] { return engine::Translated("record::GameReader", "who opens"); },
+       [](auto v, auto& s) { return ReadSide(v, s.firstPlayer); }},
+      {"Player 1 colour:",
+       [] { return engine::Translated("record::GameReader", "Player 1's colour"); },
        [](auto v, auto& s) { return ReadColour(v, s.player1Colour); }},
-      {"Player 1:", "who plays Player 1",
+      {"Player 1:", [] { return engine::Translated("record::GameReader", "who plays Player 1"); },
        [](auto v, auto& s) { return ReadPlayer1(v, s.player1); }},
-      {"Player 2:", "who plays Player 2", [](auto v, auto& s) { return ReadSeat(v, s.player2); }},
+      {"Player 2:", [] { return engine::Translated("record::GameReader", "who plays Player 2"); },
+       [](auto v, auto& s) { return ReadSeat(v, s.player2); }},
   };
   return headers;
 }
@@ -184,7 +222,10 @@ class Reading {
         case BoundedLines::Status::Error:
           return LinesFault();
         case BoundedLines::Status::End:
-          return At("the file ends before " + std::string(expected));
+          //: %1 is what should have come, as "the board size".
+          return At(
+              engine::Filled(engine::Translated("record::GameReader", "the file ends before %1"),
+                             {std::string(expected)}));
         case BoundedLines::Status::Line:
           if (!Skipped(line_)) return std::nullopt;
       }
@@ -196,7 +237,11 @@ class Reading {
       case BoundedLines::Status::Error:
         return LinesFault();
       case BoundedLines::Status::End:
-        return At("the file is empty; a saved game begins with " + Quoted(FirstLine));
+        //: %1 is the first line of every saved game, in quotes, as the file writes it.
+        return At(
+            engine::Filled(engine::Translated("record::GameReader",
+                                              "the file is empty; a saved game begins with %1"),
+                           {Quoted(FirstLine)}));
       case BoundedLines::Status::Line:
         break;
     }
@@ -206,33 +251,51 @@ class Reading {
     }
     if (line_ == FirstLine) return std::nullopt;
     if (const auto version = After(line_, "Tavolen saved game, version ")) {
-      return At("the file is in version " + std::string(*version) +
-                " of the saved-game format; this Tavolen reads version 1");
+      //: %1 is the version the file names.
+      return At(engine::Filled(
+          engine::Translated(
+              "record::GameReader",
+              "the file is in version %1 of the saved-game format; this Tavolen reads version 1"),
+          {std::string(*version)}));
     }
-    return At("not a Tavolen saved game: the first line should be " + Quoted(FirstLine));
+    //: %1 is the first line of every saved game, in quotes, as the file writes it.
+    return At(
+        engine::Filled(engine::Translated("record::GameReader",
+                                          "not a Tavolen saved game: the first line should be %1"),
+                       {Quoted(FirstLine)}));
   }
 
   std::optional<RecordError> ReadHeader(const Header& header) {
-    const std::string what(header.what);
+    const std::string what = header.what();
     if (auto fault = NextLine(what)) return fault;
-    if (NoBlankAfter(line_, header.key)) return At(what + ": " + BlankMissing(header.key));
+    if (NoBlankAfter(line_, header.key)) return At(Problem(what, BlankMissing(header.key)));
     const auto value = ValueOf(line_, header.key);
     if (!value)
-      return At("expected " + what + ", a line " + Quoted(std::string(header.key) + " ..."));
-    if (auto problem = header.read(*value, game_.settings)) return At(what + ": " + *problem);
+      //: %1 is what the line holds ("the board size"), %2 the line's start, in quotes.
+      return At(engine::Filled(engine::Translated("record::GameReader", "expected %1, a line %2"),
+                               {what, Quoted(std::string(header.key) + " ...")}));
+    if (auto problem = header.read(*value, game_.settings)) return At(Problem(what, *problem));
     return std::nullopt;
   }
 
   std::optional<RecordError> ReadMovesAndResult() {
     Replayer replayer(game_.settings);
     while (true) {
-      if (auto fault = NextLine("the game's result, a line \"Result: ...\"")) return fault;
-      if (NoBlankAfter(line_, "Result:")) return At("the result: " + BlankMissing("Result:"));
+      //: Named in "the file ends before ..."; "Result: ..." is the file's own.
+      if (auto fault = NextLine(engine::Translated("record::GameReader",
+                                                   "the game's result, a line \"Result: ...\"")))
+        return fault;
+      if (NoBlankAfter(line_, "Result:")) {
+        return At(Problem(engine::Translated("record::GameReader", "the result"),
+                          BlankMissing("Result:")));
+      }
       if (const auto result = ValueOf(line_, "Result:")) {
         const std::string actual = ResultName(replayer.Result());
         if (*result != actual) {
-          return At("the moves give " + Quoted("Result: " + actual) + ", not " +
-                    Quoted("Result: " + std::string(*result)));
+          //: %1 is the result line the moves give, %2 the file's, both in quotes.
+          return At(engine::Filled(
+              engine::Translated("record::GameReader", "the moves give %1, not %2"),
+              {Quoted("Result: " + actual), Quoted("Result: " + std::string(*result))}));
         }
         return ReadToEnd();
       }
@@ -245,22 +308,41 @@ class Reading {
     const std::string number = std::to_string(game_.moves.size() + 1);
     const std::string colour = ColourName(replayer.ColourToMove());
     if (words.size() != 3 || words[0].find_first_not_of("0123456789") != std::string_view::npos) {
-      return At("expected move " + number + " (its number, " + Quoted(colour) +
-                ", and a square or \"pass\") or the result line");
+      //: %1 is the move's number, %2 the colour as the file writes it, in quotes; "pass"
+      //: is the file's own word.
+      return At(engine::Filled(
+          engine::Translated(
+              "record::GameReader",
+              "expected move %1 (its number, %2, and a square or \"pass\") or the result line"),
+          {number, Quoted(colour)}));
     }
     if (words[0] != number) {
-      return At("expected move " + number + ", not move " + std::string(words[0]));
+      //: %1 is the move's number, %2 the number the file gives.
+      return At(
+          engine::Filled(engine::Translated("record::GameReader", "expected move %1, not move %2"),
+                         {number, std::string(words[0])}));
     }
-    if (replayer.Over()) return At("the game is already over; only the result may follow");
+    if (replayer.Over())
+      return At(engine::Translated("record::GameReader",
+                                   "the game is already over; only the result may follow"));
     if (words[1] != colour) {
-      return At("it is " + colour + "'s turn, not " + std::string(words[1]) + "'s");
+      // Each colour in the player's language; a word that is no colour as the file has it.
+      const std::optional<Colour> named = ColourNamed(words[1]);
+      //: %1 and %2 are colours ("Black", "White"); %2 may be a word of the file's that is none.
+      return At(
+          engine::Filled(engine::Translated("record::GameReader", "it is %1's turn, not %2's"),
+                         {ColourShown(replayer.ColourToMove()),
+                          named ? ColourShown(*named) : std::string(words[1])}));
     }
     Move move = Move::Pass();
     if (words[2] != "pass") {
       const auto square = SquareNamed(words[2], game_.settings.boardSize);
       if (!square) {
         const std::string size = std::to_string(game_.settings.boardSize);
-        return At(Quoted(words[2]) + " is not a square of the " + size + "x" + size + " board");
+        //: %1 is the text read, in quotes; %2 the board's squares along a side.
+        return At(engine::Filled(
+            engine::Translated("record::GameReader", "%1 is not a square of the %2x%2 board"),
+            {Quoted(words[2]), size}));
       }
       move = Move::At(square->row, square->col);
     }
@@ -277,7 +359,9 @@ class Reading {
         case BoundedLines::Status::End:
           return std::nullopt;
         case BoundedLines::Status::Line:
-          if (!Skipped(line_)) return At("nothing but comments may follow the result");
+          if (!Skipped(line_))
+            return At(engine::Translated("record::GameReader",
+                                         "nothing but comments may follow the result"));
       }
     }
   }
@@ -301,7 +385,11 @@ Checked<GameRecord> ReadGame(std::string_view text) {
 Checked<GameRecord> ReadGameFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
-    return RecordError{0, path.string() + " is not a file that can be opened as a game"};
+    //: %1 is the file's path.
+    return RecordError{
+        0, engine::Filled(engine::Translated("record::GameReader",
+                                             "%1 is not a file that can be opened as a game"),
+                          {path.string()})};
   }
   // A file too long is refused before a byte is read; the reader's own cap still holds for a
   // file that grows, and for those whose size the system does not know (/proc).
@@ -310,7 +398,11 @@ Checked<GameRecord> ReadGameFile(const std::filesystem::path& path) {
     return RecordError{0, TooLongProblem(MaxFileBytes)};
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return RecordError{0, path.string() + " cannot be read"};
+  //: %1 is the file's path.
+  if (!in)
+    return RecordError{0,
+                       engine::Filled(engine::Translated("record::GameReader", "%1 cannot be read"),
+                                      {path.string()})};
   return ReadGame(in);
 }
 

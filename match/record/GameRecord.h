@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "match/Skill.h"
+#include "presenter/TextCatalog.h"
 #include "rules/Types.h"
 
 namespace record {
@@ -104,7 +105,10 @@ struct RecordError {
   std::string message;
 
   std::string Text() const {
-    return line > 0 ? "line " + std::to_string(line) + ": " + message : message;
+    if (line <= 0) return message;
+    //: A fault in a saved game: %1 is the line's number, %2 what is wrong there.
+    return engine::Filled(engine::Translated("record::RecordError", "line %1: %2"),
+                          {std::to_string(line), message});
   }
   bool operator==(const RecordError&) const = default;
 };

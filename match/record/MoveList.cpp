@@ -8,6 +8,7 @@
 
 #include "match/record/RecordText.h"
 #include "match/record/Replay.h"
+#include "presenter/TextCatalog.h"
 
 namespace record {
 
@@ -24,9 +25,13 @@ Start StartOf(const GameSettings& s) {
 }
 
 std::string StartProblem(const GameSettings& s) {
-  if (s.boardSize != 8) return "the move-list form is for 8x8 games only";
-  return "the move-list form starts with the side that opens on E4 and D5 and the other on D4 "
-         "and E5 (or the mirror image); this game starts otherwise";
+  if (s.boardSize != 8) {
+    return engine::Translated("record::MoveList", "the move-list form is for 8x8 games only");
+  }
+  return engine::Translated(
+      "record::MoveList",
+      "the move-list form starts with the side that opens on E4 and D5 and the other on D4 "
+      "and E5 (or the mirror image); this game starts otherwise");
 }
 
 // Mirroring left to right is its own inverse.
@@ -61,8 +66,12 @@ Checked<GameRecord> ReadMoveList(std::string_view text, const GameSettings& sett
   const Start start = StartOf(settings);
   if (start == Start::Other) return RecordError{0, StartProblem(settings)};
   if (text.size() > MaxMoveListBytes) {
-    return RecordError{0, "the move list is longer than " + std::to_string(MaxMoveListBytes) +
-                              " characters, far longer than any game"};
+    //: %1 is a number of characters.
+    return RecordError{
+        0, engine::Filled(engine::Translated("record::MoveList",
+                                             "the move list is longer than %1 characters, far "
+                                             "longer than any game"),
+                          {std::to_string(MaxMoveListBytes)})};
   }
   GameRecord game{settings, {}};
   Replayer replayer(settings);
@@ -76,22 +85,33 @@ Checked<GameRecord> ReadMoveList(std::string_view text, const GameSettings& sett
     if (at >= text.size()) break;
     ++number;
     const std::string_view word = text.substr(at, 2);
-    const std::string move = "move " + std::to_string(number) + ": ";
+    const std::string number_text = std::to_string(number);
+    // A fault in move `number`: the same words as a saved game's moves.
+    const auto at_move = [&number_text](const std::string& fault) {
+      return RecordError{0, engine::Filled(engine::Translated("record::Replay", "move %1: %2"),
+                                           {number_text, fault})};
+    };
     const auto square = SquareNamed(word, 8);
     if (!square) {
-      return RecordError{0,
-                         move + "\"" + std::string(word) + "\" is not a square of the 8x8 board"};
+      //: %1 is the two letters read where a square was expected.
+      return at_move(engine::Filled(
+          engine::Translated("record::MoveList", "\"%1\" is not a square of the 8x8 board"),
+          {std::string(word)}));
     }
     at += 2;
     const int row = square->row;
     const int col = Column(square->col, start);
     FillPasses(replayer, game.moves);
-    if (replayer.Over()) return RecordError{0, move + "the game is already over"};
+    if (replayer.Over()) {
+      return at_move(engine::Translated("record::Replay", "the game is already over"));
+    }
     const Colour mover = replayer.ColourToMove();
     if (!replayer.Board().IsLegal(row, col, mover)) {
       std::string shown(word);
       for (char& ch : shown) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-      return RecordError{0, move + shown + " is not a legal move for " + ColourName(mover)};
+      return at_move(
+          engine::Filled(engine::Translated("record::Replay", "%1 is not a legal move for %2"),
+                         {shown, ColourShown(mover)}));
     }
     (void)replayer.Apply(Move::At(row, col));
     game.moves.push_back(Move::At(row, col));

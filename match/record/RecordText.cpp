@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "presenter/TextCatalog.h"
+
 namespace record {
 
 namespace {
@@ -47,6 +49,12 @@ std::optional<Value> NamedIn(const std::array<std::pair<Value, std::string_view>
 }
 
 }  // namespace
+
+std::string ColourShown(Colour c) {
+  // The same words as the status panel's, so that each language says a colour one way.
+  if (c == Colour::Black) return engine::Translated("engine::Colours", "Black");
+  return engine::Translated("engine::Colours", "White");
+}
 
 std::string ColourName(Colour c) {
   return NameIn(ColourNames, c);

@@ -20,6 +20,8 @@ std::string ColourName(Colour c);
 std::string SeatName(Seat seat);
 std::optional<Seat> SeatNamed(std::string_view name);
 std::optional<Colour> ColourNamed(std::string_view name);
+// "Black" or "White" in the player's language, for the messages (the file keeps ColourName).
+std::string ColourShown(Colour c);
 // "Player 1" or "Player 2".
 std::string SideName(Player side);
 std::optional<Player> SideNamed(std::string_view name);

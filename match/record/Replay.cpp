@@ -5,18 +5,25 @@
 #include <algorithm>
 
 #include "match/record/RecordText.h"
+#include "presenter/TextCatalog.h"
 
 namespace record {
 
 std::optional<std::string> SettingsProblem(const GameSettings& settings) {
   if (!IsBoardSize(settings.boardSize)) {
-    return "the board size " + std::to_string(settings.boardSize) +
-           " is not one of 8, 10, 16 and 20";
+    //: %1 is a number of squares along a side.
+    return engine::Filled(
+        engine::Translated("record::Replay", "the board size %1 is not one of 8, 10, 16 and 20"),
+        {std::to_string(settings.boardSize)});
   }
   const auto blacks = std::count(settings.centre.begin(), settings.centre.end(), Colour::Black);
-  if (blacks != 2) return "the four centre discs must be two black and two white";
+  if (blacks != 2)
+    return engine::Translated("record::Replay",
+                              "the four centre discs must be two black and two white");
   if (settings.opening == Opening::Modern && settings.centre != ModernCentre) {
-    return "a modern opening starts with Black on the upper-left and lower-right centre squares";
+    return engine::Translated(
+        "record::Replay",
+        "a modern opening starts with Black on the upper-left and lower-right centre squares");
   }
   return std::nullopt;
 }
@@ -28,21 +35,27 @@ Replayer::Replayer(const GameSettings& settings)
 
 std::optional<std::string> Replayer::Apply(const Move& move) {
   const Colour mover = ColourToMove();
-  const std::string who = ColourName(mover);
-  if (Over()) return "the game is already over";
+  const std::string who = ColourShown(mover);
+  if (Over()) return engine::Translated("record::Replay", "the game is already over");
   if (move.pass) {
     if (const auto square = board_.FirstLegalSquare(mover)) {
-      return who + " may not pass: it can play " + SquareName(square->row, square->col);
+      //: %1 is a colour ("Black"), %2 a square it can play ("E3").
+      return engine::Filled(engine::Translated("record::Replay", "%1 may not pass: it can play %2"),
+                            {who, SquareName(square->row, square->col)});
     }
     ++passesInARow_;
   } else {
     const int size = board_.Size();
     if (move.row < 1 || move.row > size || move.col < 1 || move.col > size) {
-      return "the square (" + std::to_string(move.row) + ", " + std::to_string(move.col) +
-             ") is off the board";
+      //: %1 is the square's row, %2 its column, both numbers.
+      return engine::Filled(
+          engine::Translated("record::Replay", "the square (%1, %2) is off the board"),
+          {std::to_string(move.row), std::to_string(move.col)});
     }
     if (!board_.IsLegal(move.row, move.col, mover)) {
-      return SquareName(move.row, move.col) + " is not a legal move for " + who;
+      //: %1 is a square ("E3"), %2 a colour ("Black").
+      return engine::Filled(engine::Translated("record::Replay", "%1 is not a legal move for %2"),
+                            {SquareName(move.row, move.col), who});
     }
     board_.Play(move.row, move.col, mover);
     passesInARow_ = 0;
@@ -74,7 +87,9 @@ std::optional<RecordError> ReplayAll(const GameRecord& game, See see,
   see(*replayer);
   for (size_t i = 0; i < game.moves.size(); ++i) {
     if (auto fault = replayer->Apply(game.moves[i])) {
-      return RecordError{0, "move " + std::to_string(i + 1) + ": " + *fault};
+      //: A fault in a game's moves: %1 is the move's number, %2 what is wrong with it.
+      return RecordError{0, engine::Filled(engine::Translated("record::Replay", "move %1: %2"),
+                                           {std::to_string(i + 1), *fault})};
     }
     see(*replayer);
   }

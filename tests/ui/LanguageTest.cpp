@@ -15,6 +15,7 @@
 #include <map>
 
 #include "WindowTestSupport.h"
+#include "presenter/MoveValueTexts.h"
 #include "presenter/StatusText.h"
 #include "presenter/TextCatalog.h"
 #include "ui/Language.h"
@@ -178,6 +179,36 @@ TEST_F(Language, ThePresentersTextsGoThroughTheInstalledTranslations) {
   EXPECT_EQ(engine::Translated("engine::Colours", "Black"), "Black");
   EXPECT_EQ(engine::Translated("engine::Announcer", "%1 %2, %n turned.", "", 3),
             "%1 %2, 3 turned.");
+}
+
+TEST_F(Language, TheMoveValuesAreSpokenAndTippedInTheLanguageWithItsPluralForms) {
+  struct Case {
+    QString language;
+    int discs;
+    bool best;
+    bool exact;
+    int depth;
+    std::string spoken;
+    std::string tip;
+  };
+  const std::vector<Case> cases{
+      {"", 4, true, false, 9, "value +4, best", "+4 discs, searched 9 moves ahead, best"},
+      {"", -1, false, true, 0, "value \u22121, exact", "\u22121 disc, exact"},
+      {"", 2, false, false, 1, "value +2", "+2 discs, searched 1 move ahead"},
+      {"de", 4, true, false, 9, "Wert +4, bester",
+       "+4 Steine, 9 Z\u00fcge voraus berechnet, bester"},
+      {"de", -1, false, true, 0, "Wert \u22121, exakt", "\u22121 Stein, exakt"},
+      {"pl", 3, false, false, 5, "warto\u015b\u0107 +3",
+       "+3 pionki, przeliczono 5 ruch\u00f3w naprz\u00f3d"},
+      {"ru", -5, true, true, 0, "оценка −5, лучший, точно", "−5 фишек, точно, лучший"},
+  };
+  for (const Case& c : cases) {
+    ui::UseLanguage(c.language);
+    EXPECT_EQ(engine::MoveValueSpoken(c.discs, c.best, c.exact), c.spoken)
+        << c.language.toStdString();
+    EXPECT_EQ(engine::MoveValueTip(c.discs, c.best, c.exact, c.depth), c.tip)
+        << c.language.toStdString();
+  }
 }
 
 }  // namespace

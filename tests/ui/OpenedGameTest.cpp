@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "WindowTestSupport.h"
+#include "ui/Language.h"
 #include "ui/MoveListWindow.h"
 
 namespace {
@@ -269,6 +270,52 @@ TEST_F(OpenedGame, AFileThatCannotBeReadIsAMessageAndTheGameIsKept) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(c.said))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("line "))) << text.toStdString();
     EXPECT_EQ(Observe(h), before);
+  }
+}
+
+TEST_F(OpenedGame, WhyAFileIsRefusedIsSaidInTheLanguageAndInEnglishAsWritten) {
+  // Player 1 (White) opens; A1 is no legal first move, and f5 twice is no move list.
+  Write("illegal.txt",
+        "Tavolen saved game, version 1\nBoard: 8x8\nOpening: modern\nFirst: Player 1\n"
+        "Player 1 colour: White\nPlayer 1: person\nPlayer 2: Poor Computer\n\n"
+        "1 White A1\n\nResult: unfinished\n");
+  Write("list.txt", "f5f5\n");
+  Write("turn.txt",
+        "Tavolen saved game, version 1\nBoard: 8x8\nOpening: modern\nFirst: Player 1\n"
+        "Player 1 colour: White\nPlayer 1: person\nPlayer 2: Poor Computer\n\n"
+        "1 Black F5\n\nResult: unfinished\n");
+  struct Case {
+    QString language;
+    const char* file;
+    const char* frame;  // how the window frames the reason, in English
+    std::string reason;
+  };
+  const char* game = "%1 is not a game Tavolen can open:\n%2";
+  const char* list = "%1 is not a move list Tavolen can open:\n%2";
+  const std::vector<Case> cases{
+      {"", "illegal.txt", game, "line 9: A1 is not a legal move for White"},
+      {"C", "illegal.txt", game, "line 9: A1 is not a legal move for White"},
+      {"", "list.txt", list, "move 2: f5 is not a legal move for Black"},
+      {"de", "illegal.txt", game, "Zeile 9: A1 ist kein gültiger Zug für Weiß"},
+      {"de", "list.txt", list, "Zug 2: f5 ist kein gültiger Zug für Schwarz"},
+      {"", "turn.txt", game, "line 9: it is White's turn, not Black's"},
+      {"de", "turn.txt", game, "Zeile 9: Weiß ist am Zug, nicht Schwarz"},
+      {"ja", "turn.txt", game, "9 行目：黒ではなく白の番です"},
+      {"ar", "illegal.txt", game, "السطر 9: A1 ليست نقلة صحيحة للون الأبيض"},
+  };
+  const auto english = qScopeGuard([] { ui::UseLanguage(QString()); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language.toStdString() + " " + c.file);
+    ui::UseLanguage(ui::ChosenLanguage({c.language}, ui::TranslatedLanguages()));
+    WindowHarness h;
+    h.Show();
+    ModalScript script({});
+    const QString path = Path(QString::fromLatin1(c.file));
+    EXPECT_FALSE(h.Window().SavedGames().OpenGameFrom(path));
+    ASSERT_EQ(script.Boxes().size(), 1U);
+    const QString frame = QCoreApplication::translate("ui::GameWindow", c.frame);
+    EXPECT_EQ(script.Boxes()[0].text.toStdString(),
+              frame.arg(path, QString::fromStdString(c.reason)).toStdString());
   }
 }
 
