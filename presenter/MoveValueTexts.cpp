@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "presenter/TextCatalog.h"
+#include "text/TextCatalog.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include "HistoryNotices.h"
 #include "StatusText.h"
-#include "TextCatalog.h"
 #include "match/ResultClips.h"
+#include "text/TextCatalog.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "StatusText.h"
-#include "TextCatalog.h"
+#include "text/TextCatalog.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include "match/record/RecordText.h"
 #include "match/record/Replay.h"
 #include "match/record/SavedGameFormat.h"
-#include "presenter/TextCatalog.h"
+#include "text/TextCatalog.h"
 
 namespace review {
 

@@ -12,7 +12,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "presenter/TextCatalog.h"
+#include "text/TextCatalog.h"
 
 namespace ui {
 

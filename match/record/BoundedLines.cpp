@@ -8,7 +8,7 @@
 #include <streambuf>
 #include <utility>
 
-#include "presenter/TextCatalog.h"
+#include "text/TextCatalog.h"
 
 namespace record {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "match/Skill.h"
-#include "presenter/TextCatalog.h"
 #include "rules/Types.h"
+#include "text/TextCatalog.h"
 
 namespace record {
 

@@ -8,7 +8,7 @@
 
 #include "match/record/RecordText.h"
 #include "match/record/Replay.h"
-#include "presenter/TextCatalog.h"
+#include "text/TextCatalog.h"
 
 namespace record {
 

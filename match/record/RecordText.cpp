@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "presenter/TextCatalog.h"
+#include "text/TextCatalog.h"
 
 namespace record {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "match/record/RecordText.h"
-#include "presenter/TextCatalog.h"
+#include "text/TextCatalog.h"
 
 namespace record {
 

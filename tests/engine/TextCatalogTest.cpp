@@ -10,7 +10,7 @@
 #include "ScriptedRandom.h"
 #include "match/Match.h"
 #include "presenter/StatusText.h"
-#include "presenter/TextCatalog.h"
+#include "text/TextCatalog.h"
 
 namespace enginetest {
 namespace {

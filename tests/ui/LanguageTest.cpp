@@ -17,7 +17,7 @@
 #include "WindowTestSupport.h"
 #include "presenter/MoveValueTexts.h"
 #include "presenter/StatusText.h"
-#include "presenter/TextCatalog.h"
+#include "text/TextCatalog.h"
 #include "ui/Language.h"
 #include "ui/MenuTable.h"
 #include "ui/StatusPanel.h"

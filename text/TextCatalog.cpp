@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words the presenter shows, in the player's language: a catalog the window installs.
-#include "TextCatalog.h"
+#include "text/TextCatalog.h"
 
 #include <cstddef>
 #include <vector>
