@@ -2,13 +2,16 @@
 // "Announce Moves": what the game says to a screen reader after each turn, and when it says it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <optional>
 
 #include "presenter/TurnAnnouncer.h"
 
 class QWidget;
+class QWindow;
 
 namespace ui {
 
@@ -22,6 +25,11 @@ namespace ui {
 // follows the player's choice once they make one. Off, or with nobody listening, nothing at
 // all is sent and the game is what it is without it. The match and the panel are borrowed
 // and must outlive it.
+//
+// What follows a dialog (the game that Open Game opened) waits until the window has the
+// keyboard back and a moment more: a dialog's closing sends a reader a burst of events, and
+// Orca, behind with them when the window's focus arrives, throws away every notification
+// still queued, this one too.
 class MoveAnnouncer final : public QObject {
   Q_OBJECT
 
@@ -46,12 +54,23 @@ class MoveAnnouncer final : public QObject {
  private:
   void QueueFlush();
   void Flush();
+  // How long an announcement due now should wait for the window to settle after a dialog.
+  int HoldFor();
+  void FocusMoved(QWindow* now);
+  QWindow* OwnWindow() const;
 
   const engine::Match& match_;
   QWidget* statusPanel_;
   std::optional<bool> choice_;
   engine::TurnAnnouncer announcer_;
   bool flushQueued_ = false;
+  QTimer hold_;
+  // Whether another window of ours (a dialog) had the keyboard last, and since when a dialog
+  // gave it up (`dialogClosed_`) and the window got it back from one (`returned_`); invalid
+  // when that has not happened.
+  bool dialogHadFocus_ = false;
+  QElapsedTimer dialogClosed_;
+  QElapsedTimer returned_;
 };
 
 }  // namespace ui

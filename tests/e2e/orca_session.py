@@ -144,6 +144,21 @@ class ScreenReader:
         except FileNotFoundError:
             return []
 
+    def dropped(self):
+        """How often Orca threw events away unread, as its log says: a flood or a deluge of
+        events behind the one at hand, where it drops what is not about the focus."""
+        signs = ("due to flood", "events pruned", "due to deluge")
+        counts = dict.fromkeys(signs, 0)
+        try:
+            with open(self.debug_path, errors="replace") as log:
+                for line in log:
+                    for sign in signs:
+                        if sign in line:
+                            counts[sign] += 1
+        except FileNotFoundError:
+            pass
+        return "Orca's log: " + ", ".join("%d lines '%s'" % (n, s) for s, n in counts.items())
+
     def wait_quiet(self, quiet, timeout):
         """Waits until Orca has said nothing new for `quiet` seconds (at most `timeout`)."""
         deadline = time.monotonic() + timeout
@@ -166,6 +181,6 @@ class ScreenReader:
             if not self.running():
                 raise RuntimeError("Orca exited; see orca.log and orca-debug.txt")
             if time.monotonic() > deadline:
-                raise AssertionError("Orca did not speak %s within %d s; it said:\n    %s" % (
-                    what, timeout, "\n    ".join(map(repr, said[-30:]))))
+                raise AssertionError("Orca did not speak %s within %d s; it said:\n    %s\n%s" % (
+                    what, timeout, "\n    ".join(map(repr, said[-30:])), self.dropped()))
             time.sleep(0.1)

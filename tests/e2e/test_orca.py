@@ -144,8 +144,10 @@ def scenario(session, program, reader, saved, position, log_dir):
     session.wait_for_window("^Tavolen$")
     player.hears("the window as it opens", "Tavolen frame.", "Board.")
 
+    # The window says itself as it gets the keyboard back, then the game it opened: made any
+    # sooner, the announcement would be lost in the reader's queue of the dialog's closing.
     player.open_game(saved)
-    player.hears("the game opened", scores(position) + " Your move for White.")
+    player.hears("the game opened", "Tavolen frame.", scores(position) + " Your move for White.")
 
     # The first arrow shows the cursor on D4; Return there is refused.
     player.press("Up")

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QWindow>
 
 #include "AccessibleEventLog.h"
 #include "WindowTestSupport.h"
@@ -124,7 +127,45 @@ TEST(MoveAnnouncer, TheResultBoxNamesItsMessageWithTheLastMoveAndTheFinalScore) 
   WindowHarness::Settle();
   EXPECT_EQ(shown, QStringLiteral("You Won!"));  // what the box shows is unchanged
   EXPECT_EQ(spoken, QStringLiteral("White H8, 6 turned. You Won! White 39, Black 25."));
+  // Said once the window has the keyboard back from the box (see the test below).
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Announcements(log, h).empty(); }, 5000));
   EXPECT_EQ(Announcements(log, h), std::vector<QString>{"Game Over."});
+}
+
+// Right after a dialog gives the keyboard back (Open Game's, say), the announcement waits for
+// the window to settle, so that a reader busy with the dialog's closing does not drop it; at
+// any other time it is made at once.
+TEST(MoveAnnouncer, AfterADialogTheAnnouncementWaitsForTheWindowToSettle) {
+  AccessibleEventLog log;
+  WindowHarness h;
+  h.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&h.Window()));
+  {
+    QDialog dialog(&h.Window());
+    dialog.show();
+    dialog.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }, 5000));
+  }
+  h.Window().windowHandle()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QGuiApplication::focusWindow() == h.Window().windowHandle(); }, 5000));
+  QElapsedTimer since;
+  since.start();
+  log.Clear();
+  h.ClickSquare(3, 4);
+  WindowHarness::Settle();
+  EXPECT_TRUE(Announcements(log, h).empty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Announcements(log, h).empty(); }, 5000));
+  EXPECT_GE(since.elapsed(), 400);
+  EXPECT_EQ(Announcements(log, h), std::vector<QString>{"White D3, 1 turned."});
+  h.ComputerReplyTimer()->stop();
+  // Settled, the next is made at once.
+  QTest::qWait(600);
+  log.Clear();
+  h.ClickSquare(1, 1);
+  WindowHarness::Settle();
+  EXPECT_EQ(Announcements(log, h).size(), 1u);
 }
 
 // Each character of each text lies inside its control, on the screen, line by line from the
