@@ -10,41 +10,17 @@
 #include <thread>
 #include <vector>
 
-#include "search/BitBoard.h"
+#include "bench/MatchGames.h"
 #include "search/FindMove.h"
-#include "train/Random.h"
 
 namespace bench {
 
 namespace {
 
-template <int N>
-search::Position PositionOf(const search::BitBoard<N>& b, bool blackToMove) {
-  std::string cells(static_cast<size_t>(N * N), '.');
-  const char own = blackToMove ? 'B' : 'W';
-  const char other = blackToMove ? 'W' : 'B';
-  for (int s = 0; s < N * N; ++s) {
-    if (b.Mine().Test(s)) cells[static_cast<size_t>(s)] = own;
-    if (b.Theirs().Test(s)) cells[static_cast<size_t>(s)] = other;
-  }
-  return search::Position::FromCells(N, cells, blackToMove ? 'B' : 'W');
-}
-
 // The new Master's final disc difference in game `g`: opening g / 2, the new Master
 // black in even games.
 template <int N>
 int PlayGame(const MasterMatchOptions& o, int g) {
-  train::Random random(o.seed, static_cast<uint64_t>(g / 2));
-  search::BitBoard<N> b = search::BitBoard<N>::Start();
-  bool blackToMove = true;
-  for (int ply = 0; ply < o.openingPlies && b.Moves().Any(); ++ply) {
-    search::SquareBits<N> moves = b.Moves();
-    int pick = random.Below(moves.Count());
-    int sq = moves.PopFirst();
-    while (pick-- > 0) sq = moves.PopFirst();
-    b = b.Play(sq, b.Flips(sq));
-    blackToMove = !blackToMove;
-  }
   const bool newIsBlack = g % 2 == 0;
   search::Limits newer;
   newer.nodes = o.nodes;
@@ -61,27 +37,12 @@ int PlayGame(const MasterMatchOptions& o, int g) {
     older.weights = nullptr;
     older.largeWeights = nullptr;
   }
-  while (true) {
-    if (!b.Moves().Any()) {
-      if (!b.OpponentMoves().Any()) break;
-      b = b.Passed();
-      blackToMove = !blackToMove;
-      continue;
-    }
-    const bool newToMove = blackToMove == newIsBlack;
-    const search::SearchResult r =
-        search::FindMove(PositionOf(b, blackToMove), newToMove ? newer : older);
-    const int sq = (r.move.row - 1) * N + (r.move.col - 1);
-    if (r.move.IsPass() || !b.Moves().Test(sq)) {
-      std::fprintf(stderr, "master_match: an illegal move in game %d\n", g);
-      std::exit(1);
-    }
-    b = b.Play(sq, b.Flips(sq));
-    blackToMove = !blackToMove;
-  }
-  const int moverScore = b.FinalScore();
-  const bool newMoves = blackToMove == newIsBlack;
-  return newMoves ? moverScore : -moverScore;
+  return PlayToTheEnd<N>(
+      SeededOpening<N>(o.seed, static_cast<uint64_t>(g / 2), o.openingPlies), newIsBlack,
+      [&](const search::Position& position, bool newToMove) {
+        return search::FindMove(position, newToMove ? newer : older);
+      },
+      "master_match", g);
 }
 
 template <int N>

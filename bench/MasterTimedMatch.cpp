@@ -3,7 +3,7 @@
 // threads, a book and its selective endgame: both on the game's clock, on 8 x 8.
 //
 // Usage: master_timed_match [--games G] [--parallel P] [--threads T] [--opening-plies K]
-//                           [--seed S] [--seconds X] [--settled Y]
+//                           [--seed S] [--seconds X] [--settled Y] [--nodes N]
 // Plays G games (G / 2 openings of K random plies, each played once with either side
 // black), P games at a time. Today's Master: search::GameMasterLimits() (X seconds at most a
 // move, done from Y seconds on once settled, the selective endgame), T threads, the opening
@@ -12,7 +12,9 @@
 // of the solver the few plies of deepening it had. Prints each game as it ends, then today's
 // Master's wins, draws and losses, its score (a draw counts half) with its 95 % interval and
 // the mean disc difference. The clock makes the result depend on the machine and its load:
-// give each game its cores (P x T at most the cores, less what else runs).
+// give each game its cores (P x T at most the cores, less what else runs). With --nodes N
+// both search N positions a move instead, today's Master on one thread: the same result on
+// every run and machine.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -24,16 +26,13 @@
 #include <vector>
 
 #include "bench/MasterAgainstPrevious.h"
+#include "bench/MatchGames.h"
 #include "match/ClockRandom.h"
-#include "search/BitBoard.h"
 #include "search/BookAnswer.h"
 #include "search/FindMove.h"
 #include "search/MasterLimits.h"
-#include "train/Random.h"
 
 namespace {
-
-using Board8 = search::BitBoard<8>;
 
 struct Options {
   int games = 200;
@@ -43,18 +42,8 @@ struct Options {
   uint64_t seed = 1;
   double seconds = search::GameThinkingSeconds;
   double settled = search::GameSettledSeconds;
+  uint64_t nodes = 0;  // none: the clock
 };
-
-search::Position PositionOf(const Board8& b, bool blackToMove) {
-  std::string cells(64, '.');
-  const char own = blackToMove ? 'B' : 'W';
-  const char other = blackToMove ? 'W' : 'B';
-  for (int s = 0; s < 64; ++s) {
-    if (b.Mine().Test(s)) cells[static_cast<size_t>(s)] = own;
-    if (b.Theirs().Test(s)) cells[static_cast<size_t>(s)] = other;
-  }
-  return search::Position::FromCells(8, cells, blackToMove ? 'B' : 'W');
-}
 
 struct Game {
   int margin = 0;     // today's Master's final disc difference
@@ -65,22 +54,16 @@ struct Game {
 // Game `g`: opening g / 2, today's Master black in even games.
 Game PlayGame(const Options& o, int g) {
   const auto started = std::chrono::steady_clock::now();
-  train::Random opening(o.seed, static_cast<uint64_t>(g / 2));
-  Board8 b = Board8::Start();
-  bool blackToMove = true;
-  for (int ply = 0; ply < o.openingPlies && b.Moves().Any(); ++ply) {
-    search::SquareBits<8> moves = b.Moves();
-    int pick = opening.Below(moves.Count());
-    int sq = moves.PopFirst();
-    while (pick-- > 0) sq = moves.PopFirst();
-    b = b.Play(sq, b.Flips(sq));
-    blackToMove = !blackToMove;
-  }
   search::Limits today = search::GameMasterLimits();
   today.seconds = o.seconds;
   today.settledSeconds = o.settled;
   today.threads = o.threads;
   today.openingBook = true;
+  if (o.nodes != 0) {
+    today.seconds = today.settledSeconds = 0;
+    today.nodes = o.nodes;
+    today.threads = 1;
+  }
   search::Limits before = today;
   before.threads = 1;
   before.openingBook = false;
@@ -89,36 +72,17 @@ Game PlayGame(const Options& o, int g) {
   bookChoice.Seed(static_cast<uint32_t>(g));
   const bool todayIsBlack = g % 2 == 0;
   Game game;
-  while (true) {
-    if (!b.Moves().Any()) {
-      if (!b.OpponentMoves().Any()) break;
-      b = b.Passed();
-      blackToMove = !blackToMove;
-      continue;
-    }
-    const bool todayToMove = blackToMove == todayIsBlack;
-    const search::Position position = PositionOf(b, blackToMove);
-    search::SearchResult r;
-    if (todayToMove) {
-      if (auto answer = search::BookAnswer(position, today, &bookChoice)) {
-        r = *answer;
-        ++game.bookMoves;
-      } else {
-        r = search::FindMove(position, today);
-      }
-    } else {
-      r = search::FindMove(position, before);
-    }
-    const int sq = (r.move.row - 1) * 8 + (r.move.col - 1);
-    if (r.move.IsPass() || !b.Moves().Test(sq)) {
-      std::fprintf(stderr, "master_timed_match: an illegal move in game %d\n", g);
-      std::exit(1);
-    }
-    b = b.Play(sq, b.Flips(sq));
-    blackToMove = !blackToMove;
-  }
-  const int moverScore = b.FinalScore();
-  game.margin = blackToMove == todayIsBlack ? moverScore : -moverScore;
+  game.margin = bench::PlayToTheEnd<8>(
+      bench::SeededOpening<8>(o.seed, static_cast<uint64_t>(g / 2), o.openingPlies), todayIsBlack,
+      [&](const search::Position& position, bool todayToMove) {
+        if (!todayToMove) return search::FindMove(position, before);
+        if (auto answer = search::BookAnswer(position, today, &bookChoice)) {
+          ++game.bookMoves;
+          return *answer;
+        }
+        return search::FindMove(position, today);
+      },
+      "master_timed_match", g);
   game.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return game;
 }
@@ -145,12 +109,14 @@ bool Read(int argc, char** argv, Options& o) {
       o.seconds = std::atof(v);
     else if (a == "--settled")
       o.settled = std::atof(v);
+    else if (a == "--nodes")
+      o.nodes = std::strtoull(v, nullptr, 10);
     else {
       std::fprintf(stderr, "master_timed_match: unknown option %s\n", a.c_str());
       return false;
     }
   }
-  return o.seconds > 0;
+  return o.seconds > 0 || o.nodes > 0;
 }
 
 }  // namespace
@@ -182,14 +148,25 @@ int main(int argc, char** argv) {
     tally.discDifference += game.margin;
     bookMoves += game.bookMoves;
   }
+  char budget[256];
+  if (o.nodes != 0) {
+    std::snprintf(budget, sizeof budget,
+                  "1 thread, book, selective endgame) against the Master "
+                  "before (no book), both %llu nodes a move",
+                  static_cast<unsigned long long>(o.nodes));
+  } else {
+    std::snprintf(budget, sizeof budget,
+                  "%d threads, book, selective endgame) against the "
+                  "Master before (one thread, no book), both %.1f s a move (settled from %.1f s)",
+                  o.threads, o.seconds, o.settled);
+  }
   std::printf(
-      "today's Master (%d threads, book, selective endgame) against the Master before (one "
-      "thread, no book), both %.1f s a move (settled from %.1f s), 8 x 8, %d games from %d "
-      "openings of %d random plies (seed %llu): %d wins, %d draws, %d losses, score %.1f %% "
-      "(95 %% interval %.1f-%.1f %%), mean disc difference %+.1f, %d book moves\n",
-      o.threads, o.seconds, o.settled, o.games, o.games / 2, o.openingPlies,
-      static_cast<unsigned long long>(o.seed), tally.wins, tally.draws, tally.losses, tally.Score(),
-      tally.Score() - tally.Margin95(), tally.Score() + tally.Margin95(),
-      static_cast<double>(tally.discDifference) / o.games, bookMoves);
+      "today's Master (%s, 8 x 8, %d games from %d openings of %d random plies (seed %llu): "
+      "%d wins, %d draws, %d losses, score %.1f %% (95 %% interval %.1f-%.1f %%), mean disc "
+      "difference %+.1f, %d book moves\n",
+      budget, o.games, o.games / 2, o.openingPlies, static_cast<unsigned long long>(o.seed),
+      tally.wins, tally.draws, tally.losses, tally.Score(), tally.Score() - tally.Margin95(),
+      tally.Score() + tally.Margin95(), static_cast<double>(tally.discDifference) / o.games,
+      bookMoves);
   return 0;
 }
