@@ -2,6 +2,8 @@
 // The window's saved games: the game written to a file, a file checked whole and taken up.
 #include "ui/SavedGameCommands.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -93,6 +95,20 @@ QString SuffixOf(const QString& filter) {
   static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)[ )]"));
   const QRegularExpressionMatch match = pattern.match(filter);
   return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// A name typed in Qt's own dialog pops up a list of the files it may complete to. Should
+// the player choose with the list still up (Return on the name), the dialog would close
+// under the list's hold on the keyboard, and Qt would never learn that the window has the
+// keyboard back: the game would still take keys, but tell a screen reader nothing more of
+// its focus. So the list closes first, as the choice is made.
+void CloseCompletionListOnChoice(QFileDialog& dialog) {
+  QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog, [&dialog] {
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+      QAbstractItemView* list = completer->popup();
+      if (list != nullptr && list->isVisible()) list->hide();
+    }
+  });
 }
 
 }  // namespace
@@ -208,6 +224,7 @@ void SavedGameCommands::ChooseFileAndSave() {
   dialog.setDefaultSuffix(SuffixOf(GameFilter()));
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
+  CloseCompletionListOnChoice(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().constFirst();
   savedGamesFolder_ = QFileInfo(path).absolutePath();
@@ -226,8 +243,13 @@ void SavedGameCommands::ChooseFileAndSave() {
 void SavedGameCommands::ChooseFileAndOpen() {
   const QString filters =
       QStringList{GameFilter(), MoveListFilter(), AllFilesFilter()}.join(QStringLiteral(";;"));
-  const QString path = QFileDialog::getOpenFileName(
-      &window_, Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "Open Game")), SavedGamesFolder(), filters);
+  QFileDialog dialog(&window_, Tr(QT_TRANSLATE_NOOP("ui::GameWindow", "Open Game")),
+                     SavedGamesFolder(), filters);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  CloseCompletionListOnChoice(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
   if (path.isEmpty()) return;
   savedGamesFolder_ = QFileInfo(path).absolutePath();
   OpenGameFrom(path);

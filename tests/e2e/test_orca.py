@@ -124,18 +124,15 @@ class Player:
         # about the focus, an announcement among them. It catches up first, as a player's
         # Orca has long done by the time they press Return.
         self.reader.wait_quiet(1.5, SLOW)
-        # The name field's completion list may pop up as a window of its own. A dialog taken
-        # while it is up leaves Qt believing that its window lost the keyboard for good, so
-        # that no focus reaches Orca afterwards: it is closed first, as a player would.
+        # The name field's completion list pops up as a window of its own, g.txt in it; the
+        # player presses Return with it up, as one who cannot see it would. (Should the
+        # dialog close under the list, Qt would never see the window get the keyboard back
+        # and Orca would hear nothing more of the focus: the game closes the list first.)
         deadline = time.monotonic() + 3
         while time.monotonic() < deadline and len(self.windows()) <= before + 1:
             time.sleep(0.1)
-        if len(self.windows()) > before + 1:
-            self.press("Escape")
-            deadline = time.monotonic() + 10
-            while len(self.windows()) > before + 1:
-                check(time.monotonic() < deadline, "the completion list did not close")
-                time.sleep(0.1)
+        print("the completion list is %s" % ("up" if len(self.windows()) > before + 1 else
+                                             "not up"), flush=True)
         self.press("Return")
 
 
