@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMenu>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -32,6 +33,19 @@ int ThreadCount() {
   int count = 0;
   for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
     ++count;
+  return count;
+}
+
+// The count once it holds still: a thread just joined may stay listed for a moment (under
+// the ThreadSanitizer long enough to be counted among those before a window, and gone later).
+int SettledThreadCount() {
+  int count = ThreadCount();
+  for (int reading = 0; reading < 40; ++reading) {
+    QTest::qWait(25);
+    const int now = ThreadCount();
+    if (now == count) return count;
+    count = now;
+  }
   return count;
 }
 
@@ -114,7 +128,7 @@ TEST(MasterThinking, TheWindowPaintsOpensMenusAndTheAboutBoxWhileTheSearchRuns) 
 TEST(MasterThinking, AnotherSkillOrTwoPersonModeStopsTheSearchAndLeavesTheGameAsItWas) {
   for (const char* item : {"menuSkillExpert", "menuTwoPerson"}) {
     SCOPED_TRACE(item);
-    const int before = ThreadCount();
+    const int before = SettledThreadCount();
     std::unique_ptr<WindowHarness> h = MasterThinking();
     ASSERT_TRUE(h->Window().SearchRunning());
     // The search's worker, and its helpers when Master searches on several threads.
@@ -124,7 +138,7 @@ TEST(MasterThinking, AnotherSkillOrTwoPersonModeStopsTheSearchAndLeavesTheGameAs
     h->Trigger(item);
     EXPECT_FALSE(h->Window().SearchRunning());
     EXPECT_FALSE(h->Window().match().ComputerThinking());
-    EXPECT_EQ(ThreadCount(), before);
+    EXPECT_EQ(SettledThreadCount(), before);
     EXPECT_EQ(h->Match().Cells(), board);
     EXPECT_EQ(h->Match().TurnNumber(), turn);
     EXPECT_EQ(h->Match().ToMove(), Player2);
@@ -134,11 +148,11 @@ TEST(MasterThinking, AnotherSkillOrTwoPersonModeStopsTheSearchAndLeavesTheGameAs
 TEST(MasterThinking, ClosingTheWindowMidSearchLeavesNoThread) {
   // A first window lets Qt start whatever threads it keeps for the whole run.
   MasterThinking(0.2).reset();
-  const int before = ThreadCount();
+  const int before = SettledThreadCount();
   std::unique_ptr<WindowHarness> h = MasterThinking();
   ASSERT_TRUE(h->Window().SearchRunning());
   h.reset();
-  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_EQ(SettledThreadCount(), before);
 }
 
 TEST(ThreadedMoveSource, ABookPositionIsReadyAtOnceWithoutAThreadAndOffTheSwitchItSearches) {
@@ -146,12 +160,12 @@ TEST(ThreadedMoveSource, ABookPositionIsReadyAtOnceWithoutAThreadAndOffTheSwitch
   board(4, 4) = board(5, 5) = engine::WhiteMark;
   board(4, 5) = board(5, 4) = engine::BlackMark;
   const engine::Position start(board, engine::BlackMark);
-  const int before = ThreadCount();
+  const int before = SettledThreadCount();
   engine::ClockRandom random;
   ui::ThreadedMoveSource source(ui::ThreadedMoveSource::DefaultLimits(), &random);
   source.Start(start);
   EXPECT_FALSE(source.Running());
-  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_EQ(SettledThreadCount(), before);
   EXPECT_TRUE(source.Ready());
   const engine::ComputerChoice choice = source.Take();
   ASSERT_TRUE(choice.found);
@@ -165,7 +179,7 @@ TEST(ThreadedMoveSource, ABookPositionIsReadyAtOnceWithoutAThreadAndOffTheSwitch
   EXPECT_TRUE(source.Running());
   EXPECT_FALSE(source.Ready());
   source.Cancel();
-  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_EQ(SettledThreadCount(), before);
 }
 
 TEST(ThreadedMoveSource, ACancelledSearchStopsAtOnceAndANewStartGivesOnlyItsOwnAnswer) {
@@ -173,14 +187,14 @@ TEST(ThreadedMoveSource, ACancelledSearchStopsAtOnceAndANewStartGivesOnlyItsOwnA
   engine::Board board(20);
   board(10, 10) = board(11, 11) = engine::BlackMark;
   board(10, 11) = board(11, 10) = engine::WhiteMark;
-  const int before = ThreadCount();
+  const int before = SettledThreadCount();
   ui::ThreadedMoveSource source;
   source.Start(engine::Position(board, engine::BlackMark));
   EXPECT_TRUE(source.Running());
   EXPECT_FALSE(source.Ready());
   source.Cancel();
   EXPECT_FALSE(source.Running());
-  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_EQ(SettledThreadCount(), before);
 
   // Restarted on a position with one legal square, it answers that square without a search.
   engine::Board forced = engine::Board::FromRows({"WB......", "........", "........", "........",
@@ -193,7 +207,7 @@ TEST(ThreadedMoveSource, ACancelledSearchStopsAtOnceAndANewStartGivesOnlyItsOwnA
   EXPECT_TRUE(choice.found);
   EXPECT_EQ(choice.row, 1);
   EXPECT_EQ(choice.col, 3);
-  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_EQ(SettledThreadCount(), before);
 }
 
 }  // namespace
